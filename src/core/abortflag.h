@@ -1,0 +1,11 @@
+#pragma once
+// The process-wide abort flag of the optical transfer: set by the transfer
+// panel's cancel button and by the main window's close request, cleared when a
+// transfer starts, polled by the link sequencer. GUI thread only.
+
+namespace robomichi {
+
+bool abortFlag();
+void setAbortFlag(bool on);
+
+} // namespace robomichi

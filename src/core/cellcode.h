@@ -1,0 +1,88 @@
+#pragma once
+// Cell codes: the 32-bit value that says what one cell of a list holds.
+// 0 is empty, kBlockedCode refuses every icon; otherwise bits 4-7 are the
+// category and bits 0-3 the index. Bits 8-23 carry a copy of a preset time or
+// of the repeat count at start for the time preset and repeat icons; readers use
+// bits 0-7 only, except the preset number that a dragged time preset carries in
+// bits 16 and above.
+
+#include <cstdint>
+#include <QString>
+
+namespace robomichi {
+
+using CellCode = std::int32_t;
+
+inline constexpr CellCode kEmptyCode = 0;
+inline constexpr CellCode kBlockedCode = 0x0FFFFFFF;
+
+// Categories (bits 4-7 of a code).
+enum Category : int {
+    kCatNone = 0,
+    kCatMotion = 1,       // forward, left turn, right turn, stop
+    kCatTimePreset = 2,   // time preset 1 to 9
+    kCatLight = 3,        // light-sensor condition 0 to 8
+    kCatRepeat = 4,       // end of the repeat block, carries the repeat count
+    kCatRepeatStart = 5,
+    kCatCallSub1 = 6,
+    kCatCallSub2 = 7,
+    kCatTouch = 8,
+    kCatBlocked = 15,     // what the blocked marker reads as
+};
+
+// The three lanes of a step, numbered as the drop target stores them.
+enum class Lane : int { Repeat = 1, Action = 2, Condition = 3 };
+
+constexpr int category(CellCode code) { return int((std::uint32_t(code) >> 4) & 15u); }
+constexpr int codeIndex(CellCode code) { return int(std::uint32_t(code) & 15u); }
+constexpr int presetNumber(CellCode code) { return int((std::uint32_t(code) >> 16) & 15u); }
+
+// Value kinds: how a value label number is captioned.
+enum ValueKind : std::uint8_t { kKindNone = 0, kKindTime = 2, kKindCount = 4 };
+
+// 4 when the action cell holds category 4, else 2 when the condition cell holds a
+// time preset, else 0.
+constexpr std::uint8_t valueKind(CellCode action, CellCode condition)
+{
+    if (category(action) == kCatRepeat)
+        return kKindCount;
+    if (category(condition) == kCatTimePreset)
+        return kKindTime;
+    return kKindNone;
+}
+
+QString timeCaption(std::int32_t tenths);  // "%3.1f" of tenths / 10
+QString countCaption(std::int32_t count);  // "%.3d"
+// Caption of (number AND 255) by value kind; a null string for a kind that keeps
+// the caption unchanged.
+QString valueCaption(std::int32_t number, int kind);
+
+// Palette codes. Palette icons are numbered as on the palette, 1 to 27.
+inline constexpr int kPaletteIconCount = 27;
+inline constexpr int kPresetCount = 9;
+inline constexpr CellCode kForwardCode = 0x10;
+inline constexpr CellCode kLeftTurnCode = 0x11;
+inline constexpr CellCode kRightTurnCode = 0x12;
+inline constexpr CellCode kStopCode = 0x13;
+inline constexpr CellCode kSensorReferenceCode = 0x38;
+inline constexpr CellCode kRepeatCode = (5 << 8) + 0x40;  // 0x540
+inline constexpr CellCode kRepeatStartCode = 0x50;
+inline constexpr CellCode kCallSub1Code = 0x60;
+inline constexpr CellCode kCallSub2Code = 0x70;
+inline constexpr CellCode kTouchCode = 0x80;
+
+// Time preset k (0-8) as the palette holds it: the preset number twice and the
+// preset's time at start, (k + 1) x 10, in bits 8-15.
+constexpr CellCode timePresetCode(int k) { return k * 65536 + (k + 1) * 10 * 256 + 0x20 + k; }
+constexpr CellCode lightConditionCode(int k) { return 0x30 + k; }
+
+// Code of palette icon n (1-27, the palette's own numbering: 1-4 motions,
+// 5-13 time presets, 14-22 light conditions, 23 repeat, 24 repeat start,
+// 25 call sub-list 2, 26 call sub-list 1, 27 touch sensor); 0 for any other n.
+CellCode paletteCode(int icon);
+
+// The one lane a dragged category can go to; Lane::Repeat for 4 and 5, Action
+// for 1, 6, 7, 8, Condition for 2 and 3. Returns false for other categories.
+bool laneOfCategory(int cat, Lane *lane);
+
+} // namespace robomichi

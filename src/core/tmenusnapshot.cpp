@@ -1,0 +1,53 @@
+#include "tmenusnapshot.h"
+
+namespace robomichi {
+
+TMenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab)
+{
+    TMenuSnapshot s;
+    s.presets = menu.presets;
+    s.repeatCount = menu.repeatCount;
+    for (int l = 0; l < kListCount; ++l) {
+        const MenuList &src = menu.lists[l];
+        TMenuSnapshot::ListBlock &b = s.lists[l];
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            b.repeat[r] = src.repeat[r];
+        for (int k = 0; k < stepCount(l); ++k) {
+            b.action[k] = src.action[k];
+            b.condition[k] = src.condition[k];
+            b.numbers[k] = src.labels[k].number;
+            b.kinds[k] = valueKind(src.action[k], src.condition[k]);
+        }
+    }
+    s.paletteTab = paletteTab;
+    s.listTab = listTab;
+    return s;
+}
+
+void applySnapshot(const TMenuSnapshot &record, Menu &menu)
+{
+    menu.presets = record.presets;
+    menu.repeatCount = record.repeatCount;
+    for (int l = 0; l < kListCount; ++l) {
+        const TMenuSnapshot::ListBlock &b = record.lists[l];
+        MenuList &dst = menu.lists[l];
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            dst.repeat[r] = b.repeat[r];
+        for (int k = 0; k < stepCount(l); ++k) {
+            dst.action[k] = b.action[k];
+            dst.condition[k] = b.condition[k];
+            ValueLabel &label = dst.labels[k];
+            label.number = b.numbers[k] & 255;
+            if (label.number == 0) {
+                label.shown = false;
+                continue;
+            }
+            const QString caption = valueCaption(label.number, b.kinds[k]);
+            if (!caption.isNull())
+                label.caption = caption;
+            label.shown = true;
+        }
+    }
+}
+
+} // namespace robomichi

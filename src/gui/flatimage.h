@@ -1,0 +1,36 @@
+#pragma once
+// A picture or caption control that reports its mouse events as signals, so the
+// window and the controllers can wire handlers to the grid cells, value labels
+// and palette icons. Positions are in the control's own coordinates. Each
+// control may carry an integer tag (the palette code of an icon).
+
+#include <QLabel>
+
+namespace robomichi {
+
+class FlatImage : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit FlatImage(QWidget *parent = nullptr);
+
+    int tag() const { return mTag; }
+    void setTag(int tag) { mTag = tag; }
+
+signals:
+    void mousePressed(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseMoved(robomichi::FlatImage *self, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseReleased(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void doubleClicked(robomichi::FlatImage *self);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    int mTag = 0;
+};
+
+} // namespace robomichi

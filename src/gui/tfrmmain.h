@@ -1,0 +1,154 @@
+#pragma once
+// The main window "ロボミチ": action palette, the three list grids, lane headers,
+// transfer position panel, menu bar and (hidden until a transfer) the transfer
+// panel. It shows the MenuDocument and turns gestures into its verbs; the drag,
+// the cell menu, the file commands and the transfer live in their own classes,
+// which reach the window's controls through the accessors below.
+
+#include "cellcode.h"
+#include "menu.h"
+#include "menudocument.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QScrollBar;
+
+namespace robomichi {
+
+class CellMenu;
+class DragController;
+class FlatImage;
+class TFlatTab;
+class TransferCommand;
+class TransferPositionPanel;
+
+class TFrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 901;
+    static constexpr int kClientHeight = 507;
+
+    explicit TFrmMain(QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    // Application-wide set-up done once before the window is created: the empty
+    // application title, the font with its Japanese fallbacks.
+    static void applyApplicationSetup(class QApplication &app);
+
+    MenuDocument &document() { return mDoc; }
+    const Menu &menu() const { return mDoc.menu(); }
+
+    // The client area below the menu bar; every position of the layout is
+    // relative to it.
+    QWidget *client() const { return mClient; }
+
+    // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step.
+    FlatImage *cell(int list, Lane lane, int step) const;
+    FlatImage *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
+    QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
+    QFrame *dropFrame(int list) const { return mDropFrames[list]; }
+    QScrollArea *scrollBox(int list) const { return mScrollBoxes[list]; }
+    FlatImage *paletteIcon(int n) const { return mPaletteIcons[n]; }   // 1..27
+    QLabel *presetLabel(int k) const { return mPresetLabels[k]; }      // Label73..Label81
+    QLabel *repeatCountLabel() const { return mRepeatCountLabel; }     // Label154
+    TFlatTab *paletteTabs() const { return mFlatTab1; }
+    TFlatTab *listTabs() const { return mFlatTab2; }
+    QScrollBar *mainScrollBar() const { return mFlatScrollbar1; }
+    TransferPositionPanel *positionPanel() const { return mFlatPanel3; }
+    TransferCommand *transfer() const { return mTransfer; }
+    DragController *drag() const { return mDrag; }
+    CellMenu *cellMenu() const { return mCellMenu; }
+    QAction *undoAction() const { return mUndo1; }
+    QList<QAction *> menuCommands() const;  // every command of the menu bar
+
+    // The list whose tab is selected (SelectedTab of the list tabs).
+    int selectedList() const;
+
+    // Lays caption c right-aligned along the bottom edge of control i.
+    static void placeCaption(QWidget *c, const QWidget *i, int w, int h);
+
+    // Shows the staging record: after Open (false) with its stored tabs, after
+    // Undo (true) with the tabs of the newest snapshot still held.
+    void refresh(bool afterUndo);
+
+    // A menu file packs each value label's position into its word: this is that
+    // position inside its list's scrolling area.
+    QPoint valueLabelPosition(int list, int step) const;
+
+public slots:
+    void Open1Click();
+    void Close1Click();
+    void Exit1Click();
+    void Undo1Click();
+    void InitialMenu1Click();
+    void InitialTime1Click();
+    void extShow1Click();
+    void DataSend1Click();
+    void Abort1Click();
+    void FlatTab1Change();
+    void FlatTab2Change();
+    void FlatScrollbar1Scroll(int position);
+
+protected:
+    void showEvent(QShowEvent *event) override;   // FormShow
+    void closeEvent(QCloseEvent *event) override; // FormCloseQuery
+
+private:
+    void buildMenus();
+    void buildPalette();
+    void buildGrid(int list);
+    void updateScrollBar(int list);
+    void updateUndoCommand(bool available);
+    void syncFromMenu();
+    void showCell(int list, Lane lane, int step, CellCode code);
+
+    MenuDocument mDoc;
+    QWidget *mClient = nullptr;
+    TFlatTab *mFlatTab1 = nullptr;
+    TFlatTab *mFlatTab2 = nullptr;
+    QWidget *mFlatPanel1 = nullptr;
+    QWidget *mFlatPanel2 = nullptr;
+    std::array<QScrollArea *, kListCount> mScrollBoxes{};
+    QScrollBar *mFlatScrollbar1 = nullptr;
+    QLabel *mFlatImage28 = nullptr;
+    QLabel *mFlatImage29 = nullptr;
+    QLabel *mFlatImage30 = nullptr;
+    TransferPositionPanel *mFlatPanel3 = nullptr;
+    std::array<FlatImage *, kPaletteIconCount + 1> mPaletteIcons{};
+    std::array<QLabel *, kPresetCount> mPresetLabels{};
+    QLabel *mRepeatCountLabel = nullptr;
+
+    std::array<std::array<FlatImage *, kMaxRepeatCells>, kListCount> mRepeatCells{};
+    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mActionCells{};
+    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mConditionCells{};
+    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mValueLabels{};
+    std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
+    std::array<QFrame *, kListCount> mDropFrames{};
+    // What each cell shows, so a change of the menu repaints only what changed.
+    std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
+
+    QMenu *mMainMenu = nullptr;
+    QAction *mOpen1 = nullptr;
+    QAction *mClose1 = nullptr;
+    QAction *mExit1 = nullptr;
+    QAction *mUndo1 = nullptr;
+    QAction *mInitialMenu1 = nullptr;
+    QAction *mInitialTime1 = nullptr;
+    QAction *mextShow1 = nullptr;
+    QAction *mDataSend1 = nullptr;
+    QAction *mAbort1 = nullptr;
+
+    DragController *mDrag = nullptr;
+    CellMenu *mCellMenu = nullptr;
+    TransferCommand *mTransfer = nullptr;
+    bool mCreating = true;
+};
+
+} // namespace robomichi

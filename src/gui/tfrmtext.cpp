@@ -1,0 +1,7 @@
+#include "tfrmtext.h"
+
+namespace robomichi {
+
+void extShow1Click(TFrmMain &) {}
+
+} // namespace robomichi
