@@ -71,6 +71,10 @@ public:
     // The list whose tab is selected (SelectedTab of the list tabs).
     int selectedList() const;
 
+    // The picture a cell of the lane shows for a code; a code with no picture
+    // in that lane shows the "unknown" picture.
+    static QPixmap cellPicture(Lane lane, CellCode code);
+
     // Lays caption c right-aligned along the bottom edge of control i.
     static void placeCaption(QWidget *c, const QWidget *i, int w, int h);
 

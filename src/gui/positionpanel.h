@@ -1,0 +1,45 @@
+#pragma once
+// The transfer position panel on the left of the main window: the user sets how
+// far apart the robot's two light sensors sit (the spread, 0-100 on its scroll
+// bar), and the panel paints the two target places there. The target picture
+// controls themselves stay hidden; the panel paints their pictures at their
+// places, the upper one over the lower one.
+
+#include <QFrame>
+
+class QLabel;
+class QScrollBar;
+
+namespace robomichi {
+
+class TransferPositionPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kUpperHomeTop = 120;
+    static constexpr int kLowerHomeTop = 220;
+
+    explicit TransferPositionPanel(QWidget *parent = nullptr);
+
+    // Places of the two targets in panel coordinates at the current spread.
+    QRect upperTarget() const;   // FlatImage37, where the clock square goes
+    QRect lowerTarget() const;   // FlatImage38, where the data square goes
+    int spread() const;
+    QScrollBar *scrollBar() const { return mFlatScrollbar2; }
+
+public slots:
+    void FlatScrollbar2Scroll(int position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FlatPanel3Paint(QPainter &painter);
+
+    QLabel *mTntPanel1 = nullptr;
+    QLabel *mFlatImage37 = nullptr;
+    QLabel *mFlatImage38 = nullptr;
+    QScrollBar *mFlatScrollbar2 = nullptr;
+};
+
+} // namespace robomichi

@@ -1,0 +1,34 @@
+#include "tfrmabout.h"
+
+#include "pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace robomichi {
+
+TFrmAbout::TFrmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("ロボミチ"));
+    setFixedSize(414, 313);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(Pictures::aboutPicture());
+    picture->setGeometry(0, 0, 414, 313);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("FlatButton1"));
+    ok->setGeometry(168, 212, 89, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TFrmAbout::FlatButton1Click);
+}
+
+void TFrmAbout::FlatButton1Click()
+{
+    accept();
+}
+
+} // namespace robomichi
