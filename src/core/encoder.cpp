@@ -1,0 +1,94 @@
+#include "encoder.h"
+
+namespace robomichi {
+
+namespace {
+
+// Action number of an action cell. The robot numbers right turn 2 and left
+// turn 3, the other way round from the palette's motion indexes.
+int actionNumber(CellCode a)
+{
+    switch (category(a)) {
+    case kCatMotion: {
+        const int index = codeIndex(a);
+        if (index == 1)
+            return kActLeftTurn;
+        if (index == 2)
+            return kActRightTurn;
+        return index + 1;
+    }
+    case kCatCallSub1:
+    case kCatCallSub2:
+    case kCatTouch:
+        return category(a);
+    default:
+        return kActNone;
+    }
+}
+
+void appendEntry(QByteArray &s, int command, int argument)
+{
+    s.append(char(quint8(command)));
+    s.append(char(quint8(argument)));
+}
+
+} // namespace
+
+QByteArray encodeList(const Menu &menu, int list)
+{
+    QByteArray s;
+    if (list < 0 || list >= kListCount)
+        return s;
+    const MenuList &l = menu.lists[list];
+    const int repeatArg = int(quint32(menu.repeatCount) & 0xFFu);
+    const int steps = stepCount(list);
+
+    for (int step = 0; step < steps; ++step) {
+        const CellCode r = l.repeat[step];
+        const CellCode a = l.action[step];
+        const CellCode c = l.condition[step];
+        if (r == kEmptyCode && a == kEmptyCode && c == kEmptyCode)
+            continue;
+
+        int argument = int(quint32(l.labels[step].number) & 0xFFu);
+        int kind = kCondNone;
+        if (category(c) == kCatTimePreset) {
+            kind = kCondTime;
+        } else if (category(c) == kCatLight) {
+            kind = kCondLight;
+            argument = codeIndex(c);
+        }
+
+        int command = actionNumber(a) | (kind << 4);
+        if (category(r) == kCatRepeatStart)
+            command |= 0x80;
+        // A 00 00 entry would mean nothing to the robot, so it is left out.
+        if (command != 0 || argument != 0)
+            appendEntry(s, command, argument);
+        if (category(r) == kCatRepeat)
+            appendEntry(s, kActRepeat | (kind << 4), repeatArg);
+    }
+
+    // The main list's last repeat cell stands after step 23 and has no action or
+    // condition of its own: only a repeat icon there produces anything.
+    if (list == 0 && category(l.repeat[kMainSteps]) == kCatRepeat)
+        appendEntry(s, kActRepeat, repeatArg);
+    return s;
+}
+
+TransferStrings EncodeMenu(const Menu &menu)
+{
+    return {encodeList(menu, 0), encodeList(menu, 1), encodeList(menu, 2)};
+}
+
+void AddChecksum(QByteArray &s)
+{
+    if (s.isEmpty())
+        return;
+    quint8 sum = 0;
+    for (char ch : std::as_const(s))
+        sum = quint8(sum + quint8(ch));
+    s.prepend(char(sum));
+}
+
+} // namespace robomichi

@@ -1,0 +1,54 @@
+#pragma once
+// Transfer encoding: the three byte strings that carry a menu to the robot and
+// that the text listing reads back. Each string is a run of two-byte entries
+// (command byte, argument byte); it may hold zero bytes, so it is always a
+// counted QByteArray, never zero-terminated text.
+
+#include "menu.h"
+
+#include <QByteArray>
+
+namespace robomichi {
+
+// The encoded lists: main list, sub-list 1, sub-list 2 (no checksum bytes).
+struct TransferStrings {
+    QByteArray main;
+    QByteArray sub1;
+    QByteArray sub2;
+
+    bool operator==(const TransferStrings &) const = default;
+};
+
+// Fields of a command byte.
+constexpr int entryAction(quint8 command) { return command & 0x0F; }
+constexpr int entryKind(quint8 command) { return (command >> 4) & 0x07; }
+constexpr bool entryRepeatStart(quint8 command) { return (command & 0x80) != 0; }
+
+// Action numbers as the robot knows them.
+enum ActionNumber : int {
+    kActNone = 0,
+    kActForward = 1,
+    kActRightTurn = 2,
+    kActLeftTurn = 3,
+    kActStop = 4,
+    kActRepeat = 5,
+    kActCallSub1 = 6,
+    kActCallSub2 = 7,
+    kActTouch = 8,
+};
+
+// Condition kinds, bits 4-5 of a command byte.
+enum ConditionKind : int { kCondNone = 0, kCondTime = 1, kCondLight = 2 };
+
+// Encodes one list (0 main, 1 sub-list 1, 2 sub-list 2). The main list goes
+// through its 24 steps and then its 25th repeat cell; a sub-list through 8 steps.
+QByteArray encodeList(const Menu &menu, int list);
+
+// Encodes all three lists of the menu. Reads the menu only.
+TransferStrings EncodeMenu(const Menu &menu);
+
+// Puts the 8-bit sum of the string's bytes in front of it; an empty string
+// stays empty.
+void AddChecksum(QByteArray &s);
+
+} // namespace robomichi
