@@ -40,6 +40,9 @@ void MenuDocument::applyStaging()
 
 void MenuDocument::dropIcon(const DropTarget &target, CellCode dragged)
 {
+    // A release without a target is a refused drop: no snapshot, no change.
+    if (!target.isSet())
+        return;
     pushSnapshot();
     applyDrop(mMenu, target, dragged);
     emit changed();
