@@ -1,0 +1,41 @@
+#pragma once
+// The menu file: a fixed 739-byte little-endian image of one TMenuSnapshot behind
+// the 13-byte signature "Marlinox V1.0". The writer reports every failed or short
+// write; the reader fills the caller's record only from a complete, signed file.
+
+#include "tmenusnapshot.h"
+
+#include <cstdint>
+
+class QIODevice;
+
+namespace robomichi {
+
+inline constexpr int kMenuFileSize = 739;
+inline constexpr int kMenuSignatureSize = 13;
+inline constexpr char kMenuSignature[] = "Marlinox V1.0";
+
+enum class ReadResult {
+    Ok,            // the record has been filled
+    BadSignature,  // not a menu file (also: shorter than the signature)
+    Short,         // signed, but fewer than 739 bytes
+};
+
+// A value label word as files carry it: the number in bits 0-7 and above them
+// the label's position inside its list's scrolling area, number + left * 256 +
+// top * 16777216 taken modulo 2^32. Nothing reads the position back.
+std::int32_t packValueLabelWord(std::int32_t number, int left, int top);
+
+// Writes the record as the 739 bytes of a menu file. The value label words are
+// written as the record holds them (callers pack the label positions in first);
+// the value kinds are derived from each step's cells. False when any write fails
+// or is short.
+bool WriteMenuFile(QIODevice &out, const TMenuSnapshot &record);
+
+// Reads a menu file from the device's current position into staging. The
+// signature is compared up to its first zero byte; bytes after offset 738 are
+// ignored. On any result but Ok the record is left exactly as it was. A sub-list
+// fills the first 8 entries of its block; the other entries keep their values.
+ReadResult ReadMenuFile(QIODevice &in, TMenuSnapshot &staging);
+
+} // namespace robomichi
