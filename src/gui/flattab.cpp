@@ -1,11 +1,58 @@
-// Minimal body until the full control lands.
 #include "flattab.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
 
 namespace robomichi {
 
-TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent) {}
+const QColor TFlatTab::kPlaceColors[3] = {
+    QColor(201, 229, 253),
+    QColor(150, 206, 253),
+    QColor(100, 183, 253),
+};
+
+namespace {
+
+// The caption as it is measured and shown on a horizontal tab: the first "&"
+// would be an accelerator prefix, so it takes no room and is not drawn.
+QString displayText(const QString &caption)
+{
+    QString text = caption;
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp >= 0)
+        text.remove(amp, 1);
+    return text;
+}
+
+// Fills the axis-parallel run of pixels from (x1, y1) to (x2, y2), both ends
+// included, whatever their order.
+void line(QPainter &p, int x1, int y1, int x2, int y2, const QColor &c)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    p.fillRect(QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1), c);
+}
+
+// A rectangle from its left, top, exclusive right and exclusive bottom edge.
+QRect edges(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+} // namespace
+
+TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent)
+{
+    relayout();
+}
+
 void TFlatTab::setTabs(const QStringList &tabs)
 {
     mTabs.clear();
@@ -13,18 +60,55 @@ void TFlatTab::setTabs(const QStringList &tabs)
         mTabs << t.trimmed();
     relayout();
 }
+
 void TFlatTab::setTabIndex(int index)
 {
-    mTabIndex = std::clamp(index, 0, std::max(0, int(mTabs.size()) - 1));
+    const int count = int(mTabs.size());
+    if (index > count - 1)
+        index = count - 1;
+    if (index < 0)
+        index = 0;
+    mTabIndex = index;
     emit OnChange();
     update();
 }
-void TFlatTab::setTabPosition(TabPosition p) { mPosition = p; relayout(); }
-void TFlatTab::setTabWidth(int w) { mTabWidth = std::max(0, w); relayout(); }
-void TFlatTab::setTabHeight(int h) { mTabHeight = std::max(0, h); relayout(); }
-void TFlatTab::setTabSpacing(int s) { mTabSpacing = std::max(0, s); relayout(); }
-void TFlatTab::setBorderWidth(int w) { mBorderWidth = w; relayout(); }
-void TFlatTab::setColor(const QColor &c) { mColor = c; update(); }
+
+void TFlatTab::setTabPosition(TabPosition p)
+{
+    mPosition = p;
+    relayout();
+}
+
+void TFlatTab::setTabWidth(int w)
+{
+    mTabWidth = std::max(0, w);
+    relayout();
+}
+
+void TFlatTab::setTabHeight(int h)
+{
+    mTabHeight = std::max(0, h);
+    relayout();
+}
+
+void TFlatTab::setTabSpacing(int s)
+{
+    mTabSpacing = std::max(0, s);
+    relayout();
+}
+
+void TFlatTab::setBorderWidth(int w)
+{
+    mBorderWidth = w;
+    relayout();
+}
+
+void TFlatTab::setColor(const QColor &c)
+{
+    mColor = c;
+    update();
+}
+
 void TFlatTab::setColor(int index, const QColor &c)
 {
     if (index == 0)
@@ -33,57 +117,351 @@ void TFlatTab::setColor(int index, const QColor &c)
         mColorUnselected = c;
     update();
 }
+
 int TFlatTab::SelectedTab() const
 {
+    const int tab = tabInPlace(mTabIndex);
+    return tab >= 0 ? tab : int(mTabs.size());
+}
+
+void TFlatTab::HideTab(int tab)
+{
+    mHidden.insert(tab);
+    update();
+}
+
+void TFlatTab::ShowTab(int tab)
+{
+    mHidden.erase(tab);
+    update();
+}
+
+void TFlatTab::addPage(QWidget *page)
+{
+    if (!page || pages().contains(page))
+        return;
+    mPages << page;
+    page->setParent(this);
+    page->setGeometry(pageArea());
+}
+
+QList<QWidget *> TFlatTab::pages() const
+{
+    QList<QWidget *> list;
+    for (const QPointer<QWidget> &page : mPages)
+        if (page)
+            list << page.data();
+    return list;
+}
+
+QRect TFlatTab::pageArea() const
+{
+    const int m = 1 + mBorderWidth;
+    int left = m, top = m, right = width() - m, bottom = height() - m;
+    switch (mPosition) {
+    case fpTop:
+        top += mTabHeight;
+        break;
+    case fpBottom:
+        bottom -= mTabHeight;
+        break;
+    case fpLeft:
+        left += mTabWidth;
+        break;
+    }
+    return edges(left, top, right, bottom);
+}
+
+QRect TFlatTab::tabPlace(int place) const
+{
+    return place >= 0 && place < mPlaces.size() ? mPlaces[place] : QRect();
+}
+
+int TFlatTab::visibleTabCount() const
+{
+    int visible = 0;
+    for (int t = 0; t < mTabs.size(); ++t)
+        if (!mHidden.count(t))
+            ++visible;
+    return visible;
+}
+
+int TFlatTab::tabInPlace(int place) const
+{
+    if (place < 0)
+        return -1;
     int seen = 0;
     for (int t = 0; t < mTabs.size(); ++t) {
         if (mHidden.count(t))
             continue;
-        if (seen++ == mTabIndex)
+        if (seen++ == place)
             return t;
     }
-    return int(mTabs.size());
+    return -1;
 }
-void TFlatTab::HideTab(int tab) { mHidden.insert(tab); update(); }
-void TFlatTab::ShowTab(int tab) { mHidden.erase(tab); update(); }
-void TFlatTab::addPage(QWidget *page) { mPages << page; page->setParent(this); page->setGeometry(pageArea()); }
-QRect TFlatTab::pageArea() const
+
+int TFlatTab::ansiLength(const QString &text)
 {
-    QRect r = rect().adjusted(1 + mBorderWidth, 1 + mBorderWidth, -1 - mBorderWidth, -1 - mBorderWidth);
-    if (mPosition == fpTop) r.setTop(r.top() + mTabHeight);
-    if (mPosition == fpBottom) r.setBottom(r.bottom() - mTabHeight);
-    if (mPosition == fpLeft) r.setLeft(r.left() + mTabWidth);
-    return r;
+    int length = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool singleByte = c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
+        length += singleByte ? 1 : 2;
+    }
+    return length;
 }
-QRect TFlatTab::tabPlace(int place) const { return place < mPlaces.size() ? mPlaces[place] : QRect(); }
-int TFlatTab::visibleTabCount() const { return int(mTabs.size() - mHidden.size()); }
+
+QList<QRect> TFlatTab::captionLines(int place) const
+{
+    const int tab = tabInPlace(place);
+    if (tab < 0 || place >= mPlaces.size())
+        return {};
+    const QRect r = mPlaces[place];
+    const QString &caption = mTabs[tab];
+    const QFontMetrics fm(font());
+    if (mPosition != fpLeft) {
+        return {fm.boundingRect(r, Qt::AlignCenter | Qt::TextSingleLine,
+                                displayText(caption))};
+    }
+    // One blank-separated piece a line, each line as high as the font. The
+    // block is centred on the width of a "W" and, vertically, on an estimate
+    // of half a line per byte of the caption.
+    const int lineHeight = fm.height();
+    const int x = r.left() + (r.width() - fm.horizontalAdvance(QLatin1Char('W'))) / 2;
+    int y = r.top() + (r.height() - (lineHeight * ansiLength(caption)) / 2) / 2;
+    QList<QRect> lines;
+    for (const QString &piece : caption.split(QLatin1Char(' '))) {
+        lines << QRect(x, y, fm.horizontalAdvance(piece), lineHeight);
+        y += lineHeight;
+    }
+    return lines;
+}
+
 void TFlatTab::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.fillRect(rect(), mColor);
-    for (int i = 0; i < visibleTabCount(); ++i) {
-        p.drawRect(tabPlace(i));
+    if (width() <= 0 || height() <= 0)
+        return;
+    // Everything is drawn off screen first and copied in one go, so the frame
+    // and the places never flicker. The buffer starts transparent: where the
+    // control paints nothing, its parent shows through.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap buffer(size() * dpr);
+    buffer.setDevicePixelRatio(dpr);
+    buffer.fill(Qt::transparent);
+    {
+        QPainter p(&buffer);
+        paintControl(p);
+    }
+    QPainter screen(this);
+    screen.drawPixmap(0, 0, buffer);
+}
+
+void TFlatTab::paintControl(QPainter &p) const
+{
+    const int w = width();
+    const int h = height();
+    if (mTabs.isEmpty()) {
+        p.fillRect(rect(), mColor);
+        line(p, 0, 0, w - 1, 0, mColorBorder);
+        line(p, 0, h - 1, w - 1, h - 1, mColorBorder);
+        line(p, 0, 0, 0, h - 1, mColorBorder);
+        line(p, w - 1, 0, w - 1, h - 1, mColorBorder);
+        return;
+    }
+
+    const int visible = visibleTabCount();
+    const bool hasSelection = mTabIndex >= 0 && mTabIndex < visible;
+    paintFrame(p, hasSelection, hasSelection ? mPlaces[mTabIndex] : QRect());
+
+    switch (mPosition) {
+    case fpTop:
+        p.fillRect(edges(1, mTabHeight + 1, w - 1, h - 2), mColor);
+        break;
+    case fpLeft:
+        p.fillRect(edges(mTabWidth + 1, 1, w - 1, h - 1), mColor);
+        break;
+    case fpBottom:
+        p.fillRect(edges(1, 1, w - 1, h - mTabHeight - 1), mColor);
+        break;
+    }
+
+    for (int place = 0; place < visible; ++place) {
+        if (place == mTabIndex)
+            paintSelectedPlace(p, place);
+        else
+            p.fillRect(mPlaces[place], placeColor(place));
+        paintCaption(p, place);
     }
 }
-void TFlatTab::mousePressEvent(QMouseEvent *) {}
-void TFlatTab::resizeEvent(QResizeEvent *) { relayout(); }
-void TFlatTab::changeEvent(QEvent *e) { QWidget::changeEvent(e); }
+
+void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
+{
+    const int w = width();
+    const int h = height();
+    const QColor &c = mColorBorder;
+    const int selLeft = sel.left();
+    const int selRight = sel.left() + sel.width();   // exclusive
+    const int selTop = sel.top();
+    const int selBottom = sel.top() + sel.height();  // exclusive
+
+    switch (mPosition) {
+    case fpTop:
+    case fpBottom: {
+        // The page edge that faces the tabs stays open under the selected tab.
+        const int edgeY = mPosition == fpTop ? mTabHeight : h - mTabHeight - 1;
+        const int farY = mPosition == fpTop ? h - 1 : 0;
+        line(p, 0, edgeY, 0, farY, c);
+        line(p, w - 1, edgeY, w - 1, farY, c);
+        line(p, 0, farY, w - 1, farY, c);
+        if (hasSelection) {
+            if (selLeft > 0)
+                line(p, 0, edgeY, selLeft - 1, edgeY, c);
+            if (selRight - 1 <= w - 1)
+                line(p, selRight - 1, edgeY, w - 1, edgeY, c);
+        } else {
+            line(p, 0, edgeY, w - 1, edgeY, c);
+        }
+        break;
+    }
+    case fpLeft: {
+        const int x = mTabWidth;
+        line(p, x, h - 1, w - 1, h - 1, c);
+        line(p, w - 1, 0, w - 1, h - 1, c);
+        line(p, x, 0, w - 1, 0, c);
+        if (hasSelection) {
+            line(p, x, std::max(0, selBottom - 1), x, h - 1, c);
+            if (selTop > 0)
+                line(p, x, 0, x, selTop - 1, c);
+        } else {
+            line(p, x, 0, x, h - 1, c);
+        }
+        break;
+    }
+    }
+}
+
+void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
+{
+    const QRect r = mPlaces[place];
+    const int left = r.left();
+    const int top = r.top();
+    const int right = r.left() + r.width();   // exclusive
+    const int bottom = r.top() + r.height();  // exclusive
+    const QColor &c = mColorBorder;
+
+    // The selected place reaches one pixel into the page edge, so that it
+    // joins the page, and is outlined on its three outer sides.
+    switch (mPosition) {
+    case fpTop:
+        p.fillRect(edges(left, top, right, bottom + 1), place < 3 ? kPlaceColors[place] : mColor);
+        line(p, left, top, left, bottom, c);
+        line(p, left, top, right - 1, top, c);
+        line(p, right - 1, top, right - 1, bottom, c);
+        break;
+    case fpBottom:
+        p.fillRect(edges(left, top - 1, right, bottom), mColor);
+        line(p, left, top - 1, left, bottom - 1, c);
+        line(p, left, bottom - 1, right - 1, bottom - 1, c);
+        line(p, right - 1, top - 1, right - 1, bottom - 1, c);
+        break;
+    case fpLeft: {
+        // Every place but the last stops one pixel short, above the spacing.
+        const bool last = place == mPlaces.size() - 1;
+        p.fillRect(edges(left, top, right + 1, last ? bottom : bottom - 1), mColor);
+        line(p, left, top, right, top, c);
+        line(p, left, top, left, bottom - 1, c);
+        line(p, left, bottom - 1, right, bottom - 1, c);
+        break;
+    }
+    }
+}
+
+void TFlatTab::paintCaption(QPainter &p, int place) const
+{
+    const int tab = tabInPlace(place);
+    if (tab < 0)
+        return;
+    const bool selected = place == mTabIndex;
+    const bool dimmed = selected && !isEnabled();
+    QColor textColor = selected ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    if (dimmed)
+        textColor = mColorUnselected;
+
+    p.save();
+    p.setFont(font());
+    p.setPen(textColor);
+    p.setBrush(Qt::NoBrush);
+    const QRect r = mPlaces[place];
+    if (mPosition != fpLeft) {
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, displayText(mTabs[tab]));
+    } else if (dimmed) {
+        // A disabled palette shows a plain ellipse instead of its selected caption.
+        p.setBrush(mColorUnselected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        const QStringList pieces = mTabs[tab].split(QLatin1Char(' '));
+        const QList<QRect> lines = captionLines(place);
+        const int ascent = QFontMetrics(font()).ascent();
+        for (int i = 0; i < pieces.size() && i < lines.size(); ++i)
+            p.drawText(QPoint(lines[i].left(), lines[i].top() + ascent), pieces[i]);
+    }
+    p.restore();
+}
+
+QColor TFlatTab::placeColor(int place) const
+{
+    return place >= 0 && place < 3 ? kPlaceColors[place] : mColorUnselected;
+}
+
+void TFlatTab::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int visible = std::min(visibleTabCount(), int(mPlaces.size()));
+    for (int place = 0; place < visible; ++place) {
+        if (place != mTabIndex && mPlaces[place].contains(pos)) {
+            setTabIndex(place);
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TFlatTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void TFlatTab::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
+    else if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
 void TFlatTab::relayout()
 {
     mPlaces.clear();
-    int x = 0, y = 0;
-    for (int i = 0; i < mTabs.size(); ++i) {
+    const QFontMetrics fm(font());
+    int x = 0;
+    int y = 0;
+    const int rowTop = mPosition == fpBottom ? height() - mTabHeight : 0;
+    for (const QString &caption : std::as_const(mTabs)) {
         if (mPosition == fpLeft) {
             mPlaces << QRect(0, y, mTabWidth, mTabHeight);
             y += mTabHeight + mTabSpacing;
         } else {
-            const int w = fontMetrics().horizontalAdvance(mTabs[i]) + 20;
-            mPlaces << QRect(x, 0, w, mTabHeight);
+            const int w = fm.horizontalAdvance(displayText(caption)) + 20;
+            mPlaces << QRect(x, rowTop, w, mTabHeight);
             x += w + mTabSpacing;
         }
     }
-    for (QWidget *page : mPages)
-        page->setGeometry(pageArea());
+    const QRect area = pageArea();
+    for (const QPointer<QWidget> &page : std::as_const(mPages))
+        if (page)
+            page->setGeometry(area);
     update();
 }
 

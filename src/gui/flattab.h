@@ -8,9 +8,14 @@
 // tells the owner, which shows the page of SelectedTab.
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <set>
+
+class QPainter;
 
 namespace robomichi {
 
@@ -20,41 +25,64 @@ class TFlatTab : public QWidget
 public:
     enum TabPosition { fpTop, fpBottom, fpLeft };
 
+    // Fill colours of the first three tab places: the backgrounds of the main
+    // list, sub-list 1 and sub-list 2.
+    static const QColor kPlaceColors[3];
+
     explicit TFlatTab(QWidget *parent = nullptr);
 
     void setTabs(const QStringList &tabs);   // captions are trimmed
     QStringList tabs() const { return mTabs; }
     int TabIndex() const { return mTabIndex; }
-    void setTabIndex(int index);             // clamped; always emits OnChange
+    // Clamped to 0 .. number of captions - 1; emits OnChange on every call,
+    // also when the index does not change.
+    void setTabIndex(int index);
     TabPosition tabPosition() const { return mPosition; }
     void setTabPosition(TabPosition p);
     int tabWidth() const { return mTabWidth; }
-    void setTabWidth(int w);
+    void setTabWidth(int w);                 // negative values are stored as 0
     int tabHeight() const { return mTabHeight; }
-    void setTabHeight(int h);
+    void setTabHeight(int h);                // negative values are stored as 0
     int tabSpacing() const { return mTabSpacing; }
-    void setTabSpacing(int s);
+    void setTabSpacing(int s);               // negative values are stored as 0
     int borderWidth() const { return mBorderWidth; }
     void setBorderWidth(int w);
     QColor color() const { return mColor; }
     void setColor(const QColor &c);
     QColor colorBorder() const { return mColorBorder; }
     QColor colorUnselectedTab() const { return mColorUnselected; }
-    // Index 0 sets ColorBorder, index 1 ColorUnselectedTab.
+    // Index 0 sets ColorBorder, index 1 ColorUnselectedTab; other indexes are
+    // ignored.
     void setColor(int index, const QColor &c);
 
+    // Tab number of the selected tab: the (TabIndex + 1)-th tab that is not
+    // hidden, or the number of captions when there is none.
     int SelectedTab() const;
+    // Hide or show a tab by its tab number. Neither touches TabIndex nor emits
+    // OnChange; both only repaint.
     void HideTab(int tab);
     void ShowTab(int tab);
+    using QWidget::isHidden;
     bool isHidden(int tab) const { return mHidden.count(tab) != 0; }
 
     // Adds a page that fills the page area (the client rectangle less the frame,
-    // the border width and the tab edge).
+    // the border width and the tab edge) and follows its changes.
     void addPage(QWidget *page);
+    QList<QWidget *> pages() const;
     QRect pageArea() const;
-    // Rectangle of tab place p (0 = first visible tab).
+    // Rectangle of tab place p (0 = the place of the first visible tab). Places
+    // exist for every caption; only the first visibleTabCount() are painted.
     QRect tabPlace(int place) const;
     int visibleTabCount() const;
+    // Tab number shown in place p, or -1 when the place shows no tab.
+    int tabInPlace(int place) const;
+    // Where the caption of place p is drawn: one rectangle for a caption on the
+    // top or bottom edge, one per line for a vertical caption on the left edge.
+    QList<QRect> captionLines(int place) const;
+
+    // Length of a text in the Japanese ANSI code page: ASCII and half-width
+    // katakana take one byte, every other character two.
+    static int ansiLength(const QString &text);
 
 signals:
     void OnChange();
@@ -67,11 +95,16 @@ protected:
 
 private:
     void relayout();
+    void paintControl(QPainter &p) const;
+    void paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const;
+    void paintSelectedPlace(QPainter &p, int place) const;
+    void paintCaption(QPainter &p, int place) const;
+    QColor placeColor(int place) const;
 
     QStringList mTabs;
     std::set<int> mHidden;
     QList<QRect> mPlaces;
-    QList<QWidget *> mPages;
+    QList<QPointer<QWidget>> mPages;   // pages deleted by their owner drop out
     int mTabIndex = 0;
     TabPosition mPosition = fpTop;
     int mTabWidth = 0;
