@@ -35,8 +35,8 @@ const std::array<QColor, kListCount> kListColours{QColor(201, 229, 253), QColor(
 
 // The font families asked for, in order: the Windows family the layout was
 // designed with, then the Japanese fonts a Linux desktop has.
-const QStringList kFontFamilies{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+const QStringList kFontFamilies{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
                                 QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
 
 QFont uiFont(int pixelSize, bool bold = false)
@@ -200,7 +200,9 @@ TFrmMain::TFrmMain(QWidget *parent)
 
     // Lane headers stand level with the main list's first repeat, action and
     // condition cells.
-    const auto topInClient = [this](QWidget *w) { return w->mapTo(mClient, QPoint(0, 0)).y(); };
+    // (Counted from the tab control and the scroll box: a scroll area's
+    // viewport is only placed when the window is first laid out.)
+    const auto topInClient = [this](QWidget *w) { return mFlatTab2->y() + mScrollBoxes[0]->y() + w->y(); };
     mFlatImage28->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
     mFlatImage29->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
     mFlatImage30->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);

@@ -1,0 +1,319 @@
+// The main window through its real widgets: layout, page and list switching,
+// the refresh of stored records and the undo command's tab rules.
+
+#include "flatimage.h"
+#include "flattab.h"
+#include "pictures.h"
+#include "tfrmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace robomichi;
+
+class tst_TFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void gridLayout_data();
+    void gridLayout();
+    void scrollBarFollowsMainList();
+    void listSwitching();
+    void paletteSwitching();
+    void refreshValueLabels_data();
+    void refreshValueLabels();
+    void refreshTabs_data();
+    void refreshTabs();
+    void unknownCodeShowsUnknownPicture();
+    void undoOverElevenPushes();
+    void undoTabRules();
+    void aboutBoxOpensAndCloses();
+
+private:
+    template<typename T> T *child(const QString &name) const
+    {
+        T *w = mWin->findChild<T *>(name);
+        if (!w)
+            qFatal("no child %s", qPrintable(name));
+        return w;
+    }
+    void selectList(int list) { mWin->listTabs()->setTabIndex(list); }
+    // Changes the menu visibly (preset 1) after pushing a snapshot, as an
+    // editing command does.
+    void editPreset(int value)
+    {
+        mWin->document().pushSnapshot();
+        Menu m = mWin->menu();
+        m.presets[0] = value;
+        mWin->document().setMenu(m);
+    }
+
+    std::unique_ptr<TFrmMain> mWin;
+};
+
+void tst_TFrmMain::init()
+{
+    mWin = std::make_unique<TFrmMain>();
+    mWin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
+}
+
+void tst_TFrmMain::cleanup()
+{
+    mWin.reset();
+}
+
+void tst_TFrmMain::startState()
+{
+    QCOMPARE(mWin->windowTitle(), QStringLiteral("ロボミチ"));
+    QCOMPARE(mWin->client()->size(), QSize(901, 507));
+    QCOMPARE(mWin->minimumSize(), mWin->maximumSize());
+    QVERIFY(!mWin->undoAction()->isEnabled());
+    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    for (int k = 0; k < 9; ++k)
+        QCOMPARE(mWin->presetLabel(k)->text(), QString::asprintf("%d.0", k + 1));
+    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("005"));
+    for (int k = 0; k < 24; ++k) {
+        QVERIFY(mWin->cell(0, Lane::Repeat, k)->isVisible());
+        QCOMPARE(mWin->stepLabel(0, k)->text(), QString::number(k + 1));
+        QVERIFY(!mWin->valueLabel(0, k)->isVisible());
+    }
+    // The 25th repeat cell exists but lies under the end cover.
+    FlatImage *last = mWin->cell(0, Lane::Repeat, 24);
+    QLabel *cover = child<QLabel>(QStringLiteral("FlatImage46"));
+    QVERIFY(cover->geometry().contains(last->geometry()));
+    QVERIFY(cover->isVisible());
+    QCOMPARE(mWin->scrollBox(1)->findChildren<FlatImage *>(QRegularExpression("^MlxImg11")).size(), 8);
+    QVERIFY(!mWin->cell(1, Lane::Repeat, 0)->isVisible());
+    // Every palette icon carries its code.
+    QCOMPARE(mWin->paletteIcon(13)->tag(), 8 * 65536 + 90 * 256 + 0x28);
+    QCOMPARE(mWin->paletteIcon(23)->tag(), 0x540);
+}
+
+void tst_TFrmMain::gridLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("pos");
+    for (int k : {0, 1, 23}) {
+        QTest::addRow("repeat %d", k) << QStringLiteral("MlxImg10%1").arg(k) << QPoint(10 + 71 * k, 10);
+        QTest::addRow("action %d", k) << QStringLiteral("MlxImg20%1").arg(k) << QPoint(31 + 71 * k, 48);
+        QTest::addRow("condition %d", k) << QStringLiteral("MlxImg30%1").arg(k) << QPoint(31 + 71 * k, 114);
+    }
+    QTest::addRow("25th repeat cell") << QStringLiteral("MlxImg1024") << QPoint(1714, 10);
+    QTest::addRow("sub-list 2 action 7") << QStringLiteral("MlxImg227") << QPoint(31 + 71 * 7, 48);
+}
+
+void tst_TFrmMain::gridLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, pos);
+    QCOMPARE(child<QWidget>(name)->pos(), pos);
+}
+
+void tst_TFrmMain::scrollBarFollowsMainList()
+{
+    QScrollArea *box = mWin->scrollBox(0);
+    QScrollBar *bar = mWin->mainScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), box->widget()->width() - 570);
+    QCOMPARE(child<QLabel>(QStringLiteral("MlxLbl205"))->x(), 45 + 71 * 5);
+    bar->setValue(200);
+    QCOMPARE(box->horizontalScrollBar()->value(), 200);
+    // The lane headers stand level with the main list's first cells.
+    const int top = mWin->cell(0, Lane::Action, 0)->mapTo(mWin->client(), QPoint()).y();
+    QCOMPARE(child<QLabel>(QStringLiteral("FlatImage29"))->y(), top);
+}
+
+void tst_TFrmMain::listSwitching()
+{
+    selectList(1);
+    QCOMPARE(mWin->selectedList(), 1);
+    QVERIFY(mWin->scrollBox(1)->isVisible());
+    QVERIFY(!mWin->scrollBox(0)->isVisible());
+    QVERIFY(!mWin->mainScrollBar()->isVisible());
+    QVERIFY(!mWin->paletteIcon(22)->isVisible());
+    QVERIFY(mWin->paletteTabs()->isHidden(1));
+    const QImage subHeader = child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage();
+    QCOMPARE(subHeader, Pictures::repeatHeaderSub1().toImage());
+
+    selectList(0);
+    QVERIFY(mWin->scrollBox(0)->isVisible());
+    QVERIFY(mWin->mainScrollBar()->isVisible());
+    QVERIFY(mWin->paletteIcon(22)->isVisible());
+    QVERIFY(!mWin->paletteTabs()->isHidden(1));
+    QCOMPARE(child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage(), Pictures::repeatHeaderMain().toImage());
+}
+
+void tst_TFrmMain::paletteSwitching()
+{
+    mWin->paletteTabs()->setTabIndex(1);
+    QVERIFY(child<QWidget>(QStringLiteral("FlatPanel2"))->isVisible());
+    QVERIFY(!child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
+    QVERIFY(mWin->listTabs()->isHidden(1));
+    QVERIFY(mWin->listTabs()->isHidden(2));
+    QCOMPARE(mWin->listTabs()->visibleTabCount(), 1);
+    QCOMPARE(mWin->selectedList(), 0);
+    mWin->paletteTabs()->setTabIndex(0);
+    QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
+    QVERIFY(!mWin->listTabs()->isHidden(1));
+    QVERIFY(!mWin->listTabs()->isHidden(2));
+}
+
+void tst_TFrmMain::refreshValueLabels_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("time") << 20 << 2 << true << "2.0";
+    QTest::addRow("count") << 5 << 4 << true << "005";
+    QTest::addRow("300 shows 44") << 300 << 4 << true << "044";
+    QTest::addRow("256 hidden") << 256 << 2 << false << "1";
+    QTest::addRow("kind 0 keeps the caption") << 7 << 0 << true << "1";
+    QTest::addRow("upper bits ignored") << (0x1234 << 8) + 20 << 2 << true << "2.0";
+}
+
+void tst_TFrmMain::refreshValueLabels()
+{
+    QFETCH(int, number);
+    QFETCH(int, kind);
+    QFETCH(bool, shown);
+    QFETCH(QString, caption);
+    TMenuSnapshot &s = mWin->document().staging();
+    s = TMenuSnapshot{};
+    s.presets = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    s.repeatCount = 5;
+    s.lists[0].action[3] = kForwardCode;
+    s.lists[0].condition[3] = timePresetCode(0);
+    s.lists[0].numbers[3] = number;
+    s.lists[0].kinds[3] = std::uint8_t(kind);
+    mWin->refresh(false);
+    FlatImage *label = mWin->valueLabel(0, 3);
+    QCOMPARE(label->isVisible(), shown);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(mWin->menu().lists[0].labels[3].number, number & 255);
+    // The label lies right-aligned along the bottom of its condition cell.
+    const QWidget *cond = mWin->cell(0, Lane::Condition, 3);
+    QCOMPARE(label->x(), cond->x());
+    QCOMPARE(label->width(), 28);
+    QCOMPARE(label->geometry().bottom() + 1, cond->geometry().bottom() + 1 - 3);
+    QCOMPARE(mWin->cell(0, Lane::Condition, 3)->pixmap().toImage(), Pictures::paletteIcon(5).toImage());
+}
+
+void tst_TFrmMain::refreshTabs_data()
+{
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("shownList");
+    QTest::addRow("sub-list 2") << 0 << 2 << 2;
+    QTest::addRow("list byte past the last tab") << 0 << 7 << 2;
+    QTest::addRow("applied page with the main list") << 1 << 0 << 0;
+    QTest::addRow("applied page with a sub-list") << 1 << 2 << 2;
+    QTest::addRow("palette byte past the last tab") << 9 << 1 << 1;
+}
+
+void tst_TFrmMain::refreshTabs()
+{
+    QFETCH(int, palette);
+    QFETCH(int, list);
+    QFETCH(int, shownList);
+    TMenuSnapshot &s = mWin->document().staging();
+    s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
+    mWin->refresh(false);
+    QCOMPARE(mWin->selectedList(), shownList);
+    QVERIFY(mWin->scrollBox(shownList)->isVisible());
+    // Selecting a list always returns the palette to its first page.
+    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
+    QVERIFY(!mWin->listTabs()->isHidden(1));
+    QVERIFY(!mWin->listTabs()->isHidden(2));
+}
+
+void tst_TFrmMain::unknownCodeShowsUnknownPicture()
+{
+    TMenuSnapshot &s = mWin->document().staging();
+    s = makeSnapshot(Menu{}, 0, 0);
+    s.lists[0].action[0] = kForwardCode;
+    s.lists[0].action[1] = 0x14;   // a motion index with no picture
+    s.lists[0].condition[1] = 0x90; // category 9
+    s.lists[0].repeat[2] = kForwardCode;
+    mWin->refresh(false);
+    QCOMPARE(mWin->cell(0, Lane::Action, 0)->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
+    QCOMPARE(mWin->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
+    QCOMPARE(mWin->cell(0, Lane::Condition, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
+    QCOMPARE(mWin->cell(0, Lane::Repeat, 2)->pixmap().toImage(), Pictures::unknownSmallCell().toImage());
+    QCOMPARE(mWin->menu().lists[0].action[1], 0x14);
+    QCOMPARE(mWin->cell(0, Lane::Action, 1)->tag(), 0x14);
+}
+
+void tst_TFrmMain::undoOverElevenPushes()
+{
+    for (int i = 1; i <= 11; ++i)
+        editPreset(100 + i);  // the state before edit i has preset 100 + i - 1
+    QCOMPARE(mWin->document().snapshotCount(), 10);
+    QVERIFY(mWin->undoAction()->isEnabled());
+    for (int i = 11; i >= 2; --i) {
+        mWin->undoAction()->trigger();
+        QCOMPARE(mWin->menu().presets[0], 100 + i - 1);
+        QCOMPARE(mWin->presetLabel(0)->text(), timeCaption(100 + i - 1));
+    }
+    // The state before the first edit has been dropped from the full history.
+    QVERIFY(!mWin->undoAction()->isEnabled());
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->menu().presets[0], 101);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+}
+
+void tst_TFrmMain::undoTabRules()
+{
+    // Three snapshots taken while sub-list 1 is shown.
+    selectList(1);
+    editPreset(11);
+    editPreset(12);
+    editPreset(13);
+    selectList(0);
+    // Two or more left: the list stored in the newest remaining snapshot.
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->document().snapshotCount(), 2);
+    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    // One or none left: the main list.
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->selectedList(), 0);
+    selectList(2);
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->menu().presets[0], 10);
+}
+
+void tst_TFrmMain::aboutBoxOpensAndCloses()
+{
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("ロボミチ"));
+        QCOMPARE(box->size(), QSize(414, 313));
+        seen = true;
+        QTest::mouseClick(box->findChild<QWidget *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+    });
+    mWin->findChild<QAction *>(QStringLiteral("Abort1"))->trigger();
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(tst_TFrmMain)
+#include "tst_tfrmmain.moc"
