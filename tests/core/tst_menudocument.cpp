@@ -1,0 +1,204 @@
+#include "menudocument.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace robomichi;
+
+Q_DECLARE_METATYPE(robomichi::Menu)
+Q_DECLARE_METATYPE(robomichi::DropTarget)
+
+namespace {
+
+void setStep(Menu &m, int list, int step, CellCode action, CellCode condition, int number,
+             const QString &caption)
+{
+    MenuList &l = m.lists[list];
+    l.action[step] = action;
+    l.condition[step] = condition;
+    l.labels[step] = ValueLabel{number, caption, number != 0};
+}
+
+// What the window shows and a file stores: every code and number, and the
+// caption of every label that is shown. A hidden label's caption is not part
+// of it, and an undo does not bring it back.
+bool sameAsShown(const Menu &a, const Menu &b)
+{
+    if (makeSnapshot(a, 0, 0) != makeSnapshot(b, 0, 0))
+        return false;
+    for (int list = 0; list < kListCount; ++list) {
+        for (int s = 0; s < stepCount(list); ++s) {
+            const ValueLabel &x = a.lists[list].labels[s];
+            const ValueLabel &y = b.lists[list].labels[s];
+            if (x.shown != y.shown || (x.shown && x.caption != y.caption))
+                return false;
+        }
+    }
+    return true;
+}
+
+Menu sampleMenu()
+{
+    Menu m;
+    m.presets[2] = 45;
+    m.repeatCount = 12;
+    m.lists[0].repeat[0] = kBlockedCode;
+    setStep(m, 0, 0, kBlockedCode, kSensorReferenceCode, 0, "1");
+    m.lists[0].repeat[2] = kRepeatStartCode;
+    setStep(m, 0, 2, kForwardCode, timePresetCode(2), 45, "4.5");
+    setStep(m, 0, 3, kCallSub2Code, kBlockedCode, 0, "1");
+    setStep(m, 1, 5, kRightTurnCode, lightConditionCode(3), 0, "1");
+    setStep(m, 2, 7, kStopCode, timePresetCode(0), 10, "1.0");
+    return m;
+}
+
+} // namespace
+
+class TestMenuDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dropThenUndo_data();
+    void dropThenUndo();
+    void elevenDropsElevenUndos();
+    void refusedDropPushesNothing();
+    void cancelledDialogLeavesOneLevel();
+    void commandWithoutStepStillPushes_data();
+    void commandWithoutStepStillPushes();
+    void dialogResults();
+};
+
+void TestMenuDocument::dropThenUndo_data()
+{
+    QTest::addColumn<DropTarget>("target");
+    QTest::addColumn<CellCode>("dragged");
+
+    QTest::addRow("motion on an empty step") << DropTarget{0, 5, Lane::Action} << kForwardCode;
+    QTest::addRow("call over a timed step") << DropTarget{0, 2, Lane::Action} << kCallSub1Code;
+    QTest::addRow("time over a light condition") << DropTarget{1, 5, Lane::Condition} << timePresetCode(8);
+    QTest::addRow("repeat on the 25th cell") << DropTarget{0, 24, Lane::Repeat} << kRepeatCode;
+}
+
+void TestMenuDocument::dropThenUndo()
+{
+    QFETCH(DropTarget, target);
+    QFETCH(CellCode, dragged);
+
+    MenuDocument doc;
+    const Menu before = sampleMenu();
+    doc.setMenu(before);
+    QVERIFY(isEligible(before, target.list, target.lane, target.step, dragged));
+
+    QSignalSpy changed(&doc, &MenuDocument::changed);
+    doc.dropIcon(target, dragged);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(doc.snapshotCount(), 1);
+    QVERIFY(doc.menu() != before);
+
+    QVERIFY(doc.undo());
+    doc.applyStaging();
+    QVERIFY(sameAsShown(doc.menu(), before));
+    QCOMPARE(doc.snapshotCount(), 0);
+    QVERIFY(!doc.canUndo());
+}
+
+void TestMenuDocument::elevenDropsElevenUndos()
+{
+    MenuDocument doc;
+    QSignalSpy undoAvailable(&doc, &MenuDocument::undoAvailableChanged);
+
+    // states[i] is the menu just before drop i.
+    QList<Menu> states;
+    for (int i = 0; i < 11; ++i) {
+        states << doc.menu();
+        doc.dropIcon(DropTarget{0, i, Lane::Action}, kForwardCode + i % 4);
+    }
+    QCOMPARE(doc.snapshotCount(), MenuDocument::kHistorySize);
+    // The oldest state fell out of the full history.
+    QCOMPARE(doc.record(1), makeSnapshot(states[1], 0, 0));
+
+    for (int k = 1; k <= 10; ++k) {
+        QVERIFY(doc.undo());
+        doc.applyStaging();
+        QVERIFY2(sameAsShown(doc.menu(), states[11 - k]), qPrintable(QString("undo %1").arg(k)));
+        QCOMPARE(doc.canUndo(), k < 10);
+    }
+    QCOMPARE(undoAvailable.last().at(0).toBool(), false);
+
+    const Menu last = doc.menu();
+    QVERIFY(!doc.undo());
+    QVERIFY(doc.menu() == last);
+    QVERIFY(!sameAsShown(doc.menu(), states[0]));
+}
+
+void TestMenuDocument::refusedDropPushesNothing()
+{
+    MenuDocument doc;
+    doc.setMenu(sampleMenu());
+    QSignalSpy changed(&doc, &MenuDocument::changed);
+    doc.dropIcon(DropTarget{}, kForwardCode);
+    doc.dropIcon(DropTarget{0, -1, Lane::Action}, kForwardCode);
+    QCOMPARE(doc.snapshotCount(), 0);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(doc.menu() == sampleMenu());
+}
+
+void TestMenuDocument::cancelledDialogLeavesOneLevel()
+{
+    MenuDocument doc;
+    doc.setMenu(sampleMenu());
+    doc.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode);
+    const Menu before = doc.menu();
+
+    // The dialog commands push before opening; a cancel then changes nothing.
+    doc.pushSnapshot();
+    QCOMPARE(doc.snapshotCount(), 2);
+    QVERIFY(doc.undo());
+    doc.applyStaging();
+    QVERIFY(doc.menu() == before);
+    QCOMPARE(doc.snapshotCount(), 1);
+}
+
+void TestMenuDocument::commandWithoutStepStillPushes_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addRow("delete on the 25th repeat cell") << false;
+    QTest::addRow("insert on the 25th repeat cell") << true;
+}
+
+void TestMenuDocument::commandWithoutStepStillPushes()
+{
+    QFETCH(bool, insert);
+    MenuDocument doc;
+    Menu m = sampleMenu();
+    m.lists[0].repeat[24] = kRepeatCode;
+    doc.setMenu(m);
+    if (insert)
+        doc.insertStep(0, Lane::Repeat, 24);
+    else
+        doc.deleteStep(0, Lane::Repeat, 24);
+    QCOMPARE(doc.snapshotCount(), 1);
+    QVERIFY(doc.menu() == m);
+}
+
+void TestMenuDocument::dialogResults()
+{
+    MenuDocument doc;
+    Menu m = sampleMenu();
+    setStep(m, 1, 0, kRepeatCode, kBlockedCode, 12, "012");  // as a stored menu may carry
+    doc.setMenu(m);
+
+    doc.setPresetTime(2, 125);
+    doc.setRepeatCount(7);
+    doc.setPresetTime(9, 50);   // no such preset
+    doc.setPresetTime(-1, 50);
+    QCOMPARE(doc.snapshotCount(), 0);
+    QCOMPARE(doc.menu().presets[2], 125);
+    QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
+    QCOMPARE(doc.menu().repeatCount, 7);
+    QCOMPARE(doc.menu().lists[1].labels[0], (ValueLabel{7, "007", true}));
+    QCOMPARE(doc.menu().presets, (std::array<std::int32_t, 9>{10, 20, 125, 40, 50, 60, 70, 80, 90}));
+}
+
+QTEST_GUILESS_MAIN(TestMenuDocument)
+#include "tst_menudocument.moc"
