@@ -1,7 +1,126 @@
 #include "tfrmtext.h"
 
+#include "listing.h"
+#include "tfrmmain.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTextOption>
+
 namespace robomichi {
 
-void extShow1Click(TFrmMain &) {}
+namespace {
+
+// The window's one instance while it is shown.
+QPointer<TFrmText> gFrmText;
+
+QFont listingFont(int pixelSize)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+// Width of the widest of the texts.
+qreal widest(const QFontMetricsF &fm, std::initializer_list<const char16_t *> texts)
+{
+    qreal w = 0;
+    for (const char16_t *t : texts)
+        w = qMax(w, fm.horizontalAdvance(QString::fromUtf16(t)));
+    return w;
+}
+
+} // namespace
+
+TFrmText::TFrmText(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmText"));
+    setWindowTitle(QStringLiteral("ロボミチ"));
+    setFont(listingFont(11));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    mFlatMemo1 = new QPlainTextEdit(this);
+    mFlatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
+    mFlatMemo1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    mFlatMemo1->setFont(listingFont(13));
+    mFlatMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFlatMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mFlatMemo1->setReadOnly(false);
+    setTabStops();
+}
+
+TFrmText::~TFrmText() = default;
+
+TFrmText *TFrmText::instance()
+{
+    return gFrmText.data();
+}
+
+// A numbered line is: number, TAB, repeat-start text, TAB, action word, TAB,
+// condition. The first three tab stops sit just past the widest text of each
+// column, so the columns line up whatever the entry holds.
+void TFrmText::setTabStops()
+{
+    const QFontMetricsF fm(mFlatMemo1->font());
+    const qreal gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2;
+    const qreal c1 = fm.horizontalAdvance(QStringLiteral("00. ")) + gap;
+    const qreal c2 = c1 + widest(fm, {u"リピート開始点：はい  ", u"リピート開始点：いいえ"}) + gap;
+    const qreal c3 = c2 + widest(fm, {u"前進 ", u"右折 ", u"左折 ", u"停止 ", u"リピート ", u"サブ１", u"サブ２",
+                                      u"タッチセンサー "}) + gap;
+
+    QTextOption option = mFlatMemo1->document()->defaultTextOption();
+    option.setTabs({QTextOption::Tab(c1, QTextOption::LeftTab), QTextOption::Tab(c2, QTextOption::LeftTab),
+                    QTextOption::Tab(c3, QTextOption::LeftTab)});
+    option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char('0')) * 8);
+    mFlatMemo1->document()->setDefaultTextOption(option);
+}
+
+void TFrmText::FillMenuText(const TransferStrings &strings)
+{
+    mFlatMemo1->clear();
+    mFlatMemo1->setPlainText(robomichi::FillMenuText(strings).join(QLatin1Char('\n')));
+    mFlatMemo1->moveCursor(QTextCursor::Start);
+}
+
+void TFrmText::closeEvent(QCloseEvent *event)
+{
+    if (gFrmText == this)
+        gFrmText.clear();
+    QDialog::closeEvent(event);
+}
+
+void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings)
+{
+    QPointer<TFrmText> dlg = new TFrmText(&mainWindow);
+    gFrmText = dlg;
+
+    // Outer sizes: before the dialog has been shown the window system has not
+    // told it its frame, so it is taken to be as wide as the main window's.
+    const QRect mainFrame = mainWindow.frameGeometry();
+    int dlgFrameWidth = dlg->frameGeometry().width();
+    if (dlgFrameWidth == dlg->width())
+        dlgFrameWidth += mainFrame.width() - mainWindow.width();
+    dlg->move(mainFrame.left() + mainFrame.width() - dlgFrameWidth, mainFrame.top());
+
+    dlg->FillMenuText(strings);
+    dlg->exec();
+
+    // Any way of closing counts; the window goes with its contents.
+    if (gFrmText == dlg)
+        gFrmText.clear();
+    delete dlg;
+}
+
+void extShow1Click(TFrmMain &window)
+{
+    ShowMenuText(window, EncodeMenu(window.menu()));
+}
 
 } // namespace robomichi

@@ -1,9 +1,49 @@
 #pragma once
-// The listing window "テキスト表示": the menu as numbered Japanese lines.
+// The listing window "ロボミチ" opened by "テキスト表示(&Z)": the menu as numbered
+// Japanese lines in one editable memo. It is built fresh for each showing, shown
+// modally at the main window's top right, and destroyed when it closes; what the
+// user types into it is thrown away with it.
+
+#include "encoder.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
 
 namespace robomichi {
 
 class TFrmMain;
+
+class TFrmText : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 508;
+    static constexpr int kClientHeight = 362;
+
+    explicit TFrmText(QWidget *parent = nullptr);
+    ~TFrmText() override;
+
+    QPlainTextEdit *memo() const { return mFlatMemo1; }
+
+    // Clears the memo and writes the listing of the three strings.
+    void FillMenuText(const TransferStrings &strings);
+
+    // The window while it exists, otherwise null.
+    static TFrmText *instance();
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // FormClose
+
+private:
+    void setTabStops();
+
+    QPlainTextEdit *mFlatMemo1 = nullptr;
+};
+
+// Creates the listing window, puts its right edge and top on those of the main
+// window, fills it and shows it modally; returns once it is closed and gone.
+void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings);
 
 // Encodes the window's menu and shows its listing modally.
 void extShow1Click(TFrmMain &window);

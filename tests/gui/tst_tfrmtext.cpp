@@ -1,0 +1,192 @@
+// The listing window through the main window's command: placement, size,
+// modality, contents, and that it is gone with whatever was typed once closed.
+
+#include "listing.h"
+#include "tfrmmain.h"
+#include "tfrmtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace robomichi;
+
+class tst_TFrmText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsListingAtTopRight();
+    void closingDestroys_data();
+    void closingDestroys();
+
+private:
+    // Triggers the listing command and runs inspect on the modal window from
+    // inside its event loop; the window is closed afterwards in any case.
+    void runListing(const std::function<void(TFrmText *)> &inspect,
+                    const std::function<void(TFrmText *)> &close = {});
+
+    std::unique_ptr<TFrmMain> mWin;
+};
+
+void tst_TFrmText::init()
+{
+    mWin = std::make_unique<TFrmMain>();
+    mWin->move(60, 40);
+    mWin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
+
+    Menu m;
+    m.lists[0].repeat[0] = kRepeatStartCode;
+    m.lists[0].action[0] = kForwardCode;
+    m.lists[0].condition[0] = timePresetCode(0);
+    m.lists[0].labels[0].number = 10;
+    m.lists[0].action[1] = kCallSub1Code;
+    m.lists[0].condition[1] = kBlockedCode;
+    m.lists[1].action[0] = kLeftTurnCode;
+    m.lists[1].condition[0] = timePresetCode(4);
+    m.lists[1].labels[0].number = 5;
+    mWin->document().setMenu(m);
+}
+
+void tst_TFrmText::cleanup()
+{
+    mWin.reset();
+}
+
+void tst_TFrmText::runListing(const std::function<void(TFrmText *)> &inspect,
+                              const std::function<void(TFrmText *)> &close)
+{
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dlg = qobject_cast<TFrmText *>(QApplication::activeModalWidget());
+        if (dlg) {
+            seen = true;
+            inspect(dlg);
+            if (close)
+                close(dlg);
+        }
+        // Whatever happened above, leave no modal window behind.
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    QAction *command = mWin->findChild<QAction *>(QStringLiteral("extShow1"));
+    QVERIFY(command);
+    command->trigger();
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_TFrmText::showsListingAtTopRight()
+{
+    QString title;
+    QSize size, minSize, maxSize;
+    QPoint topLeft, expectedTopLeft;
+    bool modal = false, isInstance = false, memoFills = false, scrollBarsOff = false, wraps = false,
+         editable = false;
+    int dialogPx = 0, memoPx = 0;
+    QStringList lines;
+
+    runListing([&](TFrmText *dlg) {
+        title = dlg->windowTitle();
+        size = dlg->size();
+        minSize = dlg->minimumSize();
+        maxSize = dlg->maximumSize();
+        const QRect main = mWin->frameGeometry();
+        topLeft = dlg->frameGeometry().topLeft();
+        expectedTopLeft = QPoint(main.left() + main.width() - dlg->frameGeometry().width(), main.top());
+        modal = dlg->isModal();
+        isInstance = TFrmText::instance() == dlg;
+        auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1"));
+        if (!memo)
+            return;
+        memoFills = memo->geometry() == dlg->rect();
+        scrollBarsOff = memo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            && memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        wraps = memo->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+        editable = !memo->isReadOnly();
+        dialogPx = dlg->font().pixelSize();
+        memoPx = memo->font().pixelSize();
+        lines = memo->toPlainText().split(QLatin1Char('\n'));
+    });
+
+    QCOMPARE(title, QStringLiteral("ロボミチ"));
+    QCOMPARE(size, QSize(508, 362));
+    QCOMPARE(minSize, size);
+    QCOMPARE(maxSize, size);
+    QCOMPARE(topLeft, expectedTopLeft);
+    QVERIFY(modal);
+    QVERIFY(isInstance);
+    QVERIFY(memoFills);
+    QVERIFY(scrollBarsOff);
+    QVERIFY(wraps);
+    QVERIFY(editable);
+    QCOMPARE(dialogPx, 11);
+    QCOMPARE(memoPx, 13);
+    const QStringList expected{
+        QStringLiteral(u"動作開始!"),
+        QString(),
+        QStringLiteral(u"基本動作!"),
+        QStringLiteral(u"01. \tリピート開始点：はい  \t前進 \t1.0 秒"),
+        QStringLiteral(u"02. \tリピート開始点：いいえ\tサブ１\t"),
+        QString(),
+        QStringLiteral(u"サブ１"),
+        QStringLiteral(u"01. \tリピート開始点：いいえ\t左折 \t0.5 秒"),
+        QString(),
+        QStringLiteral(u"基本動作!"),
+        QString(),
+        QStringLiteral(u"動作終了!"),
+    };
+    QCOMPARE(lines, expected);
+}
+
+void tst_TFrmText::closingDestroys_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addRow("close request") << 0;
+    QTest::addRow("escape key") << 1;
+}
+
+// Text typed into the memo goes with the window; the next showing is fresh and
+// the menu is untouched.
+void tst_TFrmText::closingDestroys()
+{
+    QFETCH(int, way);
+    const Menu before = mWin->menu();
+    QPointer<TFrmText> first;
+    runListing(
+        [&](TFrmText *dlg) {
+            first = dlg;
+            auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1"));
+            if (memo)
+                QTest::keyClicks(memo, QStringLiteral("typed"));
+        },
+        [&](TFrmText *dlg) {
+            if (way == 0)
+                dlg->close();
+            else
+                QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+    QVERIFY(first.isNull());
+    QVERIFY(!TFrmText::instance());
+    QCOMPARE(mWin->menu(), before);
+
+    QString text;
+    runListing([&](TFrmText *dlg) {
+        if (auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1")))
+            text = memo->toPlainText();
+    });
+    QCOMPARE(text, FillMenuText(EncodeMenu(before)).join(QLatin1Char('\n')));
+}
+
+QTEST_MAIN(tst_TFrmText)
+#include "tst_tfrmtext.moc"
