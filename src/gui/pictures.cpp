@@ -1,63 +1,1068 @@
-// Placeholder pictures until the drawn set lands: labelled rectangles of the
-// right sizes so that every window lays out correctly.
+// Every picture of the program, painted with QPainter from simple vector shapes.
+// The look: soft colours per kind of icon, rounded cards, bold Japanese words.
+// Each picture is painted once and kept in a cache that is emptied when the
+// application object goes away (pixmaps must not outlive it).
 #include "pictures.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <functional>
 
 namespace robomichi::Pictures {
 namespace {
-QPixmap box(int w, int h, const QString &text, QColor fill = Qt::white)
+
+// ---------------------------------------------------------------- colours
+
+const QColor kInk(38, 52, 84);               // dark navy for words and outlines
+const QColor kMainListBlue(201, 229, 253);   // main list background
+const QColor kSub1Blue(150, 206, 253);       // sub-list 1 background
+const QColor kSub2Blue(100, 183, 253);       // sub-list 2 background
+
+struct CardStyle
+{
+    QColor fill;
+    QColor border;
+    QColor symbol;
+    QColor text;
+};
+
+const CardStyle kMotionStyle{QColor(228, 241, 255), QColor(118, 163, 214), QColor(46, 116, 201), kInk};
+const CardStyle kTimeStyle{QColor(255, 247, 226), QColor(232, 172, 84), QColor(238, 146, 36), kInk};
+const CardStyle kLightStyle{QColor(219, 225, 239), QColor(140, 151, 186), QColor(246, 190, 40), kInk};
+const CardStyle kReferenceStyle{QColor(38, 104, 64), QColor(22, 72, 42), QColor(255, 214, 70), Qt::white};
+const CardStyle kRepeatStyle{QColor(106, 66, 160), QColor(74, 42, 120), Qt::white, Qt::white};
+const CardStyle kRepeatStartStyle{QColor(238, 229, 251), QColor(150, 116, 200), QColor(110, 70, 166), kInk};
+const CardStyle kSub1Style{kSub1Blue, QColor(78, 146, 212), QColor(24, 66, 130), kInk};
+const CardStyle kSub2Style{kSub2Blue, QColor(46, 118, 196), QColor(255, 255, 255), kInk};
+const CardStyle kTouchStyle{QColor(255, 232, 226), QColor(226, 138, 120), QColor(214, 92, 72), kInk};
+
+// ---------------------------------------------------------------- cache
+
+using Cache = QHash<QString, QPixmap>;
+
+Cache *cacheStore()
+{
+    static Cache *store = nullptr;
+    if (!store) {
+        store = new Cache;
+        // Pixmaps may not outlive the application object: drop them with it.
+        qAddPostRoutine([] {
+            delete store;
+            store = nullptr;
+        });
+    }
+    return store;
+}
+
+QPixmap cached(const QString &key, const std::function<QPixmap()> &paint)
+{
+    Cache *store = cacheStore();
+    auto it = store->constFind(key);
+    if (it != store->constEnd())
+        return *it;
+    QPixmap p = paint();
+    store->insert(key, p);
+    return p;
+}
+
+// ---------------------------------------------------------------- basics
+
+QFont uiFont(qreal pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("MS UI Gothic"));
+    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QPixmap blank(int w, int h, const QColor &fill = Qt::transparent)
 {
     QPixmap p(w, h);
     p.fill(fill);
-    QPainter g(&p);
-    g.setPen(Qt::black);
-    g.drawRect(0, 0, w - 1, h - 1);
-    g.drawText(QRect(0, 0, w, h), Qt::AlignCenter | Qt::TextWordWrap, text);
     return p;
 }
+
+void prepare(QPainter &g)
+{
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// Draws one line of text inside r with the given alignment; a text wider than
+// r is squeezed horizontally so that it always fits.
+void text(QPainter &g, const QRectF &r, const QString &s, qreal px, bool bold, const QColor &colour,
+          Qt::Alignment align = Qt::AlignCenter)
+{
+    const QFont f = uiFont(px, bold);
+    const QFontMetricsF fm(f);
+    const qreal width = fm.horizontalAdvance(s);
+    qreal squeeze = 1.0;
+    if (width > r.width() && width > 0)
+        squeeze = r.width() / width;
+    g.save();
+    g.setFont(f);
+    g.setPen(colour);
+    if (squeeze < 1.0) {
+        qreal anchor = r.left();
+        if (align & Qt::AlignHCenter)
+            anchor = r.center().x();
+        else if (align & Qt::AlignRight)
+            anchor = r.right();
+        g.translate(anchor, 0);
+        g.scale(squeeze, 1.0);
+        g.translate(-anchor, 0);
+        QRectF wide(anchor - (anchor - r.left()) / squeeze, r.top(), r.width() / squeeze, r.height());
+        g.drawText(wide, int(align), s);
+    } else {
+        g.drawText(r, int(align), s);
+    }
+    g.restore();
+}
+
+// A vertical run of characters centred on column x between top and bottom.
+// Long-vowel marks and dashes are turned upright, as in vertical writing.
+void verticalText(QPainter &g, qreal x, qreal top, qreal bottom, const QString &s, qreal px, bool bold,
+                  const QColor &colour)
+{
+    if (s.isEmpty())
+        return;
+    const qreal step = (bottom - top) / s.size();
+    const qreal size = qMin(px, step);
+    for (int i = 0; i < s.size(); ++i) {
+        const QRectF cellRect(x - size, top + i * step, size * 2, step);
+        const QChar c = s.at(i);
+        if (c == QChar(0x30FC) || c == QChar(0x2015) || c == QChar(0x2014)) {
+            g.save();
+            g.setPen(QPen(colour, qMax(1.0, size * 0.11), Qt::SolidLine, Qt::RoundCap));
+            const qreal len = size * 0.38;
+            g.drawLine(QPointF(x, cellRect.center().y() - len), QPointF(x, cellRect.center().y() + len));
+            g.restore();
+        } else if (c == QChar(0x30C3) || c == QChar(0x30E3) || c == QChar(0x30E5) || c == QChar(0x30E7)
+                   || c == QChar(0x30A1) || c == QChar(0x30A3) || c == QChar(0x30A5) || c == QChar(0x30A7)
+                   || c == QChar(0x30A9)) {
+            // Small kana sit in the upper right quarter in vertical writing.
+            text(g, cellRect.translated(size * 0.14, -step * 0.1), QString(c), size, bold, colour);
+        } else {
+            text(g, cellRect, QString(c), size, bold, colour);
+        }
+    }
+}
+
+QPainterPath roundedRect(const QRectF &r, qreal radius)
+{
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    return p;
+}
+
+// The rounded card every palette icon stands on: a gentle top-down gradient of
+// its fill colour with a darker rim.
+void card(QPainter &g, const QRectF &r, const CardStyle &style, qreal radius = 8)
+{
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, style.fill.lighter(106));
+    grad.setColorAt(1, style.fill.darker(104));
+    g.save();
+    g.setPen(QPen(style.border, 1.5));
+    g.setBrush(grad);
+    g.drawPath(roundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), radius));
+    g.restore();
+}
+
+QRectF iconCard() { return QRectF(0, 0, 55, 55); }
+
+// An arrow along a centre line: a round-capped shaft and a pointed head at the
+// line's end, in the direction the line leaves it.
+void arrow(QPainter &g, const QPainterPath &line, const QColor &colour, qreal width, qreal headLength,
+           qreal headWidth)
+{
+    const QPointF base = line.pointAtPercent(1.0);
+    const qreal angle = qDegreesToRadians(line.angleAtPercent(1.0));
+    const QPointF dir(qCos(angle), -qSin(angle));
+    const QPointF normal(-dir.y(), dir.x());
+    const QPointF tip = base + dir * headLength;
+
+    g.save();
+    QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    g.setPen(pen);
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(line);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(base + normal * (headWidth / 2) - dir * 1.0);
+    head.lineTo(base - normal * (headWidth / 2) - dir * 1.0);
+    head.closeSubpath();
+    g.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(colour);
+    g.drawPath(head);
+    g.restore();
+}
+
+// An arc of a circle as a path, angles in degrees, counter-clockwise positive.
+QPainterPath arcPath(const QPointF &centre, qreal radius, qreal startDeg, qreal sweepDeg)
+{
+    const QRectF box(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2);
+    QPainterPath p;
+    p.arcMoveTo(box, startDeg);
+    p.arcTo(box, startDeg, sweepDeg);
+    return p;
+}
+
+// Two arrows chasing each other round a circle: the repeat symbol.
+void circlingArrows(QPainter &g, const QPointF &centre, qreal radius, const QColor &colour, qreal width)
+{
+    const qreal head = width * 1.9;
+    arrow(g, arcPath(centre, radius, 100, 120), colour, width, head, head * 1.35);
+    arrow(g, arcPath(centre, radius, 280, 120), colour, width, head, head * 1.35);
+}
+
+// ---------------------------------------------------------------- palette icons
+
+QPixmap motionIcon(int index)
+{
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), kMotionStyle);
+    const QColor c = kMotionStyle.symbol;
+    switch (index) {
+    case 0: {   // forward: straight up
+        QPainterPath line;
+        line.moveTo(27.5, 36);
+        line.lineTo(27.5, 17);
+        arrow(g, line, c, 7, 11, 20);
+        text(g, QRectF(0, 38, 55, 15), QStringLiteral("前進"), 12, true, kMotionStyle.text);
+        break;
+    }
+    case 1:     // left turn: up, then bending to the left
+    case 2: {   // right turn: the mirror image
+        const qreal s = index == 1 ? 1.0 : -1.0;
+        auto x = [s](qreal v) { return 27.5 + s * (v - 27.5); };
+        QPainterPath line;
+        line.moveTo(x(35), 37);
+        line.lineTo(x(35), 26);
+        line.quadTo(x(35), 17, x(25), 17);
+        line.lineTo(x(22), 17);
+        arrow(g, line, c, 7, 11, 20);
+        text(g, QRectF(0, 38, 55, 15), index == 1 ? QStringLiteral("左折") : QStringLiteral("右折"), 12,
+             true, kMotionStyle.text);
+        break;
+    }
+    default: {  // stop: a red square
+        const QRectF sq(16, 7, 23, 23);
+        QLinearGradient grad(sq.topLeft(), sq.bottomLeft());
+        grad.setColorAt(0, QColor(240, 104, 92));
+        grad.setColorAt(1, QColor(208, 66, 58));
+        g.setPen(QPen(QColor(164, 44, 40), 1.5));
+        g.setBrush(grad);
+        g.drawPath(roundedRect(sq, 4));
+        text(g, QRectF(0, 38, 55, 15), QStringLiteral("停止"), 12, true, kMotionStyle.text);
+        break;
+    }
+    }
+    return p;
+}
+
+// Time preset k (0-8): a stopwatch whose face holds the preset number, and 秒.
+// The lower left stays quiet and light: the preset's time is written there.
+QPixmap timeIcon(int k)
+{
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), kTimeStyle);
+
+    const QPointF centre(27.5, 21.5);
+    const qreal r = 14;
+    const QColor body = kTimeStyle.symbol;
+    g.setPen(Qt::NoPen);
+    g.setBrush(body.darker(115));
+    g.drawRoundedRect(QRectF(24, 2.5, 7, 4.5), 1.5, 1.5);       // crown
+    g.save();
+    g.translate(centre);
+    g.rotate(45);
+    g.drawRoundedRect(QRectF(-2.5, -r - 4, 5, 5), 1.2, 1.2);    // side button
+    g.restore();
+    g.setBrush(body);
+    g.drawEllipse(centre, r + 1, r + 1);                        // rim
+    g.setBrush(Qt::white);
+    g.drawEllipse(centre, r - 2.2, r - 2.2);                    // face
+    g.setPen(QPen(body.darker(110), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = qDegreesToRadians(i * 30.0);
+        const qreal inner = (i % 3 == 0) ? r - 5.2 : r - 4.2;
+        g.drawLine(centre + QPointF(qSin(a), -qCos(a)) * inner, centre + QPointF(qSin(a), -qCos(a)) * (r - 3.0));
+    }
+    text(g, QRectF(centre.x() - 10, centre.y() - 9.5, 20, 20), QString::number(k + 1), 16, true, kInk);
+
+    text(g, QRectF(33, 38, 20, 15), QStringLiteral("秒"), 13, true, kTimeStyle.text);
+    return p;
+}
+
+// One sensor square: white, black or either colour (split along a diagonal).
+enum class Sensor { White, Black, Either };
+
+void sensorSquare(QPainter &g, const QRectF &r, Sensor kind, const QColor &rim)
+{
+    g.save();
+    g.setPen(Qt::NoPen);
+    const QPainterPath shape = roundedRect(r, 2.5);
+    if (kind == Sensor::Either) {
+        g.setBrush(Qt::white);
+        g.drawPath(shape);
+        QPainterPath lower;
+        lower.moveTo(r.topRight());
+        lower.lineTo(r.bottomRight());
+        lower.lineTo(r.bottomLeft());
+        lower.closeSubpath();
+        g.setClipPath(shape);
+        g.setBrush(QColor(30, 30, 34));
+        g.drawPath(lower);
+        g.setClipping(false);
+        g.setPen(QPen(QColor(150, 150, 156), 1.2));
+        g.drawLine(r.bottomLeft() + QPointF(1, -1), r.topRight() + QPointF(-1, 1));
+    } else {
+        g.setBrush(kind == Sensor::White ? QColor(Qt::white) : QColor(30, 30, 34));
+        g.drawPath(shape);
+    }
+    g.setPen(QPen(rim, 1.3));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(shape);
+    g.restore();
+}
+
+// Light condition n (0-8): the left and right sensor squares, the light signal
+// that links them and the word that says which sensors must see it.
+QPixmap lightIcon(int n)
+{
+    struct Row
+    {
+        Sensor left;
+        Sensor right;
+        const char16_t *word;
+    };
+    static const Row rows[9] = {
+        {Sensor::White, Sensor::White, u"両方"},  {Sensor::White, Sensor::White, u"片側"},
+        {Sensor::Black, Sensor::Black, u"両方"},  {Sensor::Black, Sensor::Either, u"左側"},
+        {Sensor::White, Sensor::Either, u"左側"}, {Sensor::Black, Sensor::Black, u"片側"},
+        {Sensor::Either, Sensor::White, u"右側"}, {Sensor::Either, Sensor::Black, u"右側"},
+        {Sensor::White, Sensor::White, u"センサー基準"},
+    };
+    const Row &row = rows[n];
+    const CardStyle &style = n == 8 ? kReferenceStyle : kLightStyle;
+
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), style);
+
+    const QColor rim = n == 8 ? QColor(210, 236, 216) : QColor(74, 82, 110);
+    sensorSquare(g, QRectF(6.5, 6.5, 15, 15), row.left, rim);
+    sensorSquare(g, QRectF(33.5, 6.5, 15, 15), row.right, rim);
+
+    // Signal: a small lamp between the squares with rays, a sensor at work.
+    const QPointF lamp(27.5, 14);
+    g.setPen(QPen(style.symbol.darker(120), 1));
+    g.setBrush(style.symbol);
+    g.drawEllipse(lamp, 2.8, 2.8);
+    g.setPen(QPen(style.symbol.darker(110), 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const qreal a = qDegreesToRadians(-40.0 + i * 40.0);
+        const QPointF d(qSin(a), qCos(a));
+        g.drawLine(lamp + d * 5.0, lamp + d * 8.5);
+    }
+
+    const QString word = QString::fromUtf16(row.word);
+    if (word.size() > 2)
+        text(g, QRectF(2, 31, 51, 18), word, 10.5, true, style.text);
+    else
+        text(g, QRectF(0, 30, 55, 20), word, 14, true, style.text);
+    return p;
+}
+
+// The repeat icon: circling arrows at the top, 回 to the right of the count
+// (which is laid on the picture in white) and リピート along the bottom. The
+// whole card is dark so that the white count stays readable.
+void paintRepeat(QPainter &g, const QRectF &r)
+{
+    Q_UNUSED(r)
+    card(g, iconCard(), kRepeatStyle);
+    circlingArrows(g, QPointF(27.5, 15.5), 9.5, QColor(255, 226, 120), 3.6);
+    text(g, QRectF(33, 30, 16, 14), QStringLiteral("回"), 12, true, kRepeatStyle.text);
+    text(g, QRectF(2, 43, 51, 11), QStringLiteral("リピート"), 10, true, QColor(232, 222, 250));
+}
+
+QPixmap repeatIcon()
+{
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    paintRepeat(g, iconCard());
+    return p;
+}
+
+// A hook arrow that comes round and points at a start dot.
+void hookArrow(QPainter &g, qreal scale, const QPointF &origin, const QColor &colour, qreal width)
+{
+    g.save();
+    g.translate(origin);
+    g.scale(scale, scale);
+    QPainterPath line;
+    line.moveTo(8, 4);
+    line.lineTo(20, 4);
+    line.arcTo(QRectF(13, 4, 14, 14), 90, -180);
+    line.lineTo(17, 18);
+    arrow(g, line, colour, width, width * 1.8, width * 2.6);
+    g.setPen(QPen(colour.darker(130), 1));
+    g.setBrush(QColor(255, 190, 60));
+    g.drawEllipse(QPointF(4.5, 18), 3.6, 3.6);
+    g.restore();
+}
+
+QPixmap repeatStartIcon()
+{
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), kRepeatStartStyle);
+    hookArrow(g, 1.05, QPointF(13, 4), kRepeatStartStyle.symbol, 3.8);
+    text(g, QRectF(2, 29, 51, 12), QStringLiteral("リピート"), 11, true, kRepeatStartStyle.text);
+    text(g, QRectF(2, 41, 51, 12), QStringLiteral("開始点"), 11, true, kRepeatStartStyle.text);
+    return p;
+}
+
+// Call sub-list 1 or 2: the list's number, large, over サブメニュー, on the
+// colour of that list.
+QPixmap callIcon(int list)
+{
+    const CardStyle &style = list == 1 ? kSub1Style : kSub2Style;
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), style);
+    // A page of a list behind the number.
+    const QRectF sheet(14, 4, 27, 32);
+    g.setPen(QPen(style.border.darker(110), 1.2));
+    g.setBrush(QColor(255, 255, 255, 215));
+    g.drawPath(roundedRect(sheet, 4));
+    text(g, sheet.adjusted(0, 1, 0, 1), QString::number(list), 28, true, QColor(24, 66, 130));
+    text(g, QRectF(2, 38, 51, 14), QStringLiteral("サブメニュー"), 10.5, true, style.text);
+    return p;
+}
+
+// A hand pointing up with its forefinger, with little lines of a touch
+// around the fingertip: the touch sensor.
+void pointingHand(QPainter &g)
+{
+    const QColor skin(255, 218, 184);
+    const QColor outline(168, 98, 70);
+    g.save();
+    g.setPen(QPen(outline, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(skin);
+    g.drawPath(roundedRect(QRectF(21.5, 6, 8, 20), 4));          // forefinger
+    g.drawPath(roundedRect(QRectF(19, 19, 19, 18), 6));           // fist
+    g.setPen(QPen(outline, 1.1, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(30, 23.5), QPointF(37, 23.5));             // curled fingers
+    g.drawLine(QPointF(30, 28), QPointF(37.5, 28));
+    g.drawLine(QPointF(30, 32.5), QPointF(37, 32.5));
+    g.setPen(QPen(outline, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(roundedRect(QRectF(16, 25.5, 15, 7), 3.5));        // thumb across the front
+    g.setBrush(QColor(255, 240, 228));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QRectF(23.5, 7.5, 4, 3));                       // nail
+    g.restore();
+
+    g.save();
+    g.setPen(QPen(kTouchStyle.symbol, 1.6, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(17.5, 9), QPointF(13, 6.5));
+    g.drawLine(QPointF(17, 14), QPointF(12, 14));
+    g.drawLine(QPointF(33.5, 9), QPointF(38, 6.5));
+    g.drawLine(QPointF(34, 14), QPointF(39, 14));
+    g.restore();
+}
+
+QPixmap touchIcon()
+{
+    QPixmap p = blank(55, 55);
+    QPainter g(&p);
+    prepare(g);
+    card(g, iconCard(), kTouchStyle);
+    pointingHand(g);
+    text(g, QRectF(2, 40, 51, 13), QStringLiteral("タッチセンサー"), 9.5, true, kTouchStyle.text);
+    return p;
+}
+
+// ---------------------------------------------------------------- grid cells
+
+const QColor kCellRim(168, 192, 220);
+
+QPixmap plainCell(int w, int h)
+{
+    QPixmap p = blank(w, h, Qt::white);
+    QPainter g(&p);
+    g.setPen(kCellRim);
+    g.drawRect(0, 0, w - 1, h - 1);
+    return p;
+}
+
+QPixmap crossedCell(int w, int h)
+{
+    QPixmap p = plainCell(w, h);
+    QPainter g(&p);
+    prepare(g);
+    g.setPen(QPen(QColor(176, 184, 196), 1.6, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(3, h - 3), QPointF(w - 3, 3));
+    return p;
+}
+
+// A code with no picture: grey, hatched, with a question mark in a disc.
+QPixmap unknownCell(int w, int h)
+{
+    QPixmap p = blank(w, h, QColor(214, 214, 214));
+    QPainter g(&p);
+    prepare(g);
+    g.setPen(QPen(QColor(186, 186, 186), 2));
+    for (int x = -h; x < w; x += 6)
+        g.drawLine(QPointF(x, h), QPointF(x + h, 0));
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(QColor(130, 130, 130));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(0, 0, w - 1, h - 1);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    const qreal d = qMin(w, h) * 0.62;
+    const QRectF disc((w - d) / 2, (h - d) / 2, d, d);
+    g.setPen(QPen(QColor(120, 120, 120), 1.2));
+    g.setBrush(QColor(250, 250, 250));
+    g.drawEllipse(disc);
+    text(g, disc.adjusted(0, 0.5, 0, 0.5), QStringLiteral("?"), d * 0.78, true, QColor(90, 90, 90));
+    return p;
+}
+
+// Small repeat picture, 29 x 28: the circling arrows, large and faint, behind
+// the count 005 回 and リピート.
+QPixmap smallRepeatPicture()
+{
+    QPixmap p = blank(29, 28);
+    QPainter g(&p);
+    prepare(g);
+    card(g, QRectF(0, 0, 29, 28), kRepeatStyle, 5);
+    circlingArrows(g, QPointF(14.5, 14), 9.5, QColor(168, 128, 226), 3.4);
+    text(g, QRectF(1, 1.5, 27, 13), QStringLiteral("005回"), 10, true, Qt::white);
+    text(g, QRectF(1.5, 14.5, 26, 11), QStringLiteral("リピート"), 8, true, QColor(255, 232, 140));
+    return p;
+}
+
+QPixmap smallRepeatStartPicture()
+{
+    QPixmap p = blank(29, 28);
+    QPainter g(&p);
+    prepare(g);
+    card(g, QRectF(0, 0, 29, 28), kRepeatStartStyle, 5);
+    hookArrow(g, 0.85, QPointF(2.5, 3), kRepeatStartStyle.symbol, 3.0);
+    return p;
+}
+
+// ---------------------------------------------------------------- lane headers
+
+// A header tab: rounded on its left, square where it meets the list.
+void headerTab(QPainter &g, int w, int h, const QColor &fill, const QColor &rim)
+{
+    QPainterPath shape;
+    const QRectF r(0.5, 0.5, w - 1.0, h - 1.0);
+    const qreal rad = 6;
+    shape.moveTo(r.right(), r.top());
+    shape.lineTo(r.left() + rad, r.top());
+    shape.quadTo(r.left(), r.top(), r.left(), r.top() + rad);
+    shape.lineTo(r.left(), r.bottom() - rad);
+    shape.quadTo(r.left(), r.bottom(), r.left() + rad, r.bottom());
+    shape.lineTo(r.right(), r.bottom());
+    shape.closeSubpath();
+    QLinearGradient grad(r.topLeft(), r.topRight());
+    grad.setColorAt(0, fill.lighter(104));
+    grad.setColorAt(1, fill.darker(103));
+    g.setPen(QPen(rim, 1));
+    g.setBrush(grad);
+    g.drawPath(shape);
+}
+
+// Two vertical words side by side: the lane's name, large, and what else the
+// lane takes, small.
+QPixmap twoWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name, const QString &extra)
+{
+    QPixmap p = blank(30, h);
+    QPainter g(&p);
+    prepare(g);
+    headerTab(g, 30, h, fill, rim);
+    const qreal nameSize = h > 30 ? 12.5 : 11.5;
+    verticalText(g, 10.5, 2, qMin<qreal>(h - 2, 2 + name.size() * (nameSize + 1.5)) + (h > 30 ? 0 : 0), name,
+                 nameSize, true, kInk);
+    g.setPen(QPen(rim, 1));
+    g.drawLine(QPointF(18.5, 4), QPointF(18.5, h - 4));
+    verticalText(g, 24.5, 1.5, h - 1.5, extra, 8.5, true, QColor(60, 76, 112));
+    return p;
+}
+
+QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name)
+{
+    QPixmap p = blank(30, h);
+    QPainter g(&p);
+    prepare(g);
+    headerTab(g, 30, h, fill, rim);
+    const qreal size = h > 30 ? 14 : 12;
+    const qreal used = name.size() * (size + 2);
+    verticalText(g, 15, (h - used) / 2, (h + used) / 2, name, size, true, kInk);
+    return p;
+}
+
+// ---------------------------------------------------------------- buttons
+
+// A rounded button face with a soft vertical gradient and a centred caption.
+QPixmap buttonFace(int w, int h, const QColor &top, const QColor &bottom, const QColor &rim, const QString &caption,
+                   qreal px, const QColor &ink, qreal radius = 6)
+{
+    QPixmap p = blank(w, h);
+    QPainter g(&p);
+    prepare(g);
+    const QRectF r(0.75, 0.75, w - 1.5, h - 1.5);
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, top);
+    grad.setColorAt(1, bottom);
+    g.setPen(QPen(rim, 1.5));
+    g.setBrush(grad);
+    g.drawPath(roundedRect(r, radius));
+    // a thin highlight along the top edge
+    g.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    g.drawLine(QPointF(r.left() + radius, r.top() + 1.5), QPointF(r.right() - radius, r.top() + 1.5));
+    if (!caption.isEmpty())
+        text(g, r.adjusted(4, 0, -4, 0), caption, px, true, ink);
+    return p;
+}
+
+QPixmap plusMinus(bool plus)
+{
+    QPixmap p = buttonFace(33, 33, QColor(250, 252, 255), QColor(206, 222, 242), QColor(96, 128, 172), {}, 0, kInk,
+                           6);
+    QPainter g(&p);
+    prepare(g);
+    g.setPen(QPen(QColor(40, 86, 160), 4, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(9.5, 16.5), QPointF(23.5, 16.5));
+    if (plus)
+        g.drawLine(QPointF(16.5, 9.5), QPointF(16.5, 23.5));
+    return p;
+}
+
+QPixmap okFace(int w, int h, const QString &caption, qreal px)
+{
+    return buttonFace(w, h, QColor(104, 170, 240), QColor(48, 116, 206), QColor(34, 84, 160), caption, px, Qt::white);
+}
+
+QPixmap plainFace(int w, int h, const QString &caption, qreal px)
+{
+    return buttonFace(w, h, QColor(255, 255, 255), QColor(218, 222, 230), QColor(130, 138, 156), caption, px, kInk);
+}
+
+// ---------------------------------------------------------------- robot
+
+// The program's robot on its line, drawn in a 64 x 64 box. resources/
+// robomichi.svg holds the same drawing.
+void paintRobot(QPainter &g, const QRectF &target, bool withGround = true)
+{
+    g.save();
+    g.translate(target.topLeft());
+    g.scale(target.width() / 64.0, target.height() / 64.0);
+    const QColor outline(52, 58, 84);
+
+    if (withGround) {
+        QPainterPath ground = roundedRect(QRectF(3, 3, 58, 58), 13);
+        QLinearGradient sky(0, 3, 0, 61);
+        sky.setColorAt(0, QColor(222, 240, 255));
+        sky.setColorAt(1, QColor(176, 214, 250));
+        g.setPen(Qt::NoPen);
+        g.setBrush(sky);
+        g.drawPath(ground);
+        g.save();
+        g.setClipPath(ground);
+        // the line the robot follows
+        QPainterPath track;
+        track.moveTo(0, 56);
+        track.cubicTo(18, 46, 40, 58, 64, 48);
+        g.setPen(QPen(QColor(34, 36, 44), 6, Qt::SolidLine, Qt::FlatCap));
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(track);
+        g.restore();
+        g.setPen(QPen(QColor(110, 160, 214), 2));
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(ground);
+    }
+
+    // antenna
+    g.setPen(QPen(outline, 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(32, 16), QPointF(32, 10));
+    g.setPen(QPen(outline, 1.5));
+    g.setBrush(QColor(240, 84, 84));
+    g.drawEllipse(QPointF(32, 8.5), 3.5, 3.5);
+    // wheels
+    g.setBrush(outline);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QPointF(21, 45), 6, 6);
+    g.drawEllipse(QPointF(43, 45), 6, 6);
+    g.setBrush(QColor(200, 204, 216));
+    g.drawEllipse(QPointF(21, 45), 2.2, 2.2);
+    g.drawEllipse(QPointF(43, 45), 2.2, 2.2);
+    // body
+    QLinearGradient bodyGrad(0, 16, 0, 44);
+    bodyGrad.setColorAt(0, QColor(255, 186, 84));
+    bodyGrad.setColorAt(1, QColor(246, 146, 44));
+    g.setPen(QPen(outline, 2));
+    g.setBrush(bodyGrad);
+    g.drawPath(roundedRect(QRectF(13, 16, 38, 26), 8));
+    // face plate and eyes
+    g.setPen(QPen(outline, 1.5));
+    g.setBrush(Qt::white);
+    g.drawPath(roundedRect(QRectF(19, 21, 26, 12), 6));
+    g.setPen(Qt::NoPen);
+    g.setBrush(outline);
+    g.drawEllipse(QPointF(26.5, 27), 2.6, 2.6);
+    g.drawEllipse(QPointF(37.5, 27), 2.6, 2.6);
+    g.setBrush(Qt::white);
+    g.drawEllipse(QPointF(27.3, 26.2), 0.9, 0.9);
+    g.drawEllipse(QPointF(38.3, 26.2), 0.9, 0.9);
+    // smile and cheeks
+    g.setPen(QPen(outline, 1.6, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    g.drawArc(QRectF(28, 33, 8, 5), 200 * 16, 140 * 16);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(255, 120, 110, 150));
+    g.drawEllipse(QPointF(18, 36.5), 2.4, 1.6);
+    g.drawEllipse(QPointF(46, 36.5), 2.4, 1.6);
+    g.restore();
+}
+
+// ---------------------------------------------------------------- cursors
+
+// Arrow cursor, 32 x 32 with its hot spot at the tip (1, 1).
+QPixmap arrowCursorPixmap(const QColor &fill, const QColor &rim)
+{
+    QPixmap p = blank(32, 32);
+    QPainter g(&p);
+    prepare(g);
+    QPainterPath a;
+    a.moveTo(1.5, 1.5);
+    a.lineTo(1.5, 19.5);
+    a.lineTo(6, 15.3);
+    a.lineTo(9.3, 22.6);
+    a.lineTo(12.4, 21.2);
+    a.lineTo(9.2, 14.2);
+    a.lineTo(15.2, 14.2);
+    a.closeSubpath();
+    g.setPen(QPen(rim, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(fill);
+    g.drawPath(a);
+    return p;
+}
+
 } // namespace
 
-QPixmap paletteIcon(int n) { return box(55, 55, QString::number(n)); }
-QPixmap emptySmallCell() { return box(29, 28, {}); }
-QPixmap blockedSmallCell() { return box(29, 28, QStringLiteral("X")); }
-QPixmap smallRepeat() { return box(29, 28, QStringLiteral("R")); }
-QPixmap smallRepeatStart() { return box(29, 28, QStringLiteral("S")); }
-QPixmap unknownSmallCell() { return box(29, 28, QStringLiteral("?")); }
-QPixmap emptyLargeCell() { return box(57, 56, {}); }
-QPixmap blockedLargeCell() { return box(57, 56, QStringLiteral("X")); }
-QPixmap unknownLargeCell() { return box(57, 56, QStringLiteral("?")); }
-QPixmap repeatHeaderMain() { return box(30, 28, QStringLiteral("順")); }
-QPixmap repeatHeaderSub1() { return box(30, 28, QStringLiteral("順"), QColor(150, 206, 253)); }
-QPixmap repeatHeaderSub2() { return box(30, 28, QStringLiteral("順"), QColor(100, 183, 253)); }
-QPixmap actionHeaderMain() { return box(30, 56, QStringLiteral("動作")); }
-QPixmap actionHeaderSub() { return box(30, 56, QStringLiteral("動作")); }
-QPixmap conditionHeader() { return box(30, 56, QStringLiteral("時間")); }
-QPixmap endCover() { QPixmap p(31, 30); p.fill(QColor(201, 229, 253)); return p; }
+// ================================================================ public
+
+QPixmap paletteIcon(int n)
+{
+    return cached(QStringLiteral("palette%1").arg(n), [n] {
+        if (n >= 1 && n <= 4)
+            return motionIcon(n - 1);
+        if (n >= 5 && n <= 13)
+            return timeIcon(n - 5);
+        if (n >= 14 && n <= 22)
+            return lightIcon(n - 14);
+        switch (n) {
+        case 23: return repeatIcon();
+        case 24: return repeatStartIcon();
+        case 25: return callIcon(2);
+        case 26: return callIcon(1);
+        case 27: return touchIcon();
+        default: return unknownCell(55, 55);
+        }
+    });
+}
+
+QPixmap emptySmallCell() { return cached(QStringLiteral("emptySmall"), [] { return plainCell(29, 28); }); }
+QPixmap blockedSmallCell() { return cached(QStringLiteral("blockedSmall"), [] { return crossedCell(29, 28); }); }
+QPixmap smallRepeat() { return cached(QStringLiteral("smallRepeat"), smallRepeatPicture); }
+QPixmap smallRepeatStart() { return cached(QStringLiteral("smallRepeatStart"), smallRepeatStartPicture); }
+QPixmap unknownSmallCell() { return cached(QStringLiteral("unknownSmall"), [] { return unknownCell(29, 28); }); }
+QPixmap emptyLargeCell() { return cached(QStringLiteral("emptyLarge"), [] { return plainCell(57, 56); }); }
+QPixmap blockedLargeCell() { return cached(QStringLiteral("blockedLarge"), [] { return crossedCell(57, 56); }); }
+QPixmap unknownLargeCell() { return cached(QStringLiteral("unknownLarge"), [] { return unknownCell(57, 56); }); }
+
+QPixmap repeatHeaderMain()
+{
+    return cached(QStringLiteral("repeatHeaderMain"), [] {
+        return twoWordHeader(28, kMainListBlue, QColor(120, 166, 214), QStringLiteral("順序"),
+                             QStringLiteral("リピート"));
+    });
+}
+
+QPixmap repeatHeaderSub1()
+{
+    return cached(QStringLiteral("repeatHeaderSub1"), [] {
+        return oneWordHeader(28, kSub1Blue, QColor(78, 146, 212), QStringLiteral("順序"));
+    });
+}
+
+QPixmap repeatHeaderSub2()
+{
+    return cached(QStringLiteral("repeatHeaderSub2"), [] {
+        return oneWordHeader(28, kSub2Blue, QColor(46, 118, 196), QStringLiteral("順序"));
+    });
+}
+
+QPixmap actionHeaderMain()
+{
+    return cached(QStringLiteral("actionHeaderMain"), [] {
+        return twoWordHeader(56, QColor(255, 236, 205), QColor(222, 168, 96), QStringLiteral("動作"),
+                             QStringLiteral("タッチセンサー"));
+    });
+}
+
+QPixmap actionHeaderSub()
+{
+    return cached(QStringLiteral("actionHeaderSub"), [] {
+        return oneWordHeader(56, QColor(255, 236, 205), QColor(222, 168, 96), QStringLiteral("動作"));
+    });
+}
+
+QPixmap conditionHeader()
+{
+    return cached(QStringLiteral("conditionHeader"), [] {
+        return twoWordHeader(56, QColor(222, 242, 214), QColor(122, 178, 112), QStringLiteral("時間"),
+                             QStringLiteral("光センサー"));
+    });
+}
+
+QPixmap endCover()
+{
+    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListBlue); });
+}
+
 QPixmap targetPicture()
 {
-    QPixmap p(110, 109);
-    p.fill(Qt::black);
-    QPainter g(&p);
-    g.setPen(QPen(Qt::white, 3));
-    g.drawEllipse(QPoint(55, 54), 17, 17);
-    return p;
+    return cached(QStringLiteral("target"), [] {
+        QPixmap p = blank(110, 109, Qt::black);
+        QPainter g(&p);
+        prepare(g);
+        const QPointF c(55, 54.5);
+        g.setPen(QPen(QColor(235, 235, 235), 3));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(c, 17, 17);
+        g.setPen(QPen(QColor(90, 90, 90), 1));
+        g.drawEllipse(c, 22.5, 22.5);
+        return p;
+    });
 }
-QPixmap digitDialogBackground() { return box(298, 298, {}, QColor(220, 220, 220)); }
-QPixmap plusButton() { return box(33, 33, QStringLiteral("+")); }
-QPixmap minusButton() { return box(33, 33, QStringLiteral("-")); }
-QPixmap okButton() { return box(98, 31, QStringLiteral("OK")); }
-QPixmap cancelButton() { return box(98, 31, QStringLiteral("キャンセル")); }
-QPixmap messageBand() { return box(489, 83, {}); }
-QPixmap messageButtonBand() { return box(491, 58, {}, QColor(230, 230, 230)); }
-QPixmap yesButton() { return box(113, 30, QStringLiteral("はい（Y）")); }
-QPixmap noButton() { return box(113, 30, QStringLiteral("いいえ（N）")); }
-QPixmap transferInstructions() { return box(586, 337, QStringLiteral("メニュー転送方法")); }
-QPixmap abortTransferButton() { return box(102, 28, QStringLiteral("転送中止")); }
-QPixmap aboutPicture() { return box(414, 313, QStringLiteral("ロボミチ 1.1")); }
-QCursor dragCursor() { return QCursor(Qt::ClosedHandCursor); }
-QCursor paletteCursor() { return QCursor(Qt::OpenHandCursor); }
-QIcon programIcon() { return QIcon(paletteIcon(1)); }
+
+QPixmap digitDialogBackground()
+{
+    return cached(QStringLiteral("digitDialog"), [] {
+        QPixmap p = blank(298, 298, QColor(238, 240, 244));
+        QPainter g(&p);
+        prepare(g);
+        QLinearGradient field(0, 0, 0, 298);
+        field.setColorAt(0, QColor(244, 246, 250));
+        field.setColorAt(1, QColor(226, 230, 238));
+        g.fillRect(p.rect(), field);
+        // title band
+        QLinearGradient band(0, 0, 0, 40);
+        band.setColorAt(0, QColor(170, 212, 252));
+        band.setColorAt(1, QColor(126, 184, 244));
+        g.fillRect(QRectF(0, 0, 298, 39), band);
+        g.setPen(QPen(QColor(80, 138, 206), 1));
+        g.drawLine(QPointF(0, 39.5), QPointF(298, 39.5));
+        // a soft panel behind the digits
+        g.setPen(QPen(QColor(200, 206, 218), 1));
+        g.setBrush(QColor(252, 252, 254));
+        g.drawPath(roundedRect(QRectF(54.5, 62.5, 189, 163), 12));
+        // frame of the borderless window
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.setPen(QColor(90, 120, 160));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(0, 0, 297, 297);
+        return p;
+    });
+}
+
+QPixmap plusButton() { return cached(QStringLiteral("plus"), [] { return plusMinus(true); }); }
+QPixmap minusButton() { return cached(QStringLiteral("minus"), [] { return plusMinus(false); }); }
+QPixmap okButton() { return cached(QStringLiteral("ok"), [] { return okFace(98, 31, QStringLiteral("OK"), 15); }); }
+
+QPixmap cancelButton()
+{
+    return cached(QStringLiteral("cancel"), [] { return plainFace(98, 31, QStringLiteral("キャンセル"), 14); });
+}
+
+QPixmap messageBand()
+{
+    return cached(QStringLiteral("messageBand"), [] {
+        QPixmap p = blank(489, 83, Qt::white);
+        QPainter g(&p);
+        prepare(g);
+        // warning triangle
+        QPainterPath tri;
+        tri.moveTo(27, 19);
+        tri.lineTo(47, 55);
+        tri.lineTo(7, 55);
+        tri.closeSubpath();
+        g.setPen(QPen(QColor(196, 140, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QLinearGradient grad(0, 19, 0, 55);
+        grad.setColorAt(0, QColor(255, 226, 80));
+        grad.setColorAt(1, QColor(250, 196, 30));
+        g.setBrush(grad);
+        g.drawPath(tri);
+        g.setPen(QPen(QColor(50, 40, 20), 3.6, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(27, 31), QPointF(27, 43));
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(50, 40, 20));
+        g.drawEllipse(QPointF(27, 49.5), 2.1, 2.1);
+        return p;
+    });
+}
+
+QPixmap messageButtonBand()
+{
+    return cached(QStringLiteral("messageButtonBand"), [] {
+        QPixmap p = blank(491, 58, QColor(236, 236, 236));
+        QPainter g(&p);
+        g.setPen(QColor(214, 214, 214));
+        g.drawLine(0, 0, 490, 0);
+        return p;
+    });
+}
+
+QPixmap yesButton()
+{
+    return cached(QStringLiteral("yes"), [] { return okFace(113, 30, QStringLiteral("はい（Y）"), 14); });
+}
+
+QPixmap noButton()
+{
+    return cached(QStringLiteral("no"), [] { return plainFace(113, 30, QStringLiteral("いいえ（N）"), 14); });
+}
+
+QPixmap transferInstructions()
+{
+    return cached(QStringLiteral("instructions"), [] {
+        // Only the top left 464 x 312 is seen, and an OK button covers the
+        // middle of the bottom from y 268: everything is laid out above that.
+        QPixmap p = blank(586, 337, QColor(255, 253, 244));
+        QPainter g(&p);
+        prepare(g);
+        const QColor ink(40, 44, 60);
+        text(g, QRectF(24, 16, 400, 28), QStringLiteral("メニュー転送方法"), 20, true, ink,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        const qreal headingWidth = QFontMetricsF(uiFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
+        g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
+
+        const QStringList steps[4] = {
+            {QStringLiteral("なるべく部屋を暗くしてください。")},
+            {QStringLiteral("ロボミチの電源が入っていたら、"), QStringLiteral("電源を切って５秒以上待ってください。")},
+            {QStringLiteral("ロボミチの電源を入れ、ピー音という音が"), QStringLiteral("鳴り終わるまで待ちます。")},
+            {QStringLiteral("「OK」をクリックすると転送が開始されます。")},
+        };
+        const QColor discs[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
+                                 QColor(106, 66, 160)};
+        qreal y = 66;
+        const qreal line = 25;
+        for (int i = 0; i < 4; ++i) {
+            g.setPen(Qt::NoPen);
+            g.setBrush(discs[i]);
+            g.drawEllipse(QPointF(36, y + line / 2), 10, 10);
+            text(g, QRectF(26, y + 2, 20, line - 2), QString::number(i + 1), 14, true, Qt::white);
+            for (const QString &l : steps[i]) {
+                text(g, QRectF(56, y, 400, line), l, 16, false, ink, Qt::AlignLeft | Qt::AlignVCenter);
+                y += line;
+            }
+            y += 9;
+        }
+        return p;
+    });
+}
+
+QPixmap abortTransferButton()
+{
+    return cached(QStringLiteral("abortTransfer"), [] {
+        return buttonFace(102, 28, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
+                          QStringLiteral("転送中止"), 14, Qt::white);
+    });
+}
+
+QPixmap aboutPicture()
+{
+    return cached(QStringLiteral("about"), [] {
+        // The OK button sits at (168, 212), 89 x 25; the picture keeps that
+        // place calm.
+        QPixmap p = blank(414, 313);
+        QPainter g(&p);
+        prepare(g);
+        QLinearGradient sky(0, 0, 0, 313);
+        sky.setColorAt(0, QColor(232, 244, 255));
+        sky.setColorAt(1, QColor(201, 229, 253));
+        g.fillRect(p.rect(), sky);
+        // the line across the bottom, with the robot travelling along it
+        QPainterPath track;
+        track.moveTo(-5, 282);
+        track.cubicTo(120, 252, 260, 300, 420, 266);
+        g.setPen(QPen(QColor(34, 36, 44), 9, Qt::SolidLine, Qt::FlatCap));
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(track);
+        paintRobot(g, QRectF(38, 40, 120, 120), false);
+        text(g, QRectF(170, 52, 230, 50), QStringLiteral("ロボミチ"), 42, true, QColor(38, 52, 84),
+             Qt::AlignLeft | Qt::AlignVCenter);
+        text(g, QRectF(172, 104, 230, 24), QStringLiteral("バージョン 1.1"), 17, true, QColor(70, 96, 140),
+             Qt::AlignLeft | Qt::AlignVCenter);
+        g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(172, 134), QPointF(330, 134));
+        return p;
+    });
+}
+
+QCursor dragCursor()
+{
+    return QCursor(cached(QStringLiteral("dragCursor"),
+                          [] { return arrowCursorPixmap(QColor(20, 20, 24), Qt::white); }),
+                   1, 1);
+}
+
+QCursor paletteCursor()
+{
+    return QCursor(cached(QStringLiteral("paletteCursor"),
+                          [] { return arrowCursorPixmap(Qt::white, QColor(20, 20, 24)); }),
+                   1, 1);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(cached(QStringLiteral("programIcon%1").arg(size), [size] {
+            QPixmap p = blank(size, size);
+            QPainter g(&p);
+            prepare(g);
+            paintRobot(g, QRectF(0, 0, size, size));
+            return p;
+        }));
+    }
+    return icon;
+}
 
 } // namespace robomichi::Pictures
