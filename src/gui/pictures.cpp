@@ -691,16 +691,13 @@ void paintRobot(QPainter &g, const QRectF &target, bool withGround = true)
         g.setPen(Qt::NoPen);
         g.setBrush(sky);
         g.drawPath(ground);
-        g.save();
-        g.setClipPath(ground);
         // the line the robot follows
         QPainterPath track;
-        track.moveTo(0, 56);
-        track.cubicTo(18, 46, 40, 58, 64, 48);
-        g.setPen(QPen(QColor(34, 36, 44), 6, Qt::SolidLine, Qt::FlatCap));
+        track.moveTo(8, 53);
+        track.cubicTo(22, 47, 42, 57, 56, 49);
+        g.setPen(QPen(QColor(34, 36, 44), 5, Qt::SolidLine, Qt::RoundCap));
         g.setBrush(Qt::NoBrush);
         g.drawPath(track);
-        g.restore();
         g.setPen(QPen(QColor(110, 160, 214), 2));
         g.setBrush(Qt::NoBrush);
         g.drawPath(ground);
