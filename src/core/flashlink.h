@@ -1,0 +1,86 @@
+#pragma once
+// The link sequencer: blinks three transfer strings out on the clock and data
+// lights of a LinkPort. It owns every mark, bit, frame, pause and phase rule;
+// the port only paints, keeps time, pumps messages and reads the abort flag.
+//
+// Wire format, in phases of at least 40 ms:
+//   pre-roll (65,536 pumps, both lights black), stop mark,
+//   frame 3 (sub-list 2), pause, frame 2 (sub-list 1), pause, frame 1 (main), end mark.
+// A frame is start mark, type byte, the string (checksum byte first), stop mark.
+// A byte is 8 bits, most significant first, 3 phases a bit: data, clock high,
+// clock low. Once the abort flag is set every phase returns at its first check,
+// no further byte is started, and the remaining marks and pauses still run so
+// the lights end in their final state (clock white, data black).
+
+#include "linkport.h"
+
+#include <QByteArray>
+
+namespace robomichi {
+
+class FlashLink
+{
+public:
+    static constexpr qint64 kPhaseNs = 40'000'000;   // shortest phase: 40 ms
+    static constexpr int kPumpsPerPoll = 7;
+    static constexpr int kPreRollPumps = 65'536;
+    static constexpr int kMarkPhases = 4;             // start mark, stop mark
+    static constexpr int kEndMarkPhases = 2;
+    static constexpr int kPhasesPerBit = 3;
+    static constexpr int kPhasesPerByte = 8 * kPhasesPerBit;
+
+    // Type bytes that open each frame.
+    static constexpr quint8 kMainType = 1;
+    static constexpr quint8 kSub1Type = 2;
+    static constexpr quint8 kSub2Type = 3;
+
+    explicit FlashLink(LinkPort &port) : mPort(port) {}
+
+    void ClockWhite() { mPort.setClock(true); }
+    void ClockBlack() { mPort.setClock(false); }
+    void DataWhite() { mPort.setData(true); }
+    void DataBlack() { mPort.setData(false); }
+
+    // One phase: polls the clock until 40 ms have passed or the abort flag is
+    // set, pumping messages 7 times between checks.
+    void WaitPhase();
+
+    void StartMark();   // data falls while the clock is white
+    void StopMark();    // data rises while the clock is white; leaves both white
+    void EndMark();     // leaves the clock white and the data black
+
+    // Sends one byte, most significant bit first. Stops after the bit during
+    // which the abort flag was set.
+    void SendByte(quint8 value);
+
+    // Sends every byte of s, checking the abort flag before each one. A byte
+    // counts as one progress step once it has gone out whole.
+    void SendString(const QByteArray &s);
+
+    // The whole transfer sequence. Each non-empty string already carries its
+    // checksum byte in front.
+    void SendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2);
+
+    // Pause after a sub-list frame whose string has n bytes: (20 - n) x 4 ms,
+    // and none once n reaches 20 (longer strings would make it negative).
+    static int pauseMs(qsizetype n);
+
+    // Phases of one frame carrying n string bytes.
+    static qint64 framePhases(qsizetype n);
+
+    // Phases of a whole transfer (without the pre-roll), string lengths with
+    // their checksum bytes: sub-list 2, sub-list 1, main list.
+    static qint64 phaseCount(qsizetype n2, qsizetype n1, qsizetype n0);
+
+    // Shortest possible time of a whole transfer in milliseconds, without the
+    // pre-roll: every phase 40 ms plus the two pauses.
+    static qint64 shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0);
+
+private:
+    void SendFrame(quint8 type, const QByteArray &s);
+    bool aborted() { return mPort.abortRequested(); }
+
+    LinkPort &mPort;
+};
+
+} // namespace robomichi
