@@ -1,0 +1,36 @@
+#pragma once
+// Checks a loaded menu record for contents that the editor's own commands never
+// produce: codes without a picture in their lane, unpartnered blocked markers, a
+// broken repeat block, light conditions without the sensor reference, calls
+// inside sub-lists, out-of-range presets, counts, kinds and tabs. Pure and
+// read-only; the menu file tools report the findings, the record loads anyway.
+
+#include "tmenusnapshot.h"
+
+#include <QList>
+#include <QString>
+
+namespace robomichi {
+
+struct MenuIssue {
+    enum class Place { Menu, Repeat, Action, Condition, ValueLabel };
+
+    Place place = Place::Menu;
+    int list = -1;      // 0 main list, 1 sub-list 1, 2 sub-list 2; -1 for a menu-wide value
+    int step = -1;      // step number, or repeat cell number in the repeat lane
+    QString subject;    // the menu-wide value concerned ("repeat count"), else empty
+    QString message;
+
+    // "main list step 3 action cell", "main list repeat cell 25", "repeat count";
+    // steps and cells are numbered from 1 as the grid shows them.
+    QString where() const;
+    QString text() const { return where() + QStringLiteral(": ") + message; }
+
+    bool operator==(const MenuIssue &) const = default;
+};
+
+// Every finding, menu-wide values first, then list by list and step by step
+// (repeat cell, action cell, condition cell, value label).
+QList<MenuIssue> checkMenu(const TMenuSnapshot &record);
+
+} // namespace robomichi
