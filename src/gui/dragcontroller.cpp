@@ -1,12 +1,296 @@
 #include "dragcontroller.h"
 
+#include "flatimage.h"
+#include "pictures.h"
+#include "tfrmcyc.h"
 #include "tfrmmain.h"
+#include "ttimefrm.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+#include <cstdlib>
 
 namespace robomichi {
+
+namespace {
+
+// The drag image of the two repeat icons: the small repeat-lane picture, at the
+// size of a repeat cell, centred on the mouse.
+constexpr QSize kSmallDragSize(28, 28);
+
+bool isRepeatCategory(int cat) { return cat == kCatRepeat || cat == kCatRepeatStart; }
+
+const QString kPresetTitles[kPresetCount] = {
+    QStringLiteral("①時間設定"), QStringLiteral("②時間設定"), QStringLiteral("③時間設定"),
+    QStringLiteral("④時間設定"), QStringLiteral("⑤時間設定"), QStringLiteral("⑥時間設定"),
+    QStringLiteral("⑦時間設定"), QStringLiteral("⑧時間設定"), QStringLiteral("⑨時間設定"),
+};
+
+} // namespace
 
 DragController::DragController(TFrmMain &window)
     : QObject(&window), mWindow(window)
 {
+    setObjectName(QStringLiteral("DragController"));
+    buildDragImage();
+
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        FlatImage *icon = mWindow.paletteIcon(n);
+        connect(icon, &FlatImage::mousePressed, this, &DragController::PaletteMouseDown);
+        connect(icon, &FlatImage::mouseMoved, this, &DragController::PaletteMouseMove);
+        connect(icon, &FlatImage::mouseReleased, this, &DragController::PaletteMouseUp);
+    }
+    for (int n = 5; n <= 13; ++n)
+        connect(mWindow.paletteIcon(n), &FlatImage::doubleClicked, this, &DragController::OpenTimePresetDialog);
+    connect(mWindow.paletteIcon(23), &FlatImage::doubleClicked, this, &DragController::OpenRepeatCountDialog);
+
+    // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
+    // widget it is for, before that widget handles it.
+    qApp->installEventFilter(this);
+}
+
+DragController::~DragController()
+{
+    qApp->removeEventFilter(this);
+    endCursor();
+}
+
+void DragController::buildDragImage()
+{
+    mPanel1 = new QWidget(mWindow.client());
+    mPanel1->setObjectName(QStringLiteral("Panel1"));
+    mPanel1->resize(55, 55);
+    mPanel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mPanel1->hide();
+
+    mFlatImage31 = new FlatImage(mPanel1);
+    mFlatImage31->setObjectName(QStringLiteral("FlatImage31"));
+    mFlatImage31->setGeometry(0, 0, 55, 55);
+    mFlatImage31->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mFlatImage31->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    mLabel155 = new QLabel(mPanel1);
+    mLabel155->setObjectName(QStringLiteral("Label155"));
+    mLabel155->setFont(mWindow.presetLabel(0)->font());
+    mLabel155->resize(31, mLabel155->fontMetrics().height());
+    mLabel155->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mLabel155->hide();
+}
+
+bool DragController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (mDragging)
+            FollowDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DragController::PaletteMouseDown(FlatImage *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
+{
+    if (mSuppressPress) {
+        mSuppressPress = false;
+        return;
+    }
+    if (button != Qt::LeftButton || mDragging)
+        return;
+    mThreshold = kDragThreshold;
+    mPressPoint = pos;
+}
+
+void DragController::PaletteMouseMove(FlatImage *sender, Qt::KeyboardModifiers, QPoint pos)
+{
+    if (mThreshold <= 0)
+        return;
+    if (std::abs(pos.x() - mPressPoint.x()) > mThreshold || std::abs(pos.y() - mPressPoint.y()) > mThreshold) {
+        mThreshold = 0;
+        mDragging = true;
+        StartDrag(sender, sender->mapToGlobal(pos));
+    }
+}
+
+void DragController::StartDrag(FlatImage *icon, QPoint mouse)
+{
+    const CellCode code = icon->tag();
+    const int cat = category(code);
+
+    mPanel1->hide();
+    mFlatImage31->setScaledContents(false);
+
+    mLabel155->hide();
+    if (cat == kCatTimePreset) {
+        const int k = presetNumber(code);
+        mLabel155->setText(k < kPresetCount ? mWindow.presetLabel(k)->text() : QString());
+        mLabel155->show();
+    } else if (cat == kCatRepeat) {
+        mLabel155->setText(QString());
+        mLabel155->show();
+    }
+
+    mDragCode = code;
+    mFlatImage31->setTag(code);
+
+    QWidget *client = mWindow.client();
+    if (isRepeatCategory(cat)) {
+        mFlatImage31->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
+        mPanel1->resize(kSmallDragSize);
+        mGrabOffset = QPoint(mPanel1->width() / 2, 0);
+        const QPoint topLeft(mouse.x() - mPanel1->width() / 2, mouse.y() - mPanel1->height() / 2);
+        mPanel1->move(client->mapFromGlobal(topLeft));
+    } else {
+        mFlatImage31->setPixmap(icon->pixmap());
+        mPanel1->resize(icon->size());
+        const QPoint iconTopLeft = icon->mapToGlobal(QPoint(0, 0));
+        mGrabOffset = mouse - iconTopLeft;
+        mPanel1->move(client->mapFromGlobal(iconTopLeft));
+    }
+    mFlatImage31->setGeometry(0, 0, mPanel1->width(), mPanel1->height());
+    TFrmMain::placeCaption(mLabel155, mFlatImage31, 0, 0);
+
+    mPanel1->raise();
+    mDragging = true;
+    if (!mCursorSaved) {
+        QApplication::setOverrideCursor(Pictures::dragCursor());
+        mCursorSaved = true;
+    }
+    mPanel1->show();
+}
+
+void DragController::FollowDrag(QPoint mouse)
+{
+    if (!mDragging)
+        return;
+    const QPoint p = mWindow.client()->mapFromGlobal(mouse) - mGrabOffset;
+    const int top = isRepeatCategory(category(mDragCode)) ? p.y() - mPanel1->height() / 2 : p.y();
+    mPanel1->move(p.x(), top);
+    FindDropTarget();
+}
+
+void DragController::FindDropTarget()
+{
+    // The drag image's corners, its bottom-right one just outside it as the
+    // window system counts a client rectangle.
+    const QPoint origin = mPanel1->mapToGlobal(QPoint(0, 0));
+    const int w = mPanel1->width();
+    const int h = mPanel1->height();
+    const QPoint corners[4] = {origin, origin + QPoint(w, 0), origin + QPoint(0, h), origin + QPoint(w, h)};
+
+    // The three list boxes lie at the same place; the first one stands for all.
+    const QScrollArea *box = mWindow.scrollBox(0);
+    const QRect grid(box->mapToGlobal(QPoint(0, 0)), box->size());
+    for (const QPoint &c : corners) {
+        if (!grid.contains(c)) {
+            ClearDropTarget();
+            return;
+        }
+    }
+
+    const int list = mWindow.selectedList();
+    Lane lane;
+    if (list < 0 || list >= kListCount || !laneOfCategory(category(mDragCode), &lane)) {
+        ClearDropTarget();
+        return;
+    }
+
+    // Cells are children of the list's scrolling content, so one mapping gives
+    // every cell's place on the screen.
+    const QWidget *content = mWindow.scrollBox(list)->widget();
+    const QPoint contentOrigin = content->mapToGlobal(QPoint(0, 0));
+    const Menu &menu = mWindow.menu();
+    const int cells = lane == Lane::Repeat ? repeatCellCount(list) : stepCount(list);
+    int hits = 0;
+    int hitStep = -1;
+    for (int k = 0; k < cells && hits < 2; ++k) {
+        const QRect r = mWindow.cell(list, lane, k)->geometry().translated(contentOrigin);
+        bool hit = false;
+        for (const QPoint &c : corners)
+            hit = hit || r.contains(c);
+        // Testing the rules only for a cell under the image gives the same count
+        // as testing every eligible cell.
+        if (hit && isEligible(menu, list, lane, k, mDragCode)) {
+            ++hits;
+            hitStep = k;
+        }
+    }
+    if (hits != 1) {
+        ClearDropTarget();
+        return;
+    }
+    if (mTarget.list == list && mTarget.step == hitStep)
+        return;
+    if (mTarget.isSet())
+        ClearDropTarget();
+    mTarget.list = list;
+    mTarget.step = hitStep;
+    mTarget.lane = lane;
+    QFrame *frame = mWindow.dropFrame(list);
+    frame->setGeometry(mWindow.cell(list, lane, hitStep)->geometry());
+    frame->raise();
+    frame->show();
+}
+
+void DragController::ClearDropTarget()
+{
+    for (int l = 0; l < kListCount; ++l)
+        mWindow.dropFrame(l)->hide();
+    mTarget.list = -1;
+    mTarget.step = -1;
+}
+
+void DragController::PaletteMouseUp(FlatImage *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
+{
+    mThreshold = 0;
+    if (button != Qt::LeftButton || !mDragging)
+        return;
+    mDragging = false;
+    endCursor();
+    const DropTarget target = mTarget;
+    ClearDropTarget();
+    if (target.isSet())
+        mWindow.document().dropIcon(target, mDragCode);
+    mPanel1->hide();
+}
+
+void DragController::endCursor()
+{
+    if (mCursorSaved) {
+        QApplication::restoreOverrideCursor();
+        mCursorSaved = false;
+    }
+}
+
+void DragController::OpenTimePresetDialog(FlatImage *sender)
+{
+    mWindow.document().pushSnapshot();
+    PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    const int k = codeIndex(sender->tag());
+    if (k < kPresetCount) {
+        int time = mWindow.menu().presets[k];
+        if (EditPresetTime(&mWindow, kPresetTitles[k], time))
+            mWindow.document().setPresetTime(k, time);
+    }
+    mSuppressPress = true;
+}
+
+void DragController::OpenRepeatCountDialog(FlatImage *sender)
+{
+    mWindow.document().pushSnapshot();
+    PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    int count = mWindow.menu().repeatCount;
+    if (EditRepeatCount(&mWindow, count))
+        mWindow.document().setRepeatCount(count);
+    mSuppressPress = true;
 }
 
 } // namespace robomichi

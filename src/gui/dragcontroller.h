@@ -1,23 +1,87 @@
 #pragma once
 // The drag of palette icons into the lists: press, threshold, drag image,
-// placement rules and drop. Installed by the main window; wires itself to the
-// palette icons and installs the application-wide event filter that follows
-// every mouse event of the GUI thread.
+// placement rules and drop, plus the double-click commands of the time preset
+// and repeat icons. A press arms, a move of more than 10 pixels lifts a copy of
+// the icon (Panel1) that an application-wide event filter moves with every
+// mouse event of the GUI thread; the release drops on the one cell found by the
+// last move, or changes nothing.
+
+#include "cellcode.h"
+#include "placement.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class QLabel;
 
 namespace robomichi {
 
+class FlatImage;
 class TFrmMain;
 
 class DragController : public QObject
 {
     Q_OBJECT
 public:
+    // How far (in x or in y) the mouse must move away from the press point,
+    // strictly, before the press becomes a drag.
+    static constexpr int kDragThreshold = 10;
+
     explicit DragController(TFrmMain &window);
+    ~DragController() override;
+
+    // Mouse handlers of the 27 palette icons; positions in the icon's own
+    // coordinates.
+    void PaletteMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void PaletteMouseMove(FlatImage *sender, Qt::KeyboardModifiers mods, QPoint pos);
+    void PaletteMouseUp(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+
+    // Builds and shows the drag image for the icon; mouse is the mouse position
+    // in screen coordinates.
+    void StartDrag(FlatImage *icon, QPoint mouse);
+    // Moves the drag image to the mouse (screen coordinates) and looks for the
+    // drop target; does nothing unless a drag is in progress.
+    void FollowDrag(QPoint mouse);
+    void FindDropTarget();
+    void ClearDropTarget();
+
+    // Double-click commands of the time preset icons and of the repeat icon.
+    void OpenTimePresetDialog(FlatImage *sender);
+    void OpenRepeatCountDialog(FlatImage *sender);
+
+    bool isDragging() const { return mDragging; }
+    bool isArmed() const { return mThreshold > 0; }
+    bool pressSuppressed() const { return mSuppressPress; }
+    DropTarget dropTarget() const { return mTarget; }
+    CellCode draggedCode() const { return mDragCode; }
+    QWidget *dragImage() const { return mPanel1; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildDragImage();
+    void endCursor();
+
     TFrmMain &mWindow;
+
+    // The drag image: a picture filling the panel and the value caption.
+    QWidget *mPanel1 = nullptr;
+    FlatImage *mFlatImage31 = nullptr;
+    QLabel *mLabel155 = nullptr;
+
+    int mThreshold = 0;         // kDragThreshold while a press is armed, else 0
+    QPoint mPressPoint;         // in the pressed icon's coordinates
+    bool mDragging = false;
+    bool mCursorSaved = false;  // the drag cursor overrides the saved one
+    QPoint mGrabOffset;         // mouse minus the drag image's top-left corner
+    CellCode mDragCode = kEmptyCode;
+    DropTarget mTarget;
+    // Set when a digit dialog closes: the press that the window system
+    // reports for the double-click's second click arrives afterwards and must
+    // not arm a drag.
+    bool mSuppressPress = false;
 };
 
 } // namespace robomichi
