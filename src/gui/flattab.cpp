@@ -174,7 +174,7 @@ QRect TFlatTab::pageArea() const
 
 QRect TFlatTab::tabPlace(int place) const
 {
-    return place >= 0 && place < mPlaces.size() ? mPlaces[place] : QRect();
+    return place >= 0 && place < places().size() ? places()[place] : QRect();
 }
 
 int TFlatTab::visibleTabCount() const
@@ -213,9 +213,9 @@ int TFlatTab::ansiLength(const QString &text)
 QList<QRect> TFlatTab::captionLines(int place) const
 {
     const int tab = tabInPlace(place);
-    if (tab < 0 || place >= mPlaces.size())
+    if (tab < 0 || place >= places().size())
         return {};
-    const QRect r = mPlaces[place];
+    const QRect r = places()[place];
     const QString &caption = mTabs[tab];
     const QFontMetrics fm(font());
     if (mPosition != fpLeft) {
@@ -270,7 +270,7 @@ void TFlatTab::paintControl(QPainter &p) const
 
     const int visible = visibleTabCount();
     const bool hasSelection = mTabIndex >= 0 && mTabIndex < visible;
-    paintFrame(p, hasSelection, hasSelection ? mPlaces[mTabIndex] : QRect());
+    paintFrame(p, hasSelection, hasSelection ? places()[mTabIndex] : QRect());
 
     switch (mPosition) {
     case fpTop:
@@ -288,7 +288,7 @@ void TFlatTab::paintControl(QPainter &p) const
         if (place == mTabIndex)
             paintSelectedPlace(p, place);
         else
-            p.fillRect(mPlaces[place], placeColor(place));
+            p.fillRect(places()[place], placeColor(place));
         paintCaption(p, place);
     }
 }
@@ -341,7 +341,7 @@ void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) cons
 
 void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
 {
-    const QRect r = mPlaces[place];
+    const QRect r = places()[place];
     const int left = r.left();
     const int top = r.top();
     const int right = r.left() + r.width();   // exclusive
@@ -365,7 +365,7 @@ void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
         break;
     case fpLeft: {
         // Every place but the last stops one pixel short, above the spacing.
-        const bool last = place == mPlaces.size() - 1;
+        const bool last = place == places().size() - 1;
         p.fillRect(edges(left, top, right + 1, last ? bottom : bottom - 1), mColor);
         line(p, left, top, right, top, c);
         line(p, left, top, left, bottom - 1, c);
@@ -390,7 +390,7 @@ void TFlatTab::paintCaption(QPainter &p, int place) const
     p.setFont(font());
     p.setPen(textColor);
     p.setBrush(Qt::NoBrush);
-    const QRect r = mPlaces[place];
+    const QRect r = places()[place];
     if (mPosition != fpLeft) {
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, displayText(mTabs[tab]));
     } else if (dimmed) {
@@ -416,9 +416,9 @@ QColor TFlatTab::placeColor(int place) const
 void TFlatTab::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    const int visible = std::min(visibleTabCount(), int(mPlaces.size()));
+    const int visible = std::min(visibleTabCount(), int(places().size()));
     for (int place = 0; place < visible; ++place) {
-        if (place != mTabIndex && mPlaces[place].contains(pos)) {
+        if (place != mTabIndex && places()[place].contains(pos)) {
             setTabIndex(place);
             setFocus(Qt::MouseFocusReason);
         }
@@ -441,9 +441,19 @@ void TFlatTab::changeEvent(QEvent *event)
         update();
 }
 
-void TFlatTab::relayout()
+const QList<QRect> &TFlatTab::places() const
+{
+    // Places on the bottom edge hang from the client bottom, which can change
+    // without a resize event while the control is hidden.
+    if (mPlacesHeight != height())
+        computePlaces();
+    return mPlaces;
+}
+
+void TFlatTab::computePlaces() const
 {
     mPlaces.clear();
+    mPlacesHeight = height();
     const QFontMetrics fm(font());
     int x = 0;
     int y = 0;
@@ -458,6 +468,11 @@ void TFlatTab::relayout()
             x += w + mTabSpacing;
         }
     }
+}
+
+void TFlatTab::relayout()
+{
+    computePlaces();
     const QRect area = pageArea();
     for (const QPointer<QWidget> &page : std::as_const(mPages))
         if (page)

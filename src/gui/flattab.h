@@ -95,6 +95,8 @@ protected:
 
 private:
     void relayout();
+    const QList<QRect> &places() const;
+    void computePlaces() const;
     void paintControl(QPainter &p) const;
     void paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const;
     void paintSelectedPlace(QPainter &p, int place) const;
@@ -103,7 +105,8 @@ private:
 
     QStringList mTabs;
     std::set<int> mHidden;
-    QList<QRect> mPlaces;
+    mutable QList<QRect> mPlaces;      // one per caption, in tab number order
+    mutable int mPlacesHeight = -1;    // client height the places were laid out for
     QList<QPointer<QWidget>> mPages;   // pages deleted by their owner drop out
     int mTabIndex = 0;
     TabPosition mPosition = fpTop;
