@@ -1,0 +1,279 @@
+#include "clitool.h"
+
+#include "encoder.h"
+#include "flashlink.h"
+#include "listing.h"
+#include "menucheck.h"
+#include "menufile.h"
+#include "tracelinkport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace robomichi {
+
+namespace {
+
+const QString kProgram = QStringLiteral("robomichi-cli");
+
+QString hexString(const QByteArray &s)
+{
+    return s.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(s.toHex(' ').toUpper());
+}
+
+QString secondsText(qint64 ms)
+{
+    return QString::number(double(ms) / 1000.0, 'f', 3) + QStringLiteral(" s");
+}
+
+// Accepts "--name value" and "--name=value"; advances i past what it used.
+bool optionValue(const QStringList &args, qsizetype &i, const QString &name, QString *value, bool *missing)
+{
+    const QString &a = args[i];
+    if (a == name) {
+        if (i + 1 >= args.size()) {
+            *missing = true;
+            return true;
+        }
+        *value = args[++i];
+        return true;
+    }
+    if (a.startsWith(name + QLatin1Char('='))) {
+        *value = a.mid(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CliTool::helpText()
+{
+    return QStringLiteral(
+        "Usage: robomichi-cli COMMAND FILE.dat [OPTIONS]\n"
+        "\n"
+        "Reads a menu file of the ロボミチ editor (739 bytes, \"Marlinox V1.0\") the way\n"
+        "the editor opens it. The file is only read, never written.\n"
+        "\n"
+        "Commands:\n"
+        "  list FILE.dat     the text listing, line for line as the listing window\n"
+        "                    shows it (UTF-8)\n"
+        "  encode FILE.dat   the three transfer strings in hex, each with its checksum\n"
+        "                    byte, then the progress maximum, the number of phases and\n"
+        "                    the shortest transfer time\n"
+        "  check FILE.dat    one line for each thing in the file that the editor itself\n"
+        "                    never produces, naming its list, step and cell\n"
+        "  trace FILE.dat [--format csv|vcd] [--abort-after-phases N]\n"
+        "                    the light sequence of a transfer, from the link sequencer\n"
+        "                    on a virtual clock with 40 ms phases (the pre-roll takes\n"
+        "                    no time): CSV rows time_ms,clock,data with 1 for white,\n"
+        "                    or a VCD file for a logic-analyser viewer. With\n"
+        "                    --abort-after-phases N the transfer is cancelled once N\n"
+        "                    phases have run.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help        show this text\n"
+        "\n"
+        "Exit status: 0 success; 1 check found warnings; 2 the file is refused (not a\n"
+        "menu file, or shorter than 739 bytes); 3 the file cannot be read; 4 bad\n"
+        "arguments.\n");
+}
+
+void CliTool::print(const QString &text)
+{
+    mOut.write(text.toUtf8());
+}
+
+void CliTool::printError(const QString &text)
+{
+    mErr.write((kProgram + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8());
+}
+
+int CliTool::usageError(const QString &message)
+{
+    printError(message + QStringLiteral(" (try --help)"));
+    return kExitUsage;
+}
+
+int CliTool::run(const QStringList &args)
+{
+    for (const QString &a : args) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            print(helpText());
+            return kExitOk;
+        }
+    }
+    if (args.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+
+    const QString command = args.first();
+    const bool isTrace = command == QLatin1String("trace");
+    if (!isTrace && command != QLatin1String("list") && command != QLatin1String("encode")
+        && command != QLatin1String("check"))
+        return usageError(QStringLiteral("unknown command '%1'").arg(command));
+
+    QStringList files;
+    bool vcd = false;
+    qint64 abortAfter = -1;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        QString value;
+        bool missing = false;
+        if (isTrace && optionValue(args, i, QStringLiteral("--format"), &value, &missing)) {
+            if (missing)
+                return usageError(QStringLiteral("--format needs csv or vcd"));
+            if (value != QLatin1String("csv") && value != QLatin1String("vcd"))
+                return usageError(QStringLiteral("unknown format '%1': use csv or vcd").arg(value));
+            vcd = value == QLatin1String("vcd");
+        } else if (isTrace && optionValue(args, i, QStringLiteral("--abort-after-phases"), &value, &missing)) {
+            bool ok = false;
+            abortAfter = missing ? -1 : value.toLongLong(&ok);
+            if (missing || !ok || abortAfter < 0)
+                return usageError(QStringLiteral("--abort-after-phases needs a whole number of 0 or more"));
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(QStringLiteral("unknown option '%1' for %2").arg(a, command));
+        } else {
+            files << a;
+        }
+    }
+    if (files.size() != 1)
+        return usageError(files.isEmpty() ? QStringLiteral("%1 needs a FILE.dat").arg(command)
+                                          : QStringLiteral("%1 takes one FILE.dat, not %2").arg(command).arg(files.size()));
+
+    const QString &path = files.first();
+    if (command == QLatin1String("list"))
+        return list(path);
+    if (command == QLatin1String("encode"))
+        return encode(path);
+    if (command == QLatin1String("check"))
+        return check(path);
+    return trace(path, vcd, abortAfter);
+}
+
+int CliTool::load(const QString &path, Loaded &loaded, bool verdictToOutput)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        printError(QStringLiteral("%1: no such file").arg(path));
+        return kExitFileError;
+    }
+    if (info.isDir()) {
+        printError(QStringLiteral("%1: is a folder, not a menu file").arg(path));
+        return kExitFileError;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString()));
+        return kExitFileError;
+    }
+    loaded.size = file.size();
+
+    QString refusal;
+    switch (ReadMenuFile(file, loaded.record)) {
+    case ReadResult::Ok:
+        applySnapshot(loaded.record, loaded.menu);
+        return kExitOk;
+    case ReadResult::BadSignature:
+        refusal = QStringLiteral("not a menu file (it does not begin with \"%1\")").arg(QLatin1String(kMenuSignature));
+        break;
+    case ReadResult::Short:
+        refusal = QStringLiteral("a short menu file: %1 of %2 bytes").arg(loaded.size).arg(kMenuFileSize);
+        break;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        return kExitFileError;
+    }
+    if (verdictToOutput)
+        print(QStringLiteral("%1: refused: %2\n").arg(path, refusal));
+    else
+        printError(QStringLiteral("%1: refused: %2").arg(path, refusal));
+    return kExitRefused;
+}
+
+int CliTool::list(const QString &path)
+{
+    Loaded l;
+    if (const int status = load(path, l, false); status != kExitOk)
+        return status;
+    print(FillMenuText(EncodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return kExitOk;
+}
+
+int CliTool::encode(const QString &path)
+{
+    Loaded l;
+    if (const int status = load(path, l, false); status != kExitOk)
+        return status;
+    TransferStrings s = EncodeMenu(l.menu);
+    const qsizetype progressMaximum = s.main.size() + s.sub1.size() + s.sub2.size() + 5;
+    AddChecksum(s.main);
+    AddChecksum(s.sub1);
+    AddChecksum(s.sub2);
+    const bool nothing = s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
+
+    QString text;
+    text += QStringLiteral("main list:  ") + hexString(s.main) + QLatin1Char('\n');
+    text += QStringLiteral("sub-list 1: ") + hexString(s.sub1) + QLatin1Char('\n');
+    text += QStringLiteral("sub-list 2: ") + hexString(s.sub2) + QLatin1Char('\n');
+    text += QStringLiteral("progress maximum: %1\n").arg(progressMaximum);
+    if (nothing) {
+        text += QStringLiteral("phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n");
+    } else {
+        text += QStringLiteral("phases: %1\n").arg(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size()));
+        text += QStringLiteral("shortest time: %1 (without the pre-roll)\n")
+                    .arg(secondsText(FlashLink::shortestTransferMs(s.sub2.size(), s.sub1.size(), s.main.size())));
+    }
+    print(text);
+    return kExitOk;
+}
+
+int CliTool::check(const QString &path)
+{
+    Loaded l;
+    if (const int status = load(path, l, true); status != kExitOk)
+        return status;
+    QStringList lines;
+    if (l.size > kMenuFileSize)
+        lines << QStringLiteral("file size: %1 bytes; the %2 after the menu's %3 are ignored")
+                     .arg(l.size)
+                     .arg(l.size - kMenuFileSize)
+                     .arg(kMenuFileSize);
+    for (const MenuIssue &issue : checkMenu(l.record))
+        lines << issue.text();
+
+    QString text;
+    for (const QString &line : std::as_const(lines))
+        text += path + QStringLiteral(": ") + line + QLatin1Char('\n');
+    if (lines.isEmpty())
+        text += path + QStringLiteral(": clean\n");
+    else
+        text += path + QStringLiteral(": %1 warning%2\n").arg(lines.size()).arg(lines.size() == 1 ? "" : "s");
+    print(text);
+    return lines.isEmpty() ? kExitOk : kExitWarnings;
+}
+
+int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
+{
+    Loaded l;
+    if (const int status = load(path, l, false); status != kExitOk)
+        return status;
+    TransferStrings s = EncodeMenu(l.menu);
+    AddChecksum(s.main);
+    AddChecksum(s.sub1);
+    AddChecksum(s.sub2);
+
+    TraceLinkPort port(abortAfterPhases);
+    if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty()) {
+        // The transfer command sends nothing for an empty menu.
+        printError(QStringLiteral("%1: all three lists are empty: a transfer sends nothing").arg(path));
+    } else {
+        FlashLink link(port);
+        link.SendMenu(s.main, s.sub1, s.sub2);
+    }
+    port.finish();
+    print(vcd ? port.vcd() : port.csv());
+    return kExitOk;
+}
+
+} // namespace robomichi

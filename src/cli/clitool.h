@@ -1,0 +1,58 @@
+#pragma once
+// The command-line companion of the editor: lists, encodes, checks and traces
+// menu files without a display. It reads a file exactly as the editor's Open
+// does and never writes to it; results go to the output device, one-line error
+// reports naming the file and the reason to the error device.
+
+#include "menu.h"
+#include "tmenusnapshot.h"
+
+#include <QStringList>
+
+class QIODevice;
+
+namespace robomichi {
+
+class CliTool
+{
+public:
+    enum ExitStatus : int {
+        kExitOk = 0,
+        kExitWarnings = 1,   // check only: the file loads but holds findings
+        kExitRefused = 2,    // not a menu file, or a short one
+        kExitFileError = 3,  // the file cannot be opened or read
+        kExitUsage = 4,      // bad arguments
+    };
+
+    CliTool(QIODevice &out, QIODevice &err) : mOut(out), mErr(err) {}
+
+    // Runs one command line (without the program name); returns the exit status.
+    int run(const QStringList &args);
+
+    static QString helpText();
+
+private:
+    struct Loaded {
+        TMenuSnapshot record;
+        Menu menu;
+        qint64 size = 0;
+    };
+
+    int list(const QString &path);
+    int encode(const QString &path);
+    int check(const QString &path);
+    int trace(const QString &path, bool vcd, qint64 abortAfterPhases);
+
+    // Opens and reads the file. For a refused file the reason goes to the error
+    // device, or with check to the output as its verdict.
+    int load(const QString &path, Loaded &loaded, bool verdictToOutput);
+
+    int usageError(const QString &message);
+    void print(const QString &text);
+    void printError(const QString &text);
+
+    QIODevice &mOut;
+    QIODevice &mErr;
+};
+
+} // namespace robomichi

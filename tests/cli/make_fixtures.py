@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the small menu files under data/ that the command-line tests read.
+
+Run it again after changing a menu below; the files are kept in the repository
+so the tests need no Python. Layout: the 13-byte signature, nine presets, the
+repeat count, the three list blocks (repeat cells, action cells, condition
+cells, value label words, value kinds) and the two tab bytes, little-endian.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BLK = 0x0FFFFFFF
+FWD, LEFT, RIGHT, STOP = 0x10, 0x11, 0x12, 0x13
+REPEAT, START, SUB1, SUB2, TOUCH = 0x540, 0x50, 0x60, 0x70, 0x80
+SENSOR_REF = 0x38
+
+
+def preset(k):
+    return k * 65536 + (k + 1) * 10 * 256 + 0x20 + k
+
+
+def light(k):
+    return 0x30 + k
+
+
+def kind(a, c):
+    if (a >> 4) & 15 == 4:
+        return 4
+    if (c >> 4) & 15 == 2:
+        return 2
+    return 0
+
+
+class MenuImage:
+    def __init__(self):
+        self.presets = [10, 20, 30, 40, 50, 60, 70, 80, 90]
+        self.count = 5
+        self.lists = []
+        for n_rep, n in ((25, 24), (8, 8), (8, 8)):
+            self.lists.append({'rep': [0] * n_rep, 'act': [0] * n, 'cond': [0] * n, 'num': [0] * n})
+        self.palette_tab = 0
+        self.list_tab = 0
+
+    def step(self, lst, k, r=0, a=0, c=0, v=0):
+        L = self.lists[lst]
+        L['rep'][k], L['act'][k], L['cond'][k] = r, a, c
+        # The editor packs the label's position above the number's low byte.
+        L['num'][k] = (v + (31 + 71 * k) * 256 + 150 * 16777216) % 2**32 if v else 0
+
+    def data(self):
+        out = b'Marlinox V1.0'
+        out += struct.pack('<9i', *self.presets) + struct.pack('<i', self.count)
+        for L in self.lists:
+            n = len(L['act'])
+            out += struct.pack('<%di' % len(L['rep']), *L['rep'])
+            out += struct.pack('<%di' % n, *L['act']) + struct.pack('<%di' % n, *L['cond'])
+            out += struct.pack('<%dI' % n, *L['num'])
+            out += bytes(kind(a, c) for a, c in zip(L['act'], L['cond']))
+        out += bytes([self.palette_tab, self.list_tab])
+        assert len(out) == 739
+        return out
+
+
+def write(name, data):
+    with open(os.path.join(HERE, 'data', name), 'wb') as f:
+        f.write(data)
+
+
+def clean():
+    m = MenuImage()
+    m.presets[8] = 125
+    m.count = 3
+    m.step(0, 0, BLK, BLK, SENSOR_REF)
+    m.step(0, 1, START, FWD, preset(0), 10)
+    m.step(0, 2, 0, RIGHT, light(3))
+    m.step(0, 3, 0, SUB1, BLK)
+    m.step(0, 4, 0, SUB2, BLK)
+    m.step(0, 5, REPEAT, TOUCH, BLK)
+    m.step(0, 6, 0, STOP, preset(8), 125)
+    m.step(1, 0, 0, LEFT, light(0))
+    m.step(1, 1, 0, FWD, preset(1), 20)
+    m.step(2, 0, 0, STOP, preset(0), 10)
+    return m.data()
+
+
+def warnings():
+    m = MenuImage()
+    m.presets[3] = 300
+    m.count = 3
+    m.list_tab = 5
+    m.step(0, 0, 0, FWD, light(0))
+    m.step(0, 1, 0, SUB1, BLK)
+    m.step(0, 2, REPEAT)
+    m.step(0, 3, START, STOP, preset(0), 15)
+    m.step(1, 0, 0, SUB1, BLK)
+    m.step(1, 1, 0, SUB2, BLK)
+    m.step(1, 2, 0, LEFT, preset(0), 10)
+    m.step(2, 0, 0, SUB1, BLK)
+    m.step(2, 1, 0, 0x14, preset(0), 10)
+    return m.data()
+
+
+write('clean.dat', clean())
+write('blank.dat', MenuImage().data())
+write('warnings.dat', warnings())
+write('badsig.dat', b'marlinox V1.0' + clean()[13:])
+write('short.dat', clean()[:500])
+write('long.dat', clean() + bytes(261))
