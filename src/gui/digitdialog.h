@@ -1,0 +1,56 @@
+#pragma once
+// The frame shared by the time preset and repeat count dialogs: a frameless,
+// modal 298 x 298 window on the digit dialog background, centred on its parent
+// window, with three digit panels that step one digit at a time and keep the
+// value within the dialog's bounds. The subclasses lay out their own controls.
+
+#include "digitlogic.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+
+namespace robomichi {
+
+class PictureButton;
+
+class DigitDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // The three digits as the panels show them, hundreds first.
+    Digits digits() const { return mDigits; }
+    // Places the window at the centre of the parent's window, or of the screen.
+    void centreOn(QWidget *parent);
+
+protected:
+    DigitDialog(QWidget *parent, int low, int high);
+
+    // A transparent caption in bold "MS UI Gothic" of the given pixel size; an
+    // empty size lets the caption size itself to its text.
+    QLabel *addCaption(const QString &name, const QRect &place, const QString &text, int pixelSize);
+    // Digit panel `position` (0 hundreds, 1 tens, 2 units), 33 x 129 at `topLeft`,
+    // with its plus button on top and its minus button at the bottom.
+    void addDigitPanel(int position, const QString &name, QPoint topLeft, PictureButton **plus,
+                       PictureButton **minus, const QString &plusName, const QString &minusName);
+    PictureButton *addButton(const QString &name, QPoint topLeft, const QPixmap &picture);
+
+    // Shows value AND 255 in the three panels.
+    void showValue(int value);
+    // Steps one digit by +1 or -1 and shows the value held within the bounds.
+    void StepDigit(int position, int step);
+    // The value the three panels show, read back from their captions.
+    int valueFromCaptions() const;
+
+private:
+    void showDigits(const Digits &digits);
+
+    int mLow;
+    int mHigh;
+    Digits mDigits{};
+    std::array<QLabel *, 3> mPanels{};
+};
+
+} // namespace robomichi

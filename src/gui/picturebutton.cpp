@@ -1,0 +1,34 @@
+#include "picturebutton.h"
+
+#include <QPainter>
+
+namespace robomichi {
+
+PictureButton::PictureButton(const QPixmap &picture, QWidget *parent)
+    : QAbstractButton(parent)
+    , mPicture(picture)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    resize(sizeHint());
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return mPicture.deviceIndependentSize().toSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int sink = isDown() ? 1 : 0;
+    painter.drawPixmap(rect().translated(sink, sink), mPicture);
+    if (isDown())
+        painter.fillRect(rect(), QColor(0, 0, 0, 40));
+    else if (underMouse())
+        painter.fillRect(rect(), QColor(255, 255, 255, 36));
+}
+
+} // namespace robomichi

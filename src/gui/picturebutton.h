@@ -1,0 +1,26 @@
+#pragma once
+// A button that is nothing but its picture, like the flat speed buttons of the
+// dialogs: it sizes itself to the picture, takes no keyboard focus, and shows a
+// press by sinking the picture one pixel and shading it.
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace robomichi {
+
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(const QPixmap &picture, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap mPicture;
+};
+
+} // namespace robomichi

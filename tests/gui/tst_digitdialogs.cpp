@@ -1,0 +1,270 @@
+#include "tfrmcyc.h"
+#include "ttimefrm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace robomichi;
+
+namespace {
+
+// Runs `user` inside the modal loop of the next dialog, as the user would act
+// on it, and makes sure the dialog is closed afterwards.
+void whenDialogOpens(const std::function<void(QDialog *)> &user)
+{
+    QTimer::singleShot(0, [user] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTest::qFail("no modal dialog open", __FILE__, __LINE__);
+            return;
+        }
+        QPointer<QDialog> guard = dialog;
+        user(dialog);
+        if (guard && guard->isVisible())
+            guard->reject();
+    });
+}
+
+QString panelText(QDialog *dialog, const QString &name)
+{
+    auto *panel = dialog->findChild<QLabel *>(name);
+    return panel ? panel->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void click(QDialog *dialog, const QString &name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const QStringList kTimePanels{"FlatPanel4", "FlatPanel5", "FlatPanel6"};
+const QStringList kCountPanels{"FlatPanel7", "FlatPanel8", "FlatPanel9"};
+
+} // namespace
+
+class TestDigitDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void timeDialogControls();
+    void countDialogControls();
+    void editing_data();
+    void editing();
+
+private:
+    QWidget *mWindow = nullptr;
+};
+
+void TestDigitDialogs::init()
+{
+    mWindow = new QWidget;
+    mWindow->setGeometry(100, 80, 800, 600);
+    mWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+}
+
+void TestDigitDialogs::cleanup()
+{
+    delete mWindow;
+    mWindow = nullptr;
+}
+
+void TestDigitDialogs::timeDialogControls()
+{
+    int value = 10;
+    bool checked = false;
+    whenDialogOpens([&](QDialog *d) {
+        QVERIFY(d->inherits("robomichi::TTimeFrm"));
+        QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(d->isModal());
+        QCOMPARE(d->size(), QSize(298, 298));
+        QCOMPARE(d->geometry().center(), mWindow->geometry().center());
+
+        QCOMPARE(d->findChild<QLabel *>("TntLabel2")->text(), QStringLiteral("③時間設定"));
+        QCOMPARE(d->findChild<QLabel *>("TntLabel2")->font().family(), QStringLiteral("MS UI Gothic"));
+        QCOMPARE(d->findChild<QLabel *>("TntLabel1")->text(), QStringLiteral("秒"));
+        QCOMPARE(d->findChild<QWidget *>("Image1")->geometry(), QRect(0, 0, 298, 298));
+        QCOMPARE(d->findChild<QWidget *>("Shape1")->geometry(), QRect(149, 167, 8, 8));
+        QCOMPARE(d->findChild<QWidget *>("FlatSpeedButton8")->geometry(), QRect(32, 232, 98, 31));
+        QCOMPARE(d->findChild<QWidget *>("FlatSpeedButton7")->geometry(), QRect(168, 232, 98, 31));
+
+        // Plus on top and minus at the bottom of each digit panel.
+        const QList<int> lefts{72, 112, 160};
+        for (int i = 0; i < 3; ++i) {
+            auto *panel = d->findChild<QLabel *>(kTimePanels[i]);
+            QCOMPARE(panel->geometry(), QRect(lefts[i], 79, 33, 129));
+            auto *plus = panel->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton%1").arg(2 * i + 1));
+            auto *minus = panel->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton%1").arg(2 * i + 2));
+            QVERIFY(plus && minus);
+            QCOMPARE(plus->geometry(), QRect(0, 0, 33, 33));
+            QCOMPARE(minus->geometry(), QRect(0, 96, 33, 33));
+        }
+        QCOMPARE(panelText(d, "FlatPanel4") + panelText(d, "FlatPanel5") + panelText(d, "FlatPanel6"),
+                 QStringLiteral("010"));
+        checked = true;
+        click(d, "FlatSpeedButton7");
+    });
+    QVERIFY(!EditPresetTime(mWindow, QStringLiteral("③時間設定"), value));
+    QVERIFY(checked);
+    QCOMPARE(value, 10);
+    // Created for one use only.
+    QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
+}
+
+void TestDigitDialogs::countDialogControls()
+{
+    int value = 5;
+    bool checked = false;
+    whenDialogOpens([&](QDialog *d) {
+        QVERIFY(d->inherits("robomichi::TFrmCyc"));
+        QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(d->size(), QSize(298, 298));
+        QCOMPARE(d->geometry().center(), mWindow->geometry().center());
+
+        QCOMPARE(d->findChild<QLabel *>("TntLabel2")->text(), QStringLiteral("リピート回数"));
+        QCOMPARE(d->findChild<QLabel *>("TntLabel1")->text(), QStringLiteral("回"));
+        QVERIFY(d->findChild<QWidget *>("Image1"));
+        QVERIFY(!d->findChild<QWidget *>("Shape1"));
+        QCOMPARE(d->findChild<QWidget *>("FlatSpeedButton1")->geometry(), QRect(32, 240, 98, 31));
+        QCOMPARE(d->findChild<QWidget *>("FlatSpeedButton2")->geometry(), QRect(168, 240, 98, 31));
+
+        const QList<int> lefts{72, 116, 160};
+        for (int i = 0; i < 3; ++i) {
+            auto *panel = d->findChild<QLabel *>(kCountPanels[i]);
+            QCOMPARE(panel->geometry(), QRect(lefts[i], 87, 33, 129));
+            auto *plus = panel->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton%1").arg(2 * i + 7));
+            auto *minus = panel->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton%1").arg(2 * i + 8));
+            QVERIFY(plus && minus);
+            QCOMPARE(plus->geometry(), QRect(0, 0, 33, 33));
+            QCOMPARE(minus->geometry(), QRect(0, 96, 33, 33));
+        }
+        QCOMPARE(panelText(d, "FlatPanel7") + panelText(d, "FlatPanel8") + panelText(d, "FlatPanel9"),
+                 QStringLiteral("005"));
+        checked = true;
+        click(d, "FlatSpeedButton2");
+    });
+    QVERIFY(!EditRepeatCount(mWindow, value));
+    QVERIFY(checked);
+    QCOMPARE(value, 5);
+    QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
+}
+
+void TestDigitDialogs::editing_data()
+{
+    QTest::addColumn<bool>("count");        // repeat count dialog, else time preset dialog
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("opened");    // digits shown on opening
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("shown");     // digits shown before closing
+    QTest::addColumn<QString>("close");     // "ok", "cancel", "escape" or "close"
+    QTest::addColumn<int>("result");        // the value afterwards
+
+    const QString ok = "ok";
+    // Time dialog: buttons 1/2 tens of seconds, 3/4 seconds, 5/6 tenths.
+    QTest::addRow("time: 1.0 minus seconds is raised to 0.5")
+        << false << 10 << "010" << QStringList{"FlatSpeedButton4"} << "005" << ok << 5;
+    QTest::addRow("time: 0.5 minus tenths stays")
+        << false << 5 << "005" << QStringList{"FlatSpeedButton6"} << "005" << ok << 5;
+    QTest::addRow("time: 9.9 plus tenths does not carry")
+        << false << 99 << "099" << QStringList{"FlatSpeedButton5"} << "099" << ok << 99;
+    QTest::addRow("time: 1.0 minus tenths does not borrow")
+        << false << 10 << "010" << QStringList{"FlatSpeedButton6"} << "010" << ok << 10;
+    QTest::addRow("time: 2.0 plus tens of seconds")
+        << false << 20 << "020" << QStringList{"FlatSpeedButton1"} << "120" << ok << 120;
+    QTest::addRow("time: 19.9 plus tens of seconds is lowered")
+        << false << 199 << "199" << QStringList{"FlatSpeedButton1"} << "255" << ok << 255;
+    QTest::addRow("time: 25.5 every plus")
+        << false << 255 << "255" << QStringList{"FlatSpeedButton1", "FlatSpeedButton3", "FlatSpeedButton5"}
+        << "255" << ok << 255;
+    QTest::addRow("time: 4.5 from 3.0")
+        << false << 30 << "030" << QStringList{"FlatSpeedButton3", "FlatSpeedButton5", "FlatSpeedButton5",
+                                               "FlatSpeedButton5", "FlatSpeedButton5", "FlatSpeedButton5"}
+        << "045" << ok << 45;
+    QTest::addRow("time: a stored 300 opens as its low byte")
+        << false << 300 << "044" << QStringList{} << "044" << ok << 44;
+    QTest::addRow("time: cancel keeps the value")
+        << false << 10 << "010" << QStringList{"FlatSpeedButton1"} << "110" << "cancel" << 10;
+    QTest::addRow("time: escape cancels")
+        << false << 10 << "010" << QStringList{"FlatSpeedButton3"} << "020" << "escape" << 10;
+    QTest::addRow("time: closing cancels")
+        << false << 10 << "010" << QStringList{"FlatSpeedButton3"} << "020" << "close" << 10;
+
+    // Count dialog: buttons 7/8 hundreds, 9/10 tens, 11/12 units.
+    QTest::addRow("count: default 5 unchanged")
+        << true << 5 << "005" << QStringList{} << "005" << ok << 5;
+    QTest::addRow("count: 1 minus units stays")
+        << true << 1 << "001" << QStringList{"FlatSpeedButton12"} << "001" << ok << 1;
+    QTest::addRow("count: 100 minus hundreds is raised to 1")
+        << true << 100 << "100" << QStringList{"FlatSpeedButton8"} << "001" << ok << 1;
+    QTest::addRow("count: 9 plus units does not carry")
+        << true << 9 << "009" << QStringList{"FlatSpeedButton11"} << "009" << ok << 9;
+    QTest::addRow("count: 199 plus hundreds is lowered")
+        << true << 199 << "199" << QStringList{"FlatSpeedButton7"} << "255" << ok << 255;
+    QTest::addRow("count: 12 from 5")
+        << true << 5 << "005" << QStringList{"FlatSpeedButton9", "FlatSpeedButton12", "FlatSpeedButton12",
+                                             "FlatSpeedButton12"}
+        << "012" << ok << 12;
+    QTest::addRow("count: tens minus")
+        << true << 25 << "025" << QStringList{"FlatSpeedButton10"} << "015" << ok << 15;
+    QTest::addRow("count: a stored 1000 opens as its low byte")
+        << true << 1000 << "232" << QStringList{} << "232" << ok << 232;
+    QTest::addRow("count: a stored -3 opens as its low byte")
+        << true << -3 << "253" << QStringList{"FlatSpeedButton11"} << "254" << ok << 254;
+    QTest::addRow("count: cancel keeps the value")
+        << true << 5 << "005" << QStringList{"FlatSpeedButton9"} << "015" << "cancel" << 5;
+    QTest::addRow("count: escape cancels")
+        << true << 5 << "005" << QStringList{"FlatSpeedButton9"} << "015" << "escape" << 5;
+    QTest::addRow("count: closing cancels")
+        << true << 5 << "005" << QStringList{"FlatSpeedButton9"} << "015" << "close" << 5;
+}
+
+void TestDigitDialogs::editing()
+{
+    QFETCH(bool, count);
+    QFETCH(int, start);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, shown);
+    QFETCH(QString, close);
+    QFETCH(int, result);
+
+    const QStringList &panels = count ? kCountPanels : kTimePanels;
+    const auto digits = [&panels](QDialog *d) {
+        return panelText(d, panels[0]) + panelText(d, panels[1]) + panelText(d, panels[2]);
+    };
+    QString openedSeen, shownSeen;
+    whenDialogOpens([&](QDialog *d) {
+        openedSeen = digits(d);
+        for (const QString &name : clicks)
+            click(d, name);
+        shownSeen = digits(d);
+        if (close == "ok")
+            click(d, count ? "FlatSpeedButton1" : "FlatSpeedButton8");
+        else if (close == "cancel")
+            click(d, count ? "FlatSpeedButton2" : "FlatSpeedButton7");
+        else if (close == "escape")
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+    });
+
+    int value = start;
+    const bool accepted = count ? EditRepeatCount(mWindow, value)
+                                : EditPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    QCOMPARE(openedSeen, opened);
+    QCOMPARE(shownSeen, shown);
+    QCOMPARE(accepted, close == "ok");
+    QCOMPARE(value, result);
+}
+
+QTEST_MAIN(TestDigitDialogs)
+#include "tst_digitdialogs.moc"
