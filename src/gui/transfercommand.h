@@ -1,25 +1,81 @@
 #pragma once
 // The transfer command "メニュー転送": the black transfer panel over the client
-// area, the instructions dialog, encoding and the screen-flash link.
+// area, the instructions dialog, encoding and the screen-flash link. It runs
+// inside the menu command's handler; while it runs every command of the menu
+// bar is disabled, and a close request only sets the abort flag and closes the
+// window once the transfer has unwound.
 
+#include "encoder.h"
+
+#include <QList>
 #include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+class QWidget;
 
 namespace robomichi {
 
+class LinkPort;
 class TFrmMain;
+class TShape;
 
 class TransferCommand : public QObject
 {
     Q_OBJECT
 public:
+    // Makes the port a transfer drives; the default blinks the two squares on
+    // the screen with real 40 ms phases.
+    using PortFactory = std::function<std::unique_ptr<LinkPort>(TransferCommand &)>;
+
     explicit TransferCommand(TFrmMain &window);
+    ~TransferCommand() override;
 
     void DataSend1Click();
     bool isRunning() const { return mRunning; }
 
+    void setPortFactory(PortFactory factory);
+    std::unique_ptr<LinkPort> makeScreenPort();
+
+    QFrame *panel() const { return mFlatPanel4; }          // FlatPanel4
+    QProgressBar *gauge() const { return mFlatGauge1; }    // FlatGauge1
+    QToolButton *cancelButton() const { return mFlatButton1; }
+    TShape *clockSquare() const { return mShape4; }
+    TShape *dataSquare() const { return mShape5; }
+    QLabel *upperPicture() const { return mImage2; }
+    QLabel *lowerPicture() const { return mImage1; }
+    // The strings of the running or last transfer, checksum bytes included.
+    const TransferStrings &strings() const { return mStrings; }
+
+public slots:
+    void FlatButton1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildPanel();
+
     TFrmMain &mWindow;
     bool mRunning = false;
+    bool mClosePending = false;
+    TransferStrings mStrings;
+    PortFactory mPortFactory;
+
+    QFrame *mFlatPanel4 = nullptr;
+    QLabel *mFlatPanel6 = nullptr;
+    QProgressBar *mFlatGauge1 = nullptr;
+    QToolButton *mFlatButton1 = nullptr;
+    QFrame *mFlatPanel5 = nullptr;
+    QLabel *mImage2 = nullptr;
+    QLabel *mImage1 = nullptr;
+    TShape *mShape4 = nullptr;
+    TShape *mShape5 = nullptr;
 };
 
 } // namespace robomichi

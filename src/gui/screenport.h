@@ -1,0 +1,63 @@
+#pragma once
+// The optical link on the screen: the clock and data squares, the progress
+// gauge, a monotonic nanosecond clock and the application's event loop.
+//
+// Why a phase can never show for less than 40 ms: every colour call paints the
+// square synchronously and then waits until the display server has processed
+// the drawing (on X11 a flush and a round trip) before it returns. The
+// sequencer reads this port's clock only after that return, and the next colour
+// call comes only once 40 ms of that monotonic clock have passed. So each state
+// stays on the display for at least the whole phase.
+
+#include "linkport.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+
+class QProgressBar;
+
+namespace robomichi {
+
+class TShape;
+
+class ScreenPort : public LinkPort
+{
+public:
+    // Timestamps (nanoseconds on the port's clock) of what happened on the
+    // display; filled only when a recording is attached.
+    struct Recording {
+        QList<qint64> changes;       // each colour call, once it reached the display
+        QList<qint64> phaseStarts;
+        qint64 endNs = 0;            // when the port was released after the sequence
+    };
+
+    ScreenPort(TShape *clockSquare, TShape *dataSquare, QProgressBar *gauge);
+    ~ScreenPort() override;
+
+    void setRecording(Recording *recording) { mRecording = recording; }
+
+    void setClock(bool white) override;
+    void setData(bool white) override;
+    qint64 nowNs() override { return mTimer.nsecsElapsed(); }
+    void pump() override;
+    void sleepMs(int ms) override;
+    void progressStep() override;
+    bool abortRequested() override;
+    void phaseBegins() override;
+
+    // Makes sure everything painted so far has been processed by the display
+    // server. A no-op on platforms without a server connection.
+    static void flushDisplay();
+
+private:
+    void paint(TShape *square, bool white);
+
+    QPointer<TShape> mClock;
+    QPointer<TShape> mData;
+    QPointer<QProgressBar> mGauge;
+    QElapsedTimer mTimer;
+    Recording *mRecording = nullptr;
+};
+
+} // namespace robomichi
