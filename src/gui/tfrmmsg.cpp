@@ -1,0 +1,127 @@
+#include "tfrmmsg.h"
+
+#include "pictures.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+
+#include <memory>
+
+namespace robomichi {
+
+namespace {
+
+// The dialog while a question is under way.
+QPointer<TFrmMsg> gFrmMsg;
+
+// A button that shows only its picture inside a black border with a black
+// shadow. Unlike the picture buttons of the digit dialogs it takes the focus,
+// so the dialog's default button answers Enter.
+class FlatButton : public QPushButton
+{
+public:
+    FlatButton(const QPixmap &picture, QWidget *parent) : QPushButton(parent), mPicture(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const int sink = isDown() ? 1 : 0;
+        p.drawPixmap(QRect(r.topLeft() + QPoint(sink, sink), r.size()), mPicture);
+        // Border, and a shadow along the bottom and right edges that the
+        // pressed button covers.
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (!isDown()) {
+            p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+            p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = r.adjusted(3, 3, -4, -4);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+
+private:
+    QPixmap mPicture;
+};
+
+} // namespace
+
+TFrmMsg::TFrmMsg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmMsg"));
+    setWindowTitle(QStringLiteral("名前を付けて保存の確認"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto *band = new QLabel(this);
+    band->setObjectName(QStringLiteral("TntImage1"));
+    band->setGeometry(0, 0, 489, 83);
+    band->setPixmap(Pictures::messageBand());
+
+    auto *buttonBand = new QLabel(this);
+    buttonBand->setObjectName(QStringLiteral("TntImage2"));
+    buttonBand->setGeometry(0, kClientHeight - 58, kClientWidth, 58);
+    buttonBand->setPixmap(Pictures::messageButtonBand());
+
+    mTntLabel2 = new QLabel(QStringLiteral("は既に存在します。上書きしますか？"), this);
+    mTntLabel2->setObjectName(QStringLiteral("TntLabel2"));
+    mTntLabel2->setGeometry(57, 29, 424, 19);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
+                      QStringLiteral("TakaoGothic")});
+    font.setPixelSize(16);
+    font.setBold(true);
+    mTntLabel2->setFont(font);
+
+    mFlatButton1 = new FlatButton(Pictures::yesButton(), this);
+    mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
+    mFlatButton1->setGeometry(248, 103, 113, 30);
+    mFlatButton1->setDefault(true);
+    connect(mFlatButton1, &QPushButton::clicked, this, &QDialog::accept);
+
+    mFlatButton2 = new FlatButton(Pictures::noButton(), this);
+    mFlatButton2->setObjectName(QStringLiteral("FlatButton2"));
+    mFlatButton2->setGeometry(368, 103, 113, 30);
+    mFlatButton2->setAutoDefault(false);
+    connect(mFlatButton2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(mFlatButton1, mFlatButton2);
+    mFlatButton1->setFocus();
+}
+
+void TFrmMsg::setFileName(const QString &name)
+{
+    mTntLabel2->setText(name + QStringLiteral("は既に存在します。上書きしますか？"));
+}
+
+TFrmMsg *TFrmMsg::current()
+{
+    return gFrmMsg.data();
+}
+
+bool ConfirmOverwrite(QWidget *parent, const QString &path)
+{
+    // The name is what follows the last separator, or the whole text without one.
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const std::unique_ptr<TFrmMsg> dialog = std::make_unique<TFrmMsg>(parent);
+    gFrmMsg = dialog.get();
+    dialog->setFileName(name);
+    // Any way of closing but はい (いいえ, Escape, the close box) rejects.
+    return dialog->exec() == QDialog::Accepted;
+}
+
+} // namespace robomichi

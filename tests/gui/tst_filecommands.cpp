@@ -1,0 +1,578 @@
+// Open and Save As through the real file dialogs, the overwrite question and
+// the error boxes: what loads, what is refused, and that no failure harms an
+// existing file.
+
+#include "filecommands.h"
+#include "flatimage.h"
+#include "flattab.h"
+#include "menufile.h"
+#include "tfrmmain.h"
+#include "tfrmmsg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace robomichi;
+
+namespace {
+
+// Answers the modal dialogs that a command opens, one step per dialog in the
+// order they appear. A modal dialog that no step expects is recorded and
+// closed, so a wrong turn fails the test instead of hanging it.
+class ModalScript : public QObject
+{
+public:
+    ModalScript()
+    {
+        mTimer.setInterval(5);
+        connect(&mTimer, &QTimer::timeout, this, &ModalScript::poll);
+        mTimer.start();
+    }
+
+    template<typename T> void then(std::function<void(T *)> act)
+    {
+        mSteps.append([act](QWidget *w) {
+            auto *t = qobject_cast<T *>(w);
+            if (!t || !t->isVisible())
+                return false;
+            act(t);
+            return true;
+        });
+    }
+
+    bool done() const { return mSteps.isEmpty(); }
+    QStringList unexpected;
+
+private:
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (!mSteps.isEmpty() && mSteps.first()(w)) {
+            mSteps.removeFirst();
+            return;
+        }
+        if (mSteps.isEmpty()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            unexpected << (box ? box->text() : w->windowTitle());
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+        }
+    }
+
+    QList<std::function<bool(QWidget *)>> mSteps;
+    QTimer mTimer;
+};
+
+// What an error box showed.
+struct Shown {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+void readBox(QMessageBox *box, Shown *shown)
+{
+    shown->title = box->windowTitle();
+    shown->text = box->text();
+    shown->icon = box->icon();
+    shown->buttons = int(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+}
+
+// Types a name into a file dialog and presses Enter, as a user does.
+void typeName(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+Menu sampleMenu()
+{
+    Menu m;
+    m.presets = {5, 12, 30, 40, 55, 60, 70, 80, 255};
+    m.repeatCount = 17;
+    MenuList &main = m.lists[0];
+    main.repeat[2] = kRepeatStartCode;
+    main.repeat[24] = kRepeatCode;
+    main.action[1] = kForwardCode;
+    main.condition[1] = timePresetCode(8);
+    main.labels[1] = {255, QStringLiteral("25.5"), true};
+    main.action[2] = kTouchCode;
+    main.condition[2] = kBlockedCode;
+    m.lists[1].action[7] = kStopCode;
+    m.lists[1].condition[7] = timePresetCode(0);
+    m.lists[1].labels[7] = {5, QStringLiteral("0.5"), true};
+    m.lists[2].action[0] = kLeftTurnCode;
+    m.lists[2].condition[0] = lightConditionCode(7);
+    return m;
+}
+
+QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
+    return buffer.data();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The parts of a menu a file carries: cells, the low bytes of the label
+// numbers, presets and count.
+void compareStored(const Menu &actual, const Menu &expected)
+{
+    QCOMPARE(actual.presets, expected.presets);
+    QCOMPARE(actual.repeatCount, expected.repeatCount);
+    for (int l = 0; l < kListCount; ++l) {
+        QCOMPARE(actual.lists[l].repeat, expected.lists[l].repeat);
+        QCOMPARE(actual.lists[l].action, expected.lists[l].action);
+        QCOMPARE(actual.lists[l].condition, expected.lists[l].condition);
+        for (int k = 0; k < kMaxSteps; ++k)
+            QCOMPARE(actual.lists[l].labels[k].number, expected.lists[l].labels[k].number & 255);
+    }
+}
+
+// Holds the exclusive lock on a file as another instance of the program would.
+class ForeignLock
+{
+public:
+    explicit ForeignLock(const QString &path) : mFile(path)
+    {
+        if (mFile.open(QIODevice::ReadOnly))
+            mLocked = ::flock(mFile.handle(), LOCK_EX | LOCK_NB) == 0;
+    }
+    bool locked() const { return mLocked; }
+
+private:
+    QFile mFile;
+    bool mLocked = false;
+};
+
+} // namespace
+
+class tst_FileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cancelChangesNothing();
+    void openShowsStoredMenu_data();
+    void openShowsStoredMenu();
+    void openLeavesUndoHistoryAlone();
+    void openRefusals_data();
+    void openRefusals();
+    void saveNewFileAndOpenItAgain();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void saveFailuresKeepOldFile_data();
+    void saveFailuresKeepOldFile();
+    void fileSizeLimitKeepsOldFile();
+
+private:
+    QString path(const QString &name) const { return mDir->filePath(name); }
+    void trigger(const char *action) { mWin->findChild<QAction *>(QLatin1String(action))->trigger(); }
+    // Chooses a name in the dialog that the command opens.
+    void choose(ModalScript &script, const QString &name)
+    {
+        script.then<QFileDialog>([name](QFileDialog *d) { typeName(d, name); });
+    }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<TFrmMain> mWin;
+};
+
+void tst_FileCommands::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mWin = std::make_unique<TFrmMain>();
+    mWin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
+}
+
+void tst_FileCommands::cleanup()
+{
+    mWin.reset();
+    mDir.reset();
+}
+
+void tst_FileCommands::cancelChangesNothing()
+{
+    mWin->document().setMenu(sampleMenu());
+    const TMenuSnapshot staging = mWin->document().staging();
+    for (const char *command : {"Open1", "Close1"}) {
+        ModalScript script;
+        QString title, filter, folder;
+        script.then<QFileDialog>([&](QFileDialog *d) {
+            title = d->windowTitle();
+            filter = d->nameFilters().join(QLatin1Char(';'));
+            folder = d->directory().absolutePath();
+            d->reject();
+        });
+        trigger(command);
+        QVERIFY(script.done());
+        QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+        QCOMPARE(title, QLatin1String(command) == QLatin1String("Open1") ? QStringLiteral("Open Data File")
+                                                                         : QStringLiteral("Data file Save"));
+        QCOMPARE(filter, QStringLiteral("data file (*.dat)"));
+        QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    }
+    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
+    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("SaveDialog1")));
+    QCOMPARE(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->document().staging(), staging);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+}
+
+void tst_FileCommands::openShowsStoredMenu_data()
+{
+    QTest::addColumn<int>("paletteTab");
+    QTest::addColumn<int>("listTab");
+    QTest::addColumn<int>("shownList");
+    QTest::addRow("sub-list 2") << 0 << 2 << 2;
+    QTest::addRow("applied page") << 1 << 0 << 0;
+    QTest::addRow("list byte 7") << 0 << 7 << 2;
+}
+
+void tst_FileCommands::openShowsStoredMenu()
+{
+    QFETCH(int, paletteTab);
+    QFETCH(int, listTab);
+    QFETCH(int, shownList);
+    writeFile(path(QStringLiteral("stored.dat")), menuBytes(sampleMenu(), paletteTab, listTab));
+
+    // A name typed without its extension opens the ".dat" file.
+    ModalScript script;
+    choose(script, path(QStringLiteral("stored")));
+    trigger("Open1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    compareStored(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->presetLabel(0)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->presetLabel(8)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("017"));
+    QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->selectedList(), shownList);
+    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->document().staging().paletteTab, std::uint8_t(paletteTab));
+}
+
+void tst_FileCommands::openLeavesUndoHistoryAlone()
+{
+    writeFile(path(QStringLiteral("m.dat")), menuBytes(sampleMenu(), 0, 1));
+    // Two edits: presets 1 = 10 -> 11 -> 12, a snapshot before each.
+    for (int value : {11, 12}) {
+        mWin->document().pushSnapshot();
+        Menu m = mWin->menu();
+        m.presets[0] = value;
+        mWin->document().setMenu(m);
+    }
+    const TMenuSnapshot newest = mWin->document().record(2);
+
+    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("m.dat"))));
+    QCOMPARE(mWin->menu().presets[0], 5);
+    QCOMPARE(mWin->document().snapshotCount(), 2);
+    QCOMPARE(mWin->document().record(2), newest);
+    QVERIFY(mWin->undoAction()->isEnabled());
+
+    // Undo goes back to the state before the last edit, not to anything opened.
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->menu().presets[0], 11);
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+}
+
+void tst_FileCommands::openRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // written as the file; null: none
+    QTest::addColumn<bool>("lockIt");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("namesFile");
+
+    const QByteArray good = menuBytes(sampleMenu(), 0, 1);
+    QByteArray lowerCase = good;
+    lowerCase[0] = 'm';
+
+    QTest::addRow("missing") << "nothere.dat" << QByteArray() << false << "文件不存在..." << false;
+    QTest::addRow("not a menu file") << "other.dat" << lowerCase << false << "文件内容错误..." << false;
+    QTest::addRow("short") << "short.dat" << good.left(738) << false << "文件内容错误..." << false;
+    QTest::addRow("held by another program") << "held.dat" << good << true
+                                             << "他のプログラムがこのファイルを使用中です。" << true;
+    QTest::addRow("a folder") << "box.dat" << QByteArray() << false << qt_error_string(EISDIR) << true;
+}
+
+void tst_FileCommands::openRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, lockIt);
+    QFETCH(QString, message);
+    QFETCH(bool, namesFile);
+
+    const QString file = path(name);
+    if (!bytes.isNull())
+        writeFile(file, bytes);
+    if (name == QLatin1String("box.dat"))
+        QVERIFY(QDir().mkdir(file));
+    std::unique_ptr<ForeignLock> lock;
+    if (lockIt) {
+        lock = std::make_unique<ForeignLock>(file);
+        QVERIFY(lock->locked());
+    }
+    mWin->document().setMenu(sampleMenu());
+    mWin->document().pushSnapshot();
+    mWin->listTabs()->setTabIndex(2);
+    const TMenuSnapshot staging = mWin->document().staging();
+
+    ModalScript script;
+    Shown shown;
+    script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    QVERIFY(!FileCommands::OpenMenuFile(*mWin, file));
+    QVERIFY(script.done());
+
+    QCOMPARE(shown.title, QStringLiteral("错误"));
+    QCOMPARE(shown.buttons, 1);
+    if (namesFile) {
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
+    } else {
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    }
+    QCOMPARE(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->document().staging(), staging);
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    QCOMPARE(mWin->selectedList(), 2);
+}
+
+void tst_FileCommands::saveNewFileAndOpenItAgain()
+{
+    mWin->document().setMenu(sampleMenu());
+    mWin->listTabs()->setTabIndex(1);
+
+    // A new name: no question, and ".dat" is added.
+    ModalScript script;
+    choose(script, path(QStringLiteral("new")));
+    trigger("Close1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    const QByteArray bytes = readFile(path(QStringLiteral("new.dat")));
+    QCOMPARE(bytes.size(), kMenuFileSize);
+    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("new.dat")});
+    QCOMPARE(quint8(bytes[737]), quint8(0));
+    QCOMPARE(quint8(bytes[738]), quint8(1));
+    // Each value label word carries the label's place above its number.
+    const QPoint at = mWin->valueLabelPosition(0, 1);
+    const QByteArray word = bytes.mid(345 + 4, 4);
+    std::uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i)
+        stored = (stored << 8) | quint8(word[i]);
+    QCOMPARE(stored, std::uint32_t(packValueLabelWord(255, at.x(), at.y())));
+
+    // Opened into a fresh menu, the same menu comes back.
+    mWin->document().setMenu(Menu{});
+    mWin->listTabs()->setTabIndex(0);
+    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("new.dat"))));
+    compareStored(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+}
+
+void tst_FileCommands::overwriteQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addRow("yes") << "yes" << true;
+    QTest::addRow("Enter") << "enter" << true;
+    QTest::addRow("no") << "no" << false;
+    QTest::addRow("close box") << "close" << false;
+}
+
+void tst_FileCommands::overwriteQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    const QString file = path(QStringLiteral("old.dat"));
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    choose(script, file);
+    QString text, title, focus;
+    QSize size;
+    script.then<TFrmMsg>([&](TFrmMsg *d) {
+        title = d->windowTitle();
+        size = d->size();
+        text = d->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
+        focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+        if (answer == QLatin1String("yes"))
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+        else if (answer == QLatin1String("enter"))
+            QTest::keyClick(d, Qt::Key_Return);
+        else if (answer == QLatin1String("no"))
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton2")), Qt::LeftButton);
+        else
+            d->close();
+    });
+    trigger("Close1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    QCOMPARE(title, QStringLiteral("名前を付けて保存の確認"));
+    QCOMPARE(size, QSize(491, 143));
+    QCOMPARE(text, QStringLiteral("old.datは既に存在します。上書きしますか？"));
+    QCOMPARE(focus, QStringLiteral("FlatButton1"));
+    QVERIFY(!TFrmMsg::current());
+
+    const QByteArray now = readFile(file);
+    if (replaced) {
+        QCOMPARE(now.size(), kMenuFileSize);
+        TMenuSnapshot loaded;
+        QBuffer in(const_cast<QByteArray *>(&now));
+        in.open(QIODevice::ReadOnly);
+        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        Menu shown;
+        applySnapshot(loaded, shown);
+        compareStored(shown, sampleMenu());
+    } else {
+        QCOMPARE(now, old);
+    }
+}
+
+void tst_FileCommands::saveFailuresKeepOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("missing folder") << "no/such/folder/m.dat" << qt_error_string(ENOENT);
+    QTest::addRow("target is a folder") << "box.dat" << qt_error_string(EISDIR);
+    QTest::addRow("held by another program") << "held.dat"
+                                             << "他のプログラムがこのファイルを使用中です。";
+}
+
+void tst_FileCommands::saveFailuresKeepOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString file = path(name);
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    std::unique_ptr<ForeignLock> lock;
+    if (name == QLatin1String("box.dat")) {
+        QVERIFY(QDir().mkdir(file));
+    } else if (name == QLatin1String("held.dat")) {
+        writeFile(file, old);
+        lock = std::make_unique<ForeignLock>(file);
+        QVERIFY(lock->locked());
+    }
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    Shown shown;
+    script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    QVERIFY(!FileCommands::SaveMenuFile(*mWin, file));
+    QVERIFY(script.done());
+
+    QCOMPARE(shown.title, QStringLiteral("错误"));
+    QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+    if (lock)
+        QCOMPARE(readFile(file), old);
+    QVERIFY(QFileInfo(file).isDir() == (name == QLatin1String("box.dat")));
+    // Nothing half-written is left behind.
+    const QStringList left = QDir(mDir->path()).entryList(QDir::Files);
+    QCOMPARE(left, lock ? QStringList{QStringLiteral("held.dat")} : QStringList());
+    QCOMPARE(mWin->menu(), sampleMenu());
+}
+
+void tst_FileCommands::fileSizeLimitKeepsOldFile()
+{
+    const QString file = path(QStringLiteral("limited.dat"));
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    mWin->document().setMenu(sampleMenu());
+
+    // A file size limit lets the first 100 bytes reach the disk and fails the
+    // rest, as a full disk does. The limit holds for the whole process, so the
+    // save runs in a child, which reports the error box's text through a pipe.
+    int fds[2];
+    QCOMPARE(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        ModalScript script;
+        Shown shown;
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+        const bool saved = FileCommands::SaveMenuFile(*mWin, file);
+        const QByteArray text = shown.text.toUtf8();
+        if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
+            ::_exit(4);
+        ::_exit(saved ? 1 : 0);
+    }
+    ::close(fds[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    const QString shown = QString::fromUtf8(text);
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
+    QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
+    QCOMPARE(readFile(file), old);
+    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("limited.dat")});
+}
+
+QTEST_MAIN(tst_FileCommands)
+#include "tst_filecommands.moc"
