@@ -398,9 +398,9 @@ void paintRepeat(QPainter &g, const QRectF &r)
 {
     Q_UNUSED(r)
     card(g, iconCard(), kRepeatStyle);
-    circlingArrows(g, QPointF(27.5, 15.5), 9.5, QColor(255, 226, 120), 3.6);
+    circlingArrows(g, QPointF(27.5, 14), 9, QColor(255, 226, 120), 3.5);
     text(g, QRectF(33, 30, 16, 14), QStringLiteral("回"), 12, true, kRepeatStyle.text);
-    text(g, QRectF(2, 43, 51, 11), QStringLiteral("リピート"), 10, true, QColor(232, 222, 250));
+    text(g, QRectF(2, 44, 51, 10), QStringLiteral("リピート"), 9.5, true, QColor(232, 222, 250));
 }
 
 QPixmap repeatIcon()
