@@ -394,9 +394,8 @@ QPixmap lightIcon(int n)
 // The repeat icon: circling arrows at the top, 回 to the right of the count
 // (which is laid on the picture in white) and リピート along the bottom. The
 // whole card is dark so that the white count stays readable.
-void paintRepeat(QPainter &g, const QRectF &r)
+void paintRepeat(QPainter &g)
 {
-    Q_UNUSED(r)
     card(g, iconCard(), kRepeatStyle);
     circlingArrows(g, QPointF(27.5, 14), 9, QColor(255, 226, 120), 3.5);
     text(g, QRectF(33, 30, 16, 14), QStringLiteral("回"), 12, true, kRepeatStyle.text);
@@ -408,7 +407,7 @@ QPixmap repeatIcon()
     QPixmap p = blank(55, 55);
     QPainter g(&p);
     prepare(g);
-    paintRepeat(g, iconCard());
+    paintRepeat(g);
     return p;
 }
 
@@ -604,9 +603,9 @@ QPixmap twoWordHeader(int h, const QColor &fill, const QColor &rim, const QStrin
     QPainter g(&p);
     prepare(g);
     headerTab(g, 30, h, fill, rim);
-    const qreal nameSize = h > 30 ? 12.5 : 11.5;
-    verticalText(g, 10.5, 2, qMin<qreal>(h - 2, 2 + name.size() * (nameSize + 1.5)) + (h > 30 ? 0 : 0), name,
-                 nameSize, true, kInk);
+    const qreal nameSize = h > 30 ? 13 : 11.5;
+    const qreal used = qMin<qreal>(h - 4, name.size() * (nameSize + 1.5));
+    verticalText(g, 10, (h - used) / 2, (h + used) / 2, name, nameSize, true, kInk);
     g.setPen(QPen(rim, 1));
     g.drawLine(QPointF(18.5, 4), QPointF(18.5, h - 4));
     verticalText(g, 24.5, 1.5, h - 1.5, extra, 8.5, true, QColor(60, 76, 112));
@@ -970,6 +969,8 @@ QPixmap transferInstructions()
         g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
 
+        paintRobot(g, QRectF(384, 8, 64, 64), false);
+
         const QStringList steps[4] = {
             {QStringLiteral("なるべく部屋を暗くしてください。")},
             {QStringLiteral("ロボミチの電源が入っていたら、"), QStringLiteral("電源を切って５秒以上待ってください。")},
@@ -1007,28 +1008,36 @@ QPixmap aboutPicture()
 {
     return cached(QStringLiteral("about"), [] {
         // The OK button sits at (168, 212), 89 x 25; the picture keeps that
-        // place calm.
+        // place calm: name and version above it, the robot on its line below.
         QPixmap p = blank(414, 313);
         QPainter g(&p);
         prepare(g);
         QLinearGradient sky(0, 0, 0, 313);
-        sky.setColorAt(0, QColor(232, 244, 255));
+        sky.setColorAt(0, QColor(236, 246, 255));
         sky.setColorAt(1, QColor(201, 229, 253));
         g.fillRect(p.rect(), sky);
-        // the line across the bottom, with the robot travelling along it
+
+        text(g, QRectF(0, 38, 414, 64), QStringLiteral("ロボミチ"), 48, true, kInk);
+        text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン 1.1"), 18, true, QColor(70, 96, 140));
+        g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(137, 142), QPointF(277, 142));
+
+        // the line, and the robot following it
         QPainterPath track;
-        track.moveTo(-5, 282);
-        track.cubicTo(120, 252, 260, 300, 420, 266);
+        track.moveTo(-5, 290);
+        track.cubicTo(110, 262, 270, 306, 420, 270);
         g.setPen(QPen(QColor(34, 36, 44), 9, Qt::SolidLine, Qt::FlatCap));
         g.setBrush(Qt::NoBrush);
         g.drawPath(track);
-        paintRobot(g, QRectF(38, 40, 120, 120), false);
-        text(g, QRectF(170, 52, 230, 50), QStringLiteral("ロボミチ"), 42, true, QColor(38, 52, 84),
-             Qt::AlignLeft | Qt::AlignVCenter);
-        text(g, QRectF(172, 104, 230, 24), QStringLiteral("バージョン 1.1"), 17, true, QColor(70, 96, 140),
-             Qt::AlignLeft | Qt::AlignVCenter);
-        g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(172, 134), QPointF(330, 134));
+        const qreal at = 0.2;
+        const QPointF foot = track.pointAtPercent(at);
+        g.save();
+        g.translate(foot);
+        g.rotate(-track.angleAtPercent(at));
+        // in the robot's 64-unit box the wheels touch the line at (32, 51)
+        const qreal size = 84;
+        paintRobot(g, QRectF(-size / 2, -size * 51 / 64 - 3, size, size), false);
+        g.restore();
         return p;
     });
 }
