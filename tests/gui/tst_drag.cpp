@@ -1,0 +1,473 @@
+// Drags of palette icons through the real window: mouse events go to the
+// pressed icon as the window system's grab sends them, or to whatever widget
+// lies under the mouse, and the application-wide filter moves the drag image.
+// Also the double-click commands of the time preset and repeat icons, with
+// their dialogs driven by clicks on their buttons.
+
+#include "dragcontroller.h"
+#include "flatimage.h"
+#include "flattab.h"
+#include "pictures.h"
+#include "placement.h"
+#include "tfrmmain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace robomichi;
+
+class tst_Drag : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void threshold_data();
+    void threshold();
+    void rightButtonArmsNothing();
+    void dropShowsFrameThenUndoRestores();
+    void placement_data();
+    void placement();
+    void repeatIconsAndTheHiddenRepeatCell();
+    void subListDrop();
+    void doubleClickCancel_data();
+    void doubleClickCancel();
+    void presetOkUpdatesEveryList();
+    void repeatCountOk();
+
+private:
+    DragController *drag() const { return mWin->drag(); }
+    FlatImage *icon(int n) const { return mWin->paletteIcon(n); }
+
+    // One mouse event with the left button as the only one held (or none after
+    // a release), at a screen position, to the given widget.
+    void send(QWidget *to, QEvent::Type type, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent e(type, to->mapFromGlobal(QPointF(global)), QPointF(global), button, held, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+        mMouse = global;
+    }
+    void press(FlatImage *from, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(from, QEvent::MouseButtonPress, from->mapToGlobal(local), button);
+    }
+    // A move as the grab delivers it: to the pressed icon.
+    void moveBy(FlatImage *from, QPoint delta) { send(from, QEvent::MouseMove, mMouse + delta); }
+    void release(FlatImage *from, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(from, QEvent::MouseButtonRelease, mMouse, button);
+    }
+    // Presses the icon and moves the mouse 11 pixels right, which starts a drag.
+    void lift(FlatImage *from)
+    {
+        press(from, QPoint(20, 20));
+        moveBy(from, QPoint(11, 0));
+        QVERIFY(drag()->isDragging());
+    }
+    // Moves the mouse so that the drag image's top-left corner lands on
+    // imageTopLeft (screen coordinates); the event goes to `to`.
+    void moveImageTo(QWidget *to, QPoint imageTopLeft)
+    {
+        const QPoint grab = mMouse - drag()->dragImage()->mapToGlobal(QPoint(0, 0));
+        send(to, QEvent::MouseMove, imageTopLeft + grab);
+    }
+    QPoint cellTopLeft(int list, Lane lane, int step) const
+    {
+        return mWin->cell(list, lane, step)->mapToGlobal(QPoint(0, 0));
+    }
+    int visibleFrames() const
+    {
+        int n = 0;
+        for (int l = 0; l < kListCount; ++l)
+            n += mWin->dropFrame(l)->isVisible() ? 1 : 0;
+        return n;
+    }
+    // Runs `user` on the next modal dialog once it is shown.
+    void whenDialogShows(std::function<void(QDialog *)> user)
+    {
+        auto *timer = new QTimer(this);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [timer, user] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            user(dialog);
+        });
+        timer->start();
+    }
+    static void click(QDialog *dialog, const char *name, int times = 1)
+    {
+        auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // A double-click as the window system reports it: press, release, then the
+    // double-click event; the second release reaches the dialog the double-click
+    // opened, never the icon.
+    void doubleClick(FlatImage *on)
+    {
+        press(on, QPoint(20, 20));
+        release(on);
+        send(on, QEvent::MouseButtonDblClick, mMouse);
+    }
+    // A menu with a motion in steps 0 to 3 of the main list.
+    static Menu motionsInFirstSteps()
+    {
+        Menu m;
+        for (int k = 0; k < 4; ++k)
+            applyDrop(m, DropTarget{0, k, Lane::Action}, kForwardCode);
+        return m;
+    }
+
+    std::unique_ptr<TFrmMain> mWin;
+    QPoint mMouse;
+};
+
+void tst_Drag::init()
+{
+    mWin = std::make_unique<TFrmMain>();
+    mWin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
+}
+
+void tst_Drag::cleanup()
+{
+    mWin.reset();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_Drag::threshold_data()
+{
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<bool>("drags");
+    QTest::addRow("10 right") << QPoint(10, 0) << false;
+    QTest::addRow("11 right") << QPoint(11, 0) << true;
+    QTest::addRow("10 up") << QPoint(0, -10) << false;
+    QTest::addRow("11 up") << QPoint(0, -11) << true;
+    QTest::addRow("10 left and 10 down") << QPoint(-10, 10) << false;
+}
+
+void tst_Drag::threshold()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(bool, drags);
+    const Menu before = mWin->menu();
+    FlatImage *forward = icon(1);
+    press(forward, QPoint(20, 20));
+    QVERIFY(drag()->isArmed());
+    moveBy(forward, delta);
+    QCOMPARE(drag()->isDragging(), drags);
+    QCOMPARE(drag()->dragImage()->isVisible(), drags);
+    QCOMPARE(QApplication::overrideCursor() != nullptr, drags);
+    if (drags) {
+        // The copy is lifted exactly over the icon, with its picture.
+        QCOMPARE(drag()->dragImage()->mapToGlobal(QPoint(0, 0)), forward->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(drag()->dragImage()->size(), forward->size());
+        QCOMPARE(drag()->draggedCode(), kForwardCode);
+        QVERIFY(!drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"))->isVisible());
+    }
+
+    // Released over the palette: no target, nothing changes.
+    release(forward);
+    QVERIFY(!drag()->isDragging());
+    QVERIFY(!drag()->isArmed());
+    QVERIFY(!drag()->dragImage()->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(mWin->menu(), before);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+}
+
+void tst_Drag::rightButtonArmsNothing()
+{
+    FlatImage *forward = icon(1);
+    press(forward, QPoint(20, 20), Qt::RightButton);
+    QVERIFY(!drag()->isArmed());
+    send(forward, QEvent::MouseMove, mMouse + QPoint(30, 30), Qt::RightButton);
+    QVERIFY(!drag()->isDragging());
+    release(forward, Qt::RightButton);
+
+    // A right release during a drag neither drops nor ends it.
+    lift(forward);
+    moveImageTo(mWin->cell(0, Lane::Action, 2), cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
+    release(forward, Qt::RightButton);
+    QVERIFY(drag()->isDragging());
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+    release(forward);
+    QCOMPARE(mWin->menu().lists[0].action[2], kForwardCode);
+}
+
+void tst_Drag::dropShowsFrameThenUndoRestores()
+{
+    // A step with a right turn for preset 3: the drop replaces both halves.
+    Menu start;
+    applyDrop(start, DropTarget{0, 1, Lane::Action}, kRightTurnCode);
+    applyDrop(start, DropTarget{0, 1, Lane::Condition}, timePresetCode(2));
+    mWin->document().setMenu(start);
+
+    FlatImage *forward = icon(1);
+    lift(forward);
+    // The moves go to the widgets under the mouse, not to the icon: the filter
+    // follows them all.
+    FlatImage *target = mWin->cell(0, Lane::Action, 1);
+    moveImageTo(mWin->client(), cellTopLeft(0, Lane::Action, 1) + QPoint(30, 30));
+    QCOMPARE(visibleFrames(), 0);  // straddling the action cells of steps 1 and 2
+    moveImageTo(target, cellTopLeft(0, Lane::Action, 1) + QPoint(1, 1));
+    QCOMPARE(drag()->dropTarget(), (DropTarget{0, 1, Lane::Action}));
+    QVERIFY(mWin->dropFrame(0)->isVisible());
+    QCOMPARE(mWin->dropFrame(0)->geometry(), target->geometry());
+    QCOMPARE(visibleFrames(), 1);
+
+    release(forward);
+    QCOMPARE(visibleFrames(), 0);
+    QVERIFY(!drag()->dragImage()->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    const MenuList &main = mWin->menu().lists[0];
+    QCOMPARE(main.action[1], kForwardCode);
+    QCOMPARE(main.condition[1], timePresetCode(0));
+    QCOMPARE(main.labels[1].caption, QStringLiteral("1.0"));
+    QCOMPARE(target->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
+    QVERIFY(mWin->valueLabel(0, 1)->isVisible());
+    QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("1.0"));
+
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->menu(), start);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
+    QCOMPARE(target->pixmap().toImage(), Pictures::paletteIcon(3).toImage());
+}
+
+void tst_Drag::placement_data()
+{
+    QTest::addColumn<int>("iconNumber");
+    QTest::addColumn<Lane>("lane");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QPoint>("offset");  // image's top-left from the cell's
+    QTest::addColumn<int>("targetStep");
+
+    // Action cell 0 stands 31 pixels from the grid's left edge, condition cells
+    // 114 pixels below its top; the grid is 215 pixels high. The image is 55 x 55
+    // and its bottom-right corner counts one pixel past it.
+    QTest::addRow("motion on one cell") << 1 << Lane::Action << 5 << QPoint(1, 1) << 5;
+    QTest::addRow("motion over two cells") << 1 << Lane::Action << 5 << QPoint(40, 1) << -1;
+    QTest::addRow("motion one pixel out on the left") << 1 << Lane::Action << 0 << QPoint(-32, 1) << -1;
+    QTest::addRow("motion on the left edge") << 1 << Lane::Action << 0 << QPoint(-31, 1) << 0;
+    QTest::addRow("preset one pixel out at the bottom") << 6 << Lane::Condition << 1 << QPoint(1, 46) << -1;
+    QTest::addRow("preset on the bottom edge") << 6 << Lane::Condition << 1 << QPoint(1, 45) << 1;
+    QTest::addRow("preset over an empty step") << 6 << Lane::Condition << 5 << QPoint(1, 1) << -1;
+    QTest::addRow("preset over a full and an empty step") << 6 << Lane::Condition << 3 << QPoint(40, 1) << 3;
+    QTest::addRow("light condition before the sensor reference") << 14 << Lane::Condition << 1 << QPoint(1, 1) << -1;
+    QTest::addRow("sensor reference on step 0") << 22 << Lane::Condition << 0 << QPoint(1, 1) << 0;
+    QTest::addRow("sensor reference on step 1") << 22 << Lane::Condition << 1 << QPoint(1, 1) << -1;
+}
+
+void tst_Drag::placement()
+{
+    QFETCH(int, iconNumber);
+    QFETCH(Lane, lane);
+    QFETCH(int, step);
+    QFETCH(QPoint, offset);
+    QFETCH(int, targetStep);
+    QCOMPARE(mWin->cell(0, Lane::Action, 0)->x(), 31);
+    QCOMPARE(mWin->cell(0, Lane::Condition, 0)->y(), 114);
+    QCOMPARE(mWin->scrollBox(0)->height(), 215);
+
+    const Menu before = motionsInFirstSteps();
+    mWin->document().setMenu(before);
+    FlatImage *dragged = icon(iconNumber);
+    lift(dragged);
+    moveImageTo(dragged, cellTopLeft(0, lane, step) + offset);
+
+    if (targetStep < 0) {
+        QCOMPARE(visibleFrames(), 0);
+        QVERIFY(!drag()->dropTarget().isSet());
+        release(dragged);
+        QCOMPARE(mWin->menu(), before);
+        QCOMPARE(mWin->document().snapshotCount(), 0);
+        return;
+    }
+    QCOMPARE(drag()->dropTarget(), (DropTarget{0, targetStep, lane}));
+    QCOMPARE(mWin->dropFrame(0)->geometry(), mWin->cell(0, lane, targetStep)->geometry());
+    release(dragged);
+    QCOMPARE(mWin->menu().cell(0, lane, targetStep), dragged->tag());
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+}
+
+void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
+{
+    mWin->paletteTabs()->setTabIndex(1);
+    QScrollBar *bar = mWin->mainScrollBar();
+    bar->setValue(bar->maximum());
+    FlatImage *last = mWin->cell(0, Lane::Repeat, 24);
+    const QRect grid(mWin->scrollBox(0)->mapToGlobal(QPoint(0, 0)), mWin->scrollBox(0)->size());
+    QVERIFY(grid.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
+
+    // The repeat icon has nowhere to go before a repeat start exists.
+    FlatImage *repeat = icon(23);
+    FlatImage *start = icon(24);
+    lift(repeat);
+    QCOMPARE(drag()->dragImage()->size(), QSize(28, 28));
+    QVERIFY(drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"))->isVisible());
+    moveImageTo(repeat, cellTopLeft(0, Lane::Repeat, 24));
+    QCOMPARE(visibleFrames(), 0);
+    release(repeat);
+
+    lift(start);
+    // The small image is centred on the mouse.
+    QCOMPARE(drag()->dragImage()->mapToGlobal(QPoint(14, 14)), mMouse);
+    moveImageTo(start, cellTopLeft(0, Lane::Repeat, 20));
+    QCOMPARE(drag()->dropTarget(), (DropTarget{0, 20, Lane::Repeat}));
+    release(start);
+
+    lift(repeat);
+    moveImageTo(repeat, cellTopLeft(0, Lane::Repeat, 24));
+    QCOMPARE(drag()->dropTarget(), (DropTarget{0, 24, Lane::Repeat}));
+    QVERIFY(mWin->dropFrame(0)->isVisible());
+    QCOMPARE(mWin->dropFrame(0)->geometry(), last->geometry());
+    release(repeat);
+
+    QCOMPARE(mWin->menu().lists[0].repeat[20], kRepeatStartCode);
+    QCOMPARE(mWin->menu().lists[0].repeat[24], kRepeatCode);
+    QCOMPARE(mWin->document().snapshotCount(), 2);
+
+    // A second repeat start is refused anywhere.
+    lift(start);
+    moveImageTo(start, cellTopLeft(0, Lane::Repeat, 22));
+    QCOMPARE(visibleFrames(), 0);
+    release(start);
+    QCOMPARE(mWin->document().snapshotCount(), 2);
+}
+
+void tst_Drag::subListDrop()
+{
+    mWin->listTabs()->setTabIndex(2);
+    QCOMPARE(mWin->selectedList(), 2);
+    FlatImage *stop = icon(4);
+    lift(stop);
+    moveImageTo(stop, cellTopLeft(2, Lane::Action, 6) + QPoint(1, 1));
+    QCOMPARE(drag()->dropTarget(), (DropTarget{2, 6, Lane::Action}));
+    QVERIFY(mWin->dropFrame(2)->isVisible());
+    QCOMPARE(visibleFrames(), 1);
+    release(stop);
+    QCOMPARE(mWin->menu().lists[2].action[6], kStopCode);
+    QCOMPARE(mWin->menu().lists[0].action[6], kEmptyCode);
+}
+
+void tst_Drag::doubleClickCancel_data()
+{
+    QTest::addColumn<int>("iconNumber");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancel");
+    QTest::addRow("time preset 2") << 6 << "②時間設定" << "FlatSpeedButton7";
+    QTest::addRow("repeat count") << 23 << "リピート回数" << "FlatSpeedButton2";
+}
+
+void tst_Drag::doubleClickCancel()
+{
+    QFETCH(int, iconNumber);
+    QFETCH(QString, title);
+    QFETCH(QString, cancel);
+    if (iconNumber == 23)
+        mWin->paletteTabs()->setTabIndex(1);
+    const Menu before = motionsInFirstSteps();
+    mWin->document().setMenu(before);
+    QString shownTitle;
+    whenDialogShows([&](QDialog *dialog) {
+        shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
+        click(dialog, "FlatSpeedButton1");  // a digit changed, then cancelled
+        click(dialog, qPrintable(cancel));
+    });
+    FlatImage *on = icon(iconNumber);
+    doubleClick(on);
+    QCOMPARE(shownTitle, title);
+
+    // Nothing changed, yet one undo level was added.
+    QCOMPARE(mWin->menu(), before);
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    QVERIFY(mWin->undoAction()->isEnabled());
+
+    // The press that came with the double-click armed nothing, and was the one
+    // the suppression was for.
+    QVERIFY(!drag()->isArmed());
+    QVERIFY(!drag()->pressSuppressed());
+    send(on, QEvent::MouseMove, mMouse + QPoint(30, 0));
+    QVERIFY(!drag()->isDragging());
+    send(mWin->client(), QEvent::MouseButtonRelease, mMouse);
+
+    // The user's next press arms a drag as usual.
+    lift(on);
+    release(on);
+}
+
+void tst_Drag::presetOkUpdatesEveryList()
+{
+    // Preset 3 in a step of every list, preset 1 in another step.
+    Menu start;
+    for (int l = 0; l < kListCount; ++l) {
+        applyDrop(start, DropTarget{l, 2, Lane::Action}, kLeftTurnCode);
+        applyDrop(start, DropTarget{l, 2, Lane::Condition}, timePresetCode(2));
+        applyDrop(start, DropTarget{l, 4, Lane::Action}, kForwardCode);
+    }
+    mWin->document().setMenu(start);
+
+    whenDialogShows([&](QDialog *dialog) {
+        click(dialog, "FlatSpeedButton3");     // seconds 3 -> 4
+        click(dialog, "FlatSpeedButton5", 5);  // tenths 0 -> 5
+        click(dialog, "FlatSpeedButton8");     // OK
+    });
+    doubleClick(icon(7));
+
+    QCOMPARE(mWin->presetLabel(2)->text(), QStringLiteral("4.5"));
+    QCOMPARE(mWin->menu().presets[2], 45);
+    for (int l = 0; l < kListCount; ++l) {
+        QCOMPARE(mWin->menu().lists[l].labels[2].number, 45);
+        QCOMPARE(mWin->valueLabel(l, 2)->text(), QStringLiteral("4.5"));
+        QCOMPARE(mWin->menu().lists[l].labels[4], start.lists[l].labels[4]);
+    }
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->menu(), start);
+    QCOMPARE(mWin->presetLabel(2)->text(), QStringLiteral("3.0"));
+}
+
+void tst_Drag::repeatCountOk()
+{
+    // A stored menu may carry the repeat icon in an action cell; its label shows
+    // the count.
+    Menu start;
+    start.lists[1].action[3] = kRepeatCode;
+    start.lists[1].condition[3] = kBlockedCode;
+    start.lists[1].labels[3] = ValueLabel{5, QStringLiteral("005"), true};
+    mWin->document().setMenu(start);
+    mWin->paletteTabs()->setTabIndex(1);
+
+    whenDialogShows([&](QDialog *dialog) {
+        click(dialog, "FlatSpeedButton9");      // 005 -> 015
+        click(dialog, "FlatSpeedButton12", 3);  // 015 -> 012
+        click(dialog, "FlatSpeedButton1");      // OK
+    });
+    doubleClick(icon(23));
+    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("012"));
+    QCOMPARE(mWin->menu().repeatCount, 12);
+    QCOMPARE(mWin->menu().lists[1].labels[3].caption, QStringLiteral("012"));
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+}
+
+QTEST_MAIN(tst_Drag)
+#include "tst_drag.moc"
