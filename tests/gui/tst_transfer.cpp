@@ -1,0 +1,399 @@
+// The transfer command through the real main window: the instructions dialog,
+// the black panel, where the squares stand, the gauge, cancel and close, and
+// the menu bar while the squares blink. The link runs on a port whose clock
+// moves on by 10 ms at each pump, so a transfer takes a moment; the squares and
+// the gauge are the real ones.
+
+#include "abortflag.h"
+#include "positionpanel.h"
+#include "screenport.h"
+#include "tfrmmain.h"
+#include "tfrmwarn.h"
+#include "transfercommand.h"
+#include "tshape.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace robomichi;
+
+namespace {
+
+// The screen port with a fast clock; hooks let a test act in the middle of a
+// transfer, as a user would between two phases.
+class FastPort : public ScreenPort
+{
+public:
+    using ScreenPort::ScreenPort;
+    std::function<void()> onChange;
+    std::function<void()> onProgress;
+    bool clock = false;
+    bool data = false;
+
+    qint64 nowNs() override { return mNow; }
+    void pump() override
+    {
+        ScreenPort::pump();
+        mNow += 10'000'000;
+    }
+    void sleepMs(int ms) override { mNow += qint64(ms) * 1'000'000; }
+    void setClock(bool white) override
+    {
+        clock = white;
+        ScreenPort::setClock(white);
+        if (onChange)
+            onChange();
+    }
+    void setData(bool white) override
+    {
+        data = white;
+        ScreenPort::setData(white);
+        if (onChange)
+            onChange();
+    }
+    void progressStep() override
+    {
+        ScreenPort::progressStep();
+        if (onProgress)
+            onProgress();
+    }
+
+private:
+    qint64 mNow = 0;
+};
+
+Menu menuWithLists(bool main, bool sub1, bool sub2)
+{
+    Menu m;
+    auto forward = [&m](int list, int step) {
+        m.cell(list, Lane::Action, step) = kForwardCode;
+        m.cell(list, Lane::Condition, step) = timePresetCode(0);
+        m.lists[list].labels[step].number = 10;
+    };
+    if (main) {
+        forward(0, 0);
+        forward(0, 1);
+    }
+    if (sub1)
+        forward(1, 0);
+    if (sub2) {
+        m.cell(2, Lane::Action, 0) = kStopCode;
+        m.cell(2, Lane::Condition, 0) = timePresetCode(1);
+        m.lists[2].labels[0].number = 20;
+        forward(2, 3);
+    }
+    return m;
+}
+
+// Answers the instructions dialog as soon as it is shown: OK, or its close box.
+void answerDialog(bool ok)
+{
+    QTimer::singleShot(0, [ok] {
+        TFrmWarn *dialog = TFrmWarn::FrmWarn;
+        if (!dialog || !dialog->isVisible()) {
+            answerDialog(ok);
+            return;
+        }
+        if (ok)
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")),
+                              Qt::LeftButton);
+        else
+            dialog->close();
+    });
+}
+
+} // namespace
+
+class tst_Transfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void instructionsDialog();
+    void notConfirmedSendsNothing();
+    void emptyMenuSendsNothing();
+    void squaresCoverTargets_data();
+    void squaresCoverTargets();
+    void gaugeFinalValue_data();
+    void gaugeFinalValue();
+    void menuBarDisabledDuringTransfer();
+    void cancelThenTransferAgain();
+    void closeDuringTransfer();
+
+private:
+    TransferCommand *transfer() const { return mWin->transfer(); }
+    // Installs the fast port; hooks receive the port of each transfer.
+    void useFastPort(std::function<void(FastPort &)> setUp = {})
+    {
+        transfer()->setPortFactory([this, setUp](TransferCommand &c) {
+            ++mPorts;
+            auto port = std::make_unique<FastPort>(c.clockSquare(), c.dataSquare(), c.gauge());
+            if (setUp)
+                setUp(*port);
+            return std::unique_ptr<LinkPort>(std::move(port));
+        });
+    }
+
+    std::unique_ptr<TFrmMain> mWin;
+    int mPorts = 0;
+};
+
+void tst_Transfer::init()
+{
+    setAbortFlag(false);
+    mPorts = 0;
+    mWin = std::make_unique<TFrmMain>();
+    mWin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
+}
+
+void tst_Transfer::cleanup()
+{
+    mWin.reset();
+    setAbortFlag(false);
+}
+
+void tst_Transfer::instructionsDialog()
+{
+    // The dialog as the user meets it; OK confirms, anything else cancels.
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+        TFrmWarn *dialog = TFrmWarn::FrmWarn;
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("メニュー転送"));
+        QCOMPARE(dialog->size(), QSize(464, 312));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->geometry(), QRect(192, 268, 97, 29));
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("FlatImage1")));
+        checked = true;
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QVERIFY(TFrmWarn::showInstructions(mWin.get()));
+    QVERIFY(checked);
+    QVERIFY(!TFrmWarn::FrmWarn);
+
+    answerDialog(false);
+    QVERIFY(!TFrmWarn::showInstructions(mWin.get()));
+    QVERIFY(!TFrmWarn::confirmed());
+}
+
+void tst_Transfer::notConfirmedSendsNothing()
+{
+    mWin->document().setMenu(menuWithLists(true, true, true));
+    useFastPort();
+    setAbortFlag(true);
+    bool panelShown = false;
+    QTimer::singleShot(0, [this, &panelShown] {
+        panelShown = transfer()->panel()->isVisible();
+        answerDialog(false);
+    });
+    mWin->DataSend1Click();
+
+    QVERIFY(panelShown);
+    QCOMPARE(mPorts, 0);
+    QVERIFY(transfer()->strings().main.isEmpty());
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!abortFlag());   // cleared at the start, even when nothing is sent
+}
+
+void tst_Transfer::emptyMenuSendsNothing()
+{
+    useFastPort();
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    QCOMPARE(mPorts, 0);
+    QCOMPARE(transfer()->gauge()->maximum(), 5);
+    QCOMPARE(transfer()->gauge()->value(), 0);
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!transfer()->clockSquare()->isVisibleTo(transfer()->panel()));
+}
+
+void tst_Transfer::squaresCoverTargets_data()
+{
+    QTest::addColumn<int>("spread");
+    QTest::addRow("spread 0") << 0;
+    QTest::addRow("spread 100") << 100;
+}
+
+void tst_Transfer::squaresCoverTargets()
+{
+    QFETCH(int, spread);
+    mWin->positionPanel()->scrollBar()->setValue(spread);
+    mWin->document().setMenu(menuWithLists(true, false, false));
+
+    TransferPositionPanel *positions = mWin->positionPanel();
+    const QRect upper = positions->upperTarget().translated(positions->mapTo(mWin.get(), QPoint()));
+    const QRect lower = positions->lowerTarget().translated(positions->mapTo(mWin.get(), QPoint()));
+    QCOMPARE(upper.top() - positions->mapTo(mWin.get(), QPoint()).y(), 120 - spread);
+    QCOMPARE(lower.top() - positions->mapTo(mWin.get(), QPoint()).y(), 220 + spread);
+
+    bool checked = false;
+    useFastPort([&](FastPort &port) {
+        port.onChange = [&, this] {
+            if (checked)
+                return;
+            checked = true;
+            TShape *clock = transfer()->clockSquare();
+            TShape *data = transfer()->dataSquare();
+            QVERIFY(clock->isVisible());
+            QVERIFY(data->isVisible());
+            QVERIFY(!transfer()->upperPicture()->isVisible());
+            QCOMPARE(QRect(clock->mapTo(mWin.get(), QPoint()), clock->size()), upper);
+            QCOMPARE(QRect(data->mapTo(mWin.get(), QPoint()), data->size()), lower);
+            // Where the two places overlap, the data square is the one on top.
+            const QRect both = upper.intersected(lower);
+            if (!both.isEmpty()) {
+                QWidget *inner = clock->parentWidget();
+                QCOMPARE(inner->childAt(inner->mapFrom(mWin.get(), both.center())), data);
+            }
+        };
+    });
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    QVERIFY(checked);
+    QCOMPARE(upper.intersects(lower), spread == 0);
+    // Afterwards the squares are hidden and the pictures stand in their places.
+    QVERIFY(!transfer()->clockSquare()->isVisibleTo(transfer()->panel()));
+    QVERIFY(!transfer()->dataSquare()->isVisibleTo(transfer()->panel()));
+    QVERIFY(transfer()->upperPicture()->isVisibleTo(transfer()->panel()));
+    QVERIFY(!transfer()->panel()->isVisible());
+}
+
+void tst_Transfer::gaugeFinalValue_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::addColumn<bool>("sub1");
+    QTest::addColumn<bool>("sub2");
+    QTest::addColumn<int>("dataBytes");
+    QTest::addColumn<int>("finalValue");
+    // Maximum = data bytes + 5; sent = 3 type bytes + one checksum per list + data.
+    QTest::addRow("main only: one short") << true << false << false << 4 << 8;
+    QTest::addRow("two lists: full at the end") << true << true << false << 6 << 11;
+    QTest::addRow("three lists: full a byte early") << true << true << true << 10 << 15;
+}
+
+void tst_Transfer::gaugeFinalValue()
+{
+    QFETCH(bool, main);
+    QFETCH(bool, sub1);
+    QFETCH(bool, sub2);
+    QFETCH(int, dataBytes);
+    QFETCH(int, finalValue);
+    mWin->document().setMenu(menuWithLists(main, sub1, sub2));
+
+    QList<int> values;
+    useFastPort([&](FastPort &port) {
+        port.onProgress = [&, this] { values.append(transfer()->gauge()->value()); };
+    });
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    QCOMPARE(mPorts, 1);
+    QCOMPARE(transfer()->gauge()->maximum(), dataBytes + 5);
+    QCOMPARE(transfer()->gauge()->value(), finalValue);
+    QCOMPARE(values.size(), 3 + int(main) + int(sub1) + int(sub2) + dataBytes);
+}
+
+void tst_Transfer::menuBarDisabledDuringTransfer()
+{
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    QList<bool> before;
+    for (QAction *a : mWin->menuCommands())
+        before.append(a->isEnabled());
+    QVERIFY(before.contains(true));
+
+    QList<bool> during;
+    useFastPort([&](FastPort &port) {
+        port.onProgress = [&, this] {
+            if (!during.isEmpty())
+                return;
+            for (QAction *a : mWin->menuCommands())
+                during.append(a->isEnabled());
+            // A command that still got through does not start a second transfer.
+            mWin->DataSend1Click();
+        };
+    });
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    QCOMPARE(during, QList<bool>(before.size(), false));
+    QCOMPARE(mPorts, 1);
+    QList<bool> after;
+    for (QAction *a : mWin->menuCommands())
+        after.append(a->isEnabled());
+    QCOMPARE(after, before);
+}
+
+void tst_Transfer::cancelThenTransferAgain()
+{
+    mWin->document().setMenu(menuWithLists(true, true, false));
+    useFastPort([this](FastPort &port) {
+        port.onProgress = [this] {
+            // The first transfer is cancelled once its first byte has gone.
+            if (mPorts == 1 && transfer()->gauge()->value() == 1)
+                QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
+        };
+    });
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    QVERIFY(abortFlag());
+    QCOMPARE(transfer()->gauge()->value(), 1);
+    QCOMPARE(mPorts, 1);
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(mWin->isVisible());
+
+    // The next transfer starts with the flag cleared and runs in full.
+    answerDialog(true);
+    mWin->DataSend1Click();
+    QCOMPARE(mPorts, 2);
+    QVERIFY(!abortFlag());
+    QCOMPARE(transfer()->gauge()->value(), transfer()->gauge()->maximum());
+}
+
+void tst_Transfer::closeDuringTransfer()
+{
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    bool closedAtOnce = true;
+    bool clockWhite = false, dataWhite = true;
+    useFastPort([&](FastPort &port) {
+        port.onProgress = [&, this] {
+            if (transfer()->gauge()->value() == 1)
+                closedAtOnce = mWin->close();   // the close box
+        };
+        port.onChange = [&] {
+            clockWhite = port.clock;
+            dataWhite = port.data;
+        };
+    });
+    answerDialog(true);
+    mWin->DataSend1Click();
+
+    // The close waited for the transfer, which ended with its end mark.
+    QVERIFY(!closedAtOnce);
+    QVERIFY(abortFlag());
+    QVERIFY(clockWhite);
+    QVERIFY(!dataWhite);
+    QCOMPARE(transfer()->gauge()->value(), 1);
+    QTRY_VERIFY(!mWin->isVisible());
+}
+
+QTEST_MAIN(tst_Transfer)
+#include "tst_transfer.moc"
