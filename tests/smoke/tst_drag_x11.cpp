@@ -1,0 +1,264 @@
+// A drag with real X input: the program runs on the X display, xdotool presses
+// the forward icon and drags it onto the action cell of step 1, and the test
+// reads the result off the screen. The places of the icon and the cell are
+// found in a screen grab by their pictures, painted here by the same code the
+// program uses; the grab also shows the red drop frame before the release and,
+// after it, the forward picture in the cell, preset ① in the condition cell and
+// the value label "1.0" (the glyphs of the palette's own "1.0" caption).
+
+#include "pictures.h"
+#include "tfrmmain.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
+
+using namespace robomichi;
+
+namespace {
+
+QString xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+int channelDiff(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+int luminance(QRgb c) { return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100; }
+
+// A picture to look for: its opaque pixels, and a spread-out sample of them
+// that rules out most places cheaply.
+struct Pattern {
+    QSize size;
+    QList<QPoint> points;
+    QList<QRgb> colours;
+    QList<int> sample;
+
+    explicit Pattern(const QPixmap &picture)
+    {
+        const QImage img = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        size = img.size();
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 255) {
+                    points << QPoint(x, y);
+                    colours << c;
+                }
+            }
+        }
+        const int step = std::max<qsizetype>(1, points.size() / 24);
+        for (int i = 0; i < points.size(); i += step)
+            sample << i;
+    }
+
+    // Mean difference per pixel (sum of three channels) at `at`; pixels in
+    // `ignore` (relative to the picture) are left out.
+    double diffAt(const QImage &screen, QPoint at, const QRect &ignore = QRect()) const
+    {
+        qint64 sum = 0;
+        int n = 0;
+        for (int i = 0; i < points.size(); ++i) {
+            if (ignore.contains(points[i]))
+                continue;
+            sum += channelDiff(screen.pixel(at + points[i]), colours[i]);
+            ++n;
+        }
+        return n ? double(sum) / n : 1e9;
+    }
+
+    // The first place (row by row) in `area` where the picture is shown.
+    std::optional<QPoint> find(const QImage &screen, QRect area, const QRect &ignore = QRect(),
+                               double tolerance = 12.0) const
+    {
+        area &= QRect(QPoint(0, 0), screen.size() - size + QSize(1, 1));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint at(x, y);
+                bool likely = true;
+                for (int i : sample) {
+                    if (ignore.contains(points[i]))
+                        continue;
+                    if (channelDiff(screen.pixel(at + points[i]), colours[i]) > 90) {
+                        likely = false;
+                        break;
+                    }
+                }
+                if (likely && diffAt(screen, at, ignore) <= tolerance)
+                    return at;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+class tst_DragX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void dragForwardOntoStepOne();
+
+private:
+    // The program's window as it is on the screen now, and where it lies.
+    QImage grab() const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(0, mWindow.x(), mWindow.y(), mWindow.width(),
+                                                            mWindow.height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QString screenPoint(QPoint inWindow) const
+    {
+        const QPoint p = mWindow.topLeft() + inWindow;
+        return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
+    }
+
+    QRect mWindow;
+};
+
+void tst_DragX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display (the test command provides one)");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xdotool");
+    TFrmMain::applyApplicationSetup(*qApp);
+}
+
+void tst_DragX11::dragForwardOntoStepOne()
+{
+    QProcess editor;
+    editor.setProgram(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"));
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start();
+    QVERIFY(editor.waitForStarted());
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished(10000);
+    });
+
+    QString id;
+    QTRY_VERIFY_WITH_TIMEOUT(!(id = xdotool({"search", "--onlyvisible", "--name", "^ロボミチ$"})).isEmpty(), 60000);
+    id = id.section(QLatin1Char('\n'), 0, 0);
+    QVariantMap geometry;
+    for (const QString &line : xdotool({"getwindowgeometry", "--shell", id}).split(QLatin1Char('\n'))) {
+        const QStringList kv = line.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            geometry.insert(kv[0], kv[1].toInt());
+    }
+    mWindow = QRect(geometry.value("X").toInt(), geometry.value("Y").toInt(), geometry.value("WIDTH").toInt(),
+                    geometry.value("HEIGHT").toInt());
+    QVERIFY2(mWindow.width() >= TFrmMain::kClientWidth && mWindow.height() >= TFrmMain::kClientHeight,
+             qPrintable(QStringLiteral("window %1 x %2").arg(mWindow.width()).arg(mWindow.height())));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(mWindow));
+
+    // The client area is the window below the menu bar. The palette stands in
+    // its upper part, the lists in its lower part right of the lane headers.
+    const int clientTop = mWindow.height() - TFrmMain::kClientHeight;
+    const QRect paletteArea(232, clientTop, 660, 250);
+    const QRect listArea(263, clientTop + 261, 625, 237);
+    const Pattern forward(Pictures::paletteIcon(1));
+    const Pattern presetOne(Pictures::paletteIcon(5));
+    const Pattern emptyCell(Pictures::emptyLargeCell());
+
+    std::optional<QPoint> icon;
+    std::optional<QPoint> preset;
+    std::optional<QPoint> cell;
+    QImage before;
+    QTRY_VERIFY_WITH_TIMEOUT((before = grab(), icon = forward.find(before, paletteArea),
+                              preset = presetOne.find(before, paletteArea, QRect(0, 30, 55, 25)),
+                              cell = emptyCell.find(before, listArea), icon && preset && cell),
+                             30000);
+
+    // The palette's own "1.0" caption: the dark pixels on preset ①'s icon that
+    // its picture does not have.
+    QList<QPoint> glyphs;
+    for (int i = 0; i < presetOne.points.size(); ++i) {
+        const QRgb shown = before.pixel(*preset + presetOne.points[i]);
+        if (luminance(shown) < 90 && luminance(presetOne.colours[i]) > 150)
+            glyphs << presetOne.points[i];
+    }
+    QVERIFY2(glyphs.size() >= 8, "no caption found on preset 1");
+    QRect glyphBox;
+    for (const QPoint &g : glyphs)
+        glyphBox |= QRect(g, QSize(1, 1));
+    for (QPoint &g : glyphs)
+        g -= glyphBox.topLeft();
+
+    // Press in the icon, cross the threshold in small steps, then carry the
+    // image so that its top-left corner lands 20 pixels below the cell's
+    // top-left corner. The drag takes hold where the mouse first lies more than
+    // 10 pixels right of the press, 12 pixels along; a few pixels either way
+    // still leave the image over this one cell only.
+    const QPoint press = *icon + QPoint(27, 27);
+    const QPoint grabOffset = QPoint(27 + 12, 27);
+    const QPoint target = *cell + QPoint(0, 20) + grabOffset;
+    QStringList path{"mousemove", screenPoint(press), "mousedown", "1"};
+    for (int dx = 4; dx <= 16; dx += 4)
+        path << "sleep" << "0.02" << "mousemove" << screenPoint(press + QPoint(dx, 0));
+    const QPoint from = press + QPoint(16, 0);
+    for (int i = 1; i <= 10; ++i)
+        path << "sleep" << "0.02" << "mousemove" << screenPoint(from + (target - from) * i / 10);
+    xdotool(QStringList{"mousemove", "--sync", screenPoint(press)});
+    xdotool(path.join(QLatin1Char(' ')).split(QLatin1Char(' ')));
+
+    // The red frame stands around the cell while the button is held; the
+    // image hides its lower part.
+    const QList<QPoint> frameEdge{QPoint(10, 0), QPoint(45, 0), QPoint(0, 10), QPoint(56, 10)};
+    auto frameShown = [&](const QImage &img) {
+        for (const QPoint &p : frameEdge) {
+            const QRgb c = img.pixel(*cell + p);
+            if (qRed(c) < 200 || qGreen(c) > 60 || qBlue(c) > 60)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(frameShown(grab()), "no drop frame around the action cell of step 1", 20000);
+    xdotool({"mouseup", "1"});
+
+    // The cell shows forward, the condition cell below preset ① with "1.0" on it.
+    const QRect near(*cell - QPoint(3, 3), QSize(7, 7));
+    const QRect labelArea(0, 30, 55, 25);
+    std::optional<QPoint> shownForward;
+    std::optional<QPoint> shownPreset;
+    QImage after;
+    QTRY_VERIFY_WITH_TIMEOUT((after = grab(), shownForward = forward.find(after, near),
+                              shownPreset = presetOne.find(after, near.translated(0, 66), labelArea),
+                              shownForward && shownPreset && !frameShown(after)),
+                             20000);
+    // Dark where the glyphs lie, over a part of the picture that is light: the
+    // darkness is the caption's.
+    const QImage presetPicture = Pictures::paletteIcon(5).toImage().convertToFormat(QImage::Format_ARGB32);
+    bool captionFound = false;
+    for (int y = 0; y < 56 && !captionFound; ++y) {
+        for (int x = 0; x < 57 && !captionFound; ++x) {
+            captionFound = std::all_of(glyphs.begin(), glyphs.end(), [&](const QPoint &g) {
+                const QPoint inPicture = QPoint(x, y) + g;
+                const QPoint p = *shownPreset + inPicture;
+                return presetPicture.valid(inPicture) && luminance(presetPicture.pixel(inPicture)) > 150
+                    && after.valid(p) && luminance(after.pixel(p)) < 110;
+            });
+        }
+    }
+    QVERIFY2(captionFound, "the value label of step 1 does not show 1.0");
+}
+
+QTEST_MAIN(tst_DragX11)
+#include "tst_drag_x11.moc"
