@@ -292,6 +292,12 @@ void tst_Drag::placement()
     mWin->document().setMenu(before);
     FlatImage *dragged = icon(iconNumber);
     lift(dragged);
+    // A time preset's copy carries its time caption.
+    const auto *caption = drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"));
+    const bool isPreset = category(dragged->tag()) == kCatTimePreset;
+    QCOMPARE(caption->isVisible(), isPreset);
+    if (isPreset)
+        QCOMPARE(caption->text(), mWin->presetLabel(presetNumber(dragged->tag()))->text());
     moveImageTo(dragged, cellTopLeft(0, lane, step) + offset);
 
     if (targetStep < 0) {
