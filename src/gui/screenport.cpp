@@ -1,6 +1,7 @@
 #include "screenport.h"
 
 #include "abortflag.h"
+#include "flashlink.h"
 #include "tshape.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,8 @@ void ScreenPort::flushDisplay()
 
 void ScreenPort::paint(TShape *square, bool white)
 {
+    if (mRecording)
+        mRecording->changeCalls.append(nowNs());
     if (square) {
         square->setBrushColor(white ? Qt::white : Qt::black);
         square->repaint();
@@ -95,12 +98,22 @@ void ScreenPort::setData(bool white) { paint(mData, white); }
 void ScreenPort::pump()
 {
     QCoreApplication::processEvents();
+    if (mPhaseEnd == 0 || abortFlag())
+        return;
+    constexpr qint64 kMargin = 1'000'000;     // stay awake for the last millisecond
+    constexpr qint64 kLongest = 2'000'000;    // and never doze longer than this
+    const qint64 left = mPhaseEnd - nowNs() - kMargin;
+    if (left > 100'000)
+        QThread::usleep(ulong(qMin(left, kLongest) / 1000));
 }
 
 void ScreenPort::sleepMs(int ms)
 {
+    const qint64 begin = nowNs();
     if (ms > 0)
         QThread::msleep(ulong(ms));
+    if (mRecording)
+        mRecording->pauses.append({begin, nowNs()});
 }
 
 void ScreenPort::progressStep()
@@ -116,6 +129,7 @@ bool ScreenPort::abortRequested()
 
 void ScreenPort::phaseBegins()
 {
+    mPhaseEnd = nowNs() + FlashLink::kPhaseNs;
     if (mRecording)
         mRecording->phaseStarts.append(nowNs());
 }

@@ -8,12 +8,21 @@
 // sequencer reads this port's clock only after that return, and the next colour
 // call comes only once 40 ms of that monotonic clock have passed. So each state
 // stays on the display for at least the whole phase.
+//
+// The pump handles all waiting events; while the running phase still has more
+// than a couple of milliseconds to go it then gives the processor away for a
+// short while, so the X server and the rest of the machine get to run and the
+// poll does not spin a core for the whole transfer. It never sleeps into the
+// last millisecond of a phase, nor during the pre-roll, nor once the transfer
+// is being aborted.
 
 #include "linkport.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+
+#include <utility>
 
 class QProgressBar;
 
@@ -28,7 +37,9 @@ public:
     // display; filled only when a recording is attached.
     struct Recording {
         QList<qint64> changes;       // each colour call, once it reached the display
+        QList<qint64> changeCalls;   // each colour call, when it was made
         QList<qint64> phaseStarts;
+        QList<std::pair<qint64, qint64>> pauses;   // begin, end
         qint64 endNs = 0;            // when the port was released after the sequence
     };
 
@@ -58,6 +69,7 @@ private:
     QPointer<QProgressBar> mGauge;
     QElapsedTimer mTimer;
     Recording *mRecording = nullptr;
+    qint64 mPhaseEnd = 0;   // when the running phase may end; 0 before the first
 };
 
 } // namespace robomichi

@@ -13,6 +13,7 @@
 #include "tshape.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -43,7 +44,7 @@ public:
     qint64 nowNs() override { return mNow; }
     void pump() override
     {
-        ScreenPort::pump();
+        QCoreApplication::processEvents();
         mNow += 10'000'000;
     }
     void sleepMs(int ms) override { mNow += qint64(ms) * 1'000'000; }
