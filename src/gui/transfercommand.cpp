@@ -34,18 +34,20 @@ TransferCommand::TransferCommand(TFrmMain &window)
     : QObject(&window), mWindow(window)
 {
     mPortFactory = [](TransferCommand &c) { return c.makeScreenPort(); };
+    mWindowObject = &mWindow;
+    mClient = mWindow.client();
     buildPanel();
     // Close requests reach this filter before the window's own handler, so a
     // close during a transfer can be held back until the transfer has unwound.
     mWindow.installEventFilter(this);
-    mWindow.client()->installEventFilter(this);
+    mClient->installEventFilter(this);
 }
 
 TransferCommand::~TransferCommand() = default;
 
 void TransferCommand::buildPanel()
 {
-    QWidget *client = mWindow.client();
+    QWidget *client = mClient;
 
     mFlatPanel4 = new QFrame(client);
     mFlatPanel4->setObjectName(QStringLiteral("FlatPanel4"));
@@ -132,11 +134,13 @@ void TransferCommand::FlatButton1Click()
     setAbortFlag(true);
 }
 
+// Also runs while the window is being destroyed, so it touches only plain
+// widget pointers, nothing of the window's own class.
 bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mWindow.client() && event->type() == QEvent::Resize) {
-        mFlatPanel4->setGeometry(mWindow.client()->rect());
-    } else if (watched == &mWindow && event->type() == QEvent::Close && mRunning) {
+    if (watched == mClient && event->type() == QEvent::Resize) {
+        mFlatPanel4->setGeometry(mClient->rect());
+    } else if (watched == mWindowObject && event->type() == QEvent::Close && mRunning) {
         // Stop the link at its next check and close once the command is done;
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);

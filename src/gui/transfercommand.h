@@ -62,6 +62,8 @@ private:
     void buildPanel();
 
     TFrmMain &mWindow;
+    QObject *mWindowObject = nullptr;   // the window, for the event filter
+    QWidget *mClient = nullptr;
     bool mRunning = false;
     bool mClosePending = false;
     TransferStrings mStrings;
