@@ -133,6 +133,7 @@ private slots:
     void menuBarDisabledDuringTransfer();
     void cancelThenTransferAgain();
     void closeDuringTransfer();
+    void closeWhileConfirming();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -393,6 +394,22 @@ void tst_Transfer::closeDuringTransfer()
     QVERIFY(clockWhite);
     QVERIFY(!dataWhite);
     QCOMPARE(transfer()->gauge()->value(), 1);
+    QTRY_VERIFY(!mWin->isVisible());
+}
+
+void tst_Transfer::closeWhileConfirming()
+{
+    // A close request while the instructions are up ends the dialog as a
+    // cancel; nothing is sent and the window then closes.
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    useFastPort();
+    bool closedAtOnce = true;
+    QTimer::singleShot(0, [&, this] { closedAtOnce = mWin->close(); });
+    mWin->DataSend1Click();
+
+    QVERIFY(!closedAtOnce);
+    QCOMPARE(mPorts, 0);
+    QVERIFY(!TFrmWarn::FrmWarn);
     QTRY_VERIFY(!mWin->isVisible());
 }
 
