@@ -75,11 +75,11 @@ void TransferCommand::buildPanel()
     mFlatGauge1->setAlignment(Qt::AlignCenter);
     mFlatGauge1->setRange(0, 1);
     mFlatGauge1->setValue(0);
-    QPalette gaugePalette = mFlatGauge1->palette();
-    gaugePalette.setColor(QPalette::Text, Qt::white);
-    gaugePalette.setColor(QPalette::WindowText, Qt::white);
-    gaugePalette.setColor(QPalette::HighlightedText, Qt::white);
-    mFlatGauge1->setPalette(gaugePalette);
+    // A framed dark groove with the percentage in white across it, so the gauge
+    // reads on the black panel.
+    mFlatGauge1->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid #c8c8c8; background: #202020; color: white; text-align: center; }"
+        "QProgressBar::chunk { background: #3c8ee0; }"));
 
     const QPixmap abortPicture = Pictures::abortTransferButton();
     mFlatButton1 = new QToolButton(mFlatPanel4);
