@@ -2,6 +2,7 @@
 // it is shown on, so the whole set can be looked over at a glance.
 // Usage: picturesheet <out.png> [scale]
 #include "pictures.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,12 +22,7 @@ const QColor kSub2(100, 183, 253);
 
 QFont sheetFont(int px, bool bold = false)
 {
-    QFont f(QStringLiteral("MS UI Gothic"));
-    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    return robomichi::uiFont(px, bold);
 }
 
 // Lays a caption on a picture the way the window does: right-aligned in a box

@@ -1,4 +1,5 @@
 #include "digitdialog.h"
+#include "uifont.h"
 
 #include "picturebutton.h"
 #include "pictures.h"
@@ -18,10 +19,7 @@ constexpr int kMinusTop = 96;
 
 QFont dialogFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS UI Gothic"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    return uiFont(pixelSize, true);
 }
 
 } // namespace

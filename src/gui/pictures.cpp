@@ -4,6 +4,8 @@
 // application object goes away (pixmaps must not outlive it).
 #include "pictures.h"
 
+#include "uifont.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
@@ -74,13 +76,9 @@ QPixmap cached(const QString &key, const std::function<QPixmap()> &paint)
 
 // ---------------------------------------------------------------- basics
 
-QFont uiFont(qreal pixelSize, bool bold)
+QFont pictureFont(qreal pixelSize, bool bold)
 {
-    QFont f(QStringLiteral("MS UI Gothic"));
-    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
-    f.setBold(bold);
+    QFont f = uiFont(qMax(1, qRound(pixelSize)), bold);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
@@ -104,7 +102,7 @@ void prepare(QPainter &g)
 void text(QPainter &g, const QRectF &r, const QString &s, qreal px, bool bold, const QColor &colour,
           Qt::Alignment align = Qt::AlignCenter)
 {
-    const QFont f = uiFont(px, bold);
+    const QFont f = pictureFont(px, bold);
     const QFontMetricsF fm(f);
     const qreal width = fm.horizontalAdvance(s);
     qreal squeeze = 1.0;
@@ -965,7 +963,7 @@ QPixmap transferInstructions()
         const QColor ink(40, 44, 60);
         text(g, QRectF(24, 16, 400, 28), QStringLiteral("メニュー転送方法"), 20, true, ink,
              Qt::AlignLeft | Qt::AlignVCenter);
-        const qreal headingWidth = QFontMetricsF(uiFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
+        const qreal headingWidth = QFontMetricsF(pictureFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
         g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
 

@@ -11,6 +11,7 @@
 #include "tfrmabout.h"
 #include "tfrmtext.h"
 #include "transfercommand.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,21 +33,6 @@ const QColor kListTabColour(210, 229, 253);
 const QColor kListTabUnselected(150, 206, 253);
 const std::array<QColor, kListCount> kListColours{QColor(201, 229, 253), QColor(150, 206, 253),
                                                    QColor(100, 183, 253)};
-
-// The font families asked for, in order: the Windows family the layout was
-// designed with, then the Japanese fonts a Linux desktop has.
-const QStringList kFontFamilies{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                                QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
-
-QFont uiFont(int pixelSize, bool bold = false)
-{
-    QFont f;
-    f.setFamilies(kFontFamilies);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 void fillWith(QWidget *w, const QColor &colour)
 {

@@ -1,4 +1,5 @@
 #include "tfrmmsg.h"
+#include "uifont.h"
 
 #include "pictures.h"
 
@@ -79,13 +80,7 @@ TFrmMsg::TFrmMsg(QWidget *parent)
     mTntLabel2 = new QLabel(QStringLiteral("は既に存在します。上書きしますか？"), this);
     mTntLabel2->setObjectName(QStringLiteral("TntLabel2"));
     mTntLabel2->setGeometry(57, 29, 424, 19);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
-                      QStringLiteral("TakaoGothic")});
-    font.setPixelSize(16);
-    font.setBold(true);
-    mTntLabel2->setFont(font);
+    mTntLabel2->setFont(uiFont(16, true));
 
     mFlatButton1 = new FlatButton(Pictures::yesButton(), this);
     mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));

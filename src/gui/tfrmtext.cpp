@@ -1,4 +1,5 @@
 #include "tfrmtext.h"
+#include "uifont.h"
 
 #include "listing.h"
 #include "tfrmmain.h"
@@ -19,11 +20,7 @@ QPointer<TFrmText> gFrmText;
 
 QFont listingFont(int pixelSize)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
-    f.setPixelSize(pixelSize);
-    return f;
+    return uiFont(pixelSize);
 }
 
 // Width of the widest of the texts.

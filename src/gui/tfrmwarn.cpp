@@ -1,4 +1,5 @@
 #include "tfrmwarn.h"
+#include "uifont.h"
 
 #include "pictures.h"
 
@@ -29,10 +30,7 @@ TFrmWarn::TFrmWarn(QWidget *parent)
     setObjectName(QStringLiteral("FrmWarn"));
     setWindowTitle(QStringLiteral("メニュー転送"));
     setFixedSize(kClientWidth, kClientHeight);
-    QFont f = font();
-    f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"),
-                   QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    setFont(f);
+    setFont(uiFont(font().pixelSize() > 0 ? font().pixelSize() : 11));
 
     // The picture is larger than the dialog; its top left part is what shows.
     mFlatImage1 = new QLabel(this);
@@ -46,10 +44,7 @@ TFrmWarn::TFrmWarn(QWidget *parent)
     mFlatButton1 = new QPushButton(QStringLiteral("OK"), this);
     mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
     mFlatButton1->setGeometry(192, 268, 97, 29);
-    QFont bf = f;
-    bf.setPixelSize(13);
-    bf.setBold(true);
-    mFlatButton1->setFont(bf);
+    mFlatButton1->setFont(uiFont(13, true));
     mFlatButton1->setDefault(true);
     mFlatButton1->setFocus();
     connect(mFlatButton1, &QPushButton::clicked, this, &TFrmWarn::FlatButton1Click);

@@ -1,0 +1,19 @@
+#include "uifont.h"
+
+#include <QStringList>
+
+namespace robomichi {
+
+QFont uiFont(int pixelSize, bool bold)
+{
+    static const QStringList families{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                                      QStringLiteral("IPAGothic"),    QStringLiteral("Noto Sans CJK JP"),
+                                      QStringLiteral("VL Gothic"),    QStringLiteral("TakaoGothic")};
+    QFont f(families.first());
+    f.setFamilies(families);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace robomichi
