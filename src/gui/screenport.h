@@ -9,12 +9,19 @@
 // call comes only once 40 ms of that monotonic clock have passed. So each state
 // stays on the display for at least the whole phase.
 //
+// On X11 each square is mirrored by a small window of its own, created over it
+// for the length of the transfer, whose background the server fills: a colour
+// change is then one attribute change and a clear, with no client-side painting
+// and no image transfer, so it reaches the display in a fraction of a
+// millisecond. Elsewhere the square widget is repainted.
+//
 // The pump handles all waiting events; while the running phase still has more
-// than a couple of milliseconds to go it then gives the processor away for a
-// short while, so the X server and the rest of the machine get to run and the
-// poll does not spin a core for the whole transfer. It never sleeps into the
-// last millisecond of a phase, nor during the pre-roll, nor once the transfer
-// is being aborted.
+// than five milliseconds to go it then gives the processor away for at most two
+// milliseconds, so the X server and the rest of the machine get to run and the
+// poll does not spin a core for the whole transfer. It stays awake for the last
+// five milliseconds of a phase (a process and a display server that have just
+// woken are slow to answer, which would lengthen the phase on the screen), and
+// never sleeps during the pre-roll or once the transfer is being aborted.
 
 #include "linkport.h"
 
@@ -62,11 +69,16 @@ public:
     static void flushDisplay();
 
 private:
-    void paint(TShape *square, bool white);
+    void paint(TShape *square, quint32 window, bool white);
+    quint32 createLightWindow(TShape *square);
+    void showPendingProgress();
 
     QPointer<TShape> mClock;
     QPointer<TShape> mData;
     QPointer<QProgressBar> mGauge;
+    int mPendingGauge = -1;     // a progress step not yet shown, or -1
+    quint32 mClockWindow = 0;   // the X11 windows over the squares, 0 when none
+    quint32 mDataWindow = 0;
     QElapsedTimer mTimer;
     Recording *mRecording = nullptr;
     qint64 mPhaseEnd = 0;   // when the running phase may end; 0 before the first

@@ -40,6 +40,7 @@ public:
     std::function<void()> onProgress;
     bool clock = false;
     bool data = false;
+    int steps = 0;   // progress steps so far (the gauge shows them a pump later)
 
     qint64 nowNs() override { return mNow; }
     void pump() override
@@ -65,6 +66,7 @@ public:
     void progressStep() override
     {
         ScreenPort::progressStep();
+        ++steps;
         if (onProgress)
             onProgress();
     }
@@ -347,9 +349,9 @@ void tst_Transfer::cancelThenTransferAgain()
 {
     mWin->document().setMenu(menuWithLists(true, true, false));
     useFastPort([this](FastPort &port) {
-        port.onProgress = [this] {
+        port.onProgress = [this, &port] {
             // The first transfer is cancelled once its first byte has gone.
-            if (mPorts == 1 && transfer()->gauge()->value() == 1)
+            if (mPorts == 1 && port.steps == 1)
                 QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
         };
     });
@@ -377,7 +379,7 @@ void tst_Transfer::closeDuringTransfer()
     bool clockWhite = false, dataWhite = true;
     useFastPort([&](FastPort &port) {
         port.onProgress = [&, this] {
-            if (transfer()->gauge()->value() == 1)
+            if (port.steps == 1)
                 closedAtOnce = mWin->close();   // the close box
         };
         port.onChange = [&] {
