@@ -7,6 +7,7 @@
 // the value label "1.0" (the glyphs of the palette's own "1.0" caption).
 
 #include "pictures.h"
+#include "realeditor.h"
 #include "tfrmmain.h"
 
 #include <QApplication>
@@ -25,13 +26,7 @@ using namespace robomichi;
 
 namespace {
 
-QString xdotool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using realeditor::xdotool;
 
 int channelDiff(QRgb a, QRgb b)
 {
@@ -145,18 +140,12 @@ void tst_DragX11::initTestCase()
 void tst_DragX11::dragForwardOntoStepOne()
 {
     QProcess editor;
-    editor.setProgram(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"));
-    editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start();
-    QVERIFY(editor.waitForStarted());
     const auto stop = qScopeGuard([&editor] {
         editor.kill();
         editor.waitForFinished(10000);
     });
-
-    QString id;
-    QTRY_VERIFY_WITH_TIMEOUT(!(id = xdotool({"search", "--onlyvisible", "--name", "^ロボミチ$"})).isEmpty(), 60000);
-    id = id.section(QLatin1Char('\n'), 0, 0);
+    const QString id = realeditor::startAndFindWindow(editor);
+    QVERIFY2(!id.isEmpty(), "the window ロボミチ did not appear");
     QVariantMap geometry;
     for (const QString &line : xdotool({"getwindowgeometry", "--shell", id}).split(QLatin1Char('\n'))) {
         const QStringList kv = line.split(QLatin1Char('='));
