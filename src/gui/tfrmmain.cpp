@@ -482,10 +482,8 @@ void TFrmMain::showCell(int list, Lane lane, int step, CellCode code)
 void TFrmMain::syncFromMenu()
 {
     const Menu &m = mDoc.menu();
-    for (int k = 0; k < kPresetCount; ++k) {
+    for (int k = 0; k < kPresetCount; ++k)
         mPresetLabels[k]->setText(m.presetCaption(k));
-        mPaletteIcons[5 + k]->setTag(paletteCode(5 + k));
-    }
     mRepeatCountLabel->setText(m.repeatCountCaption());
     for (int l = 0; l < kListCount; ++l) {
         const MenuList &ml = m.lists[l];
