@@ -7,6 +7,8 @@
 #include "digitlogic.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <array>
 
@@ -52,5 +54,15 @@ private:
     Digits mDigits{};
     std::array<QLabel *, 3> mPanels{};
 };
+
+// Creates a Form for one use, centred on the parent, shows it modally and
+// destroys it on every path; true when it closed with OK.
+template<class Form> bool runDigitDialog(QWidget *parent)
+{
+    QPointer<Form> form = new Form(parent);
+    const auto destroy = qScopeGuard([&form] { delete form.data(); });
+    form->centreOn(parent);
+    return form->exec() == QDialog::Accepted;
+}
 
 } // namespace robomichi

@@ -4,8 +4,6 @@
 #include "pictures.h"
 
 #include <QLabel>
-#include <QPointer>
-#include <QScopeGuard>
 
 namespace robomichi {
 
@@ -75,10 +73,7 @@ void TFrmCyc::FlatButton4Click()
 bool EditRepeatCount(QWidget *parent, int &value)
 {
     gValue = value;
-    QPointer<TFrmCyc> form = new TFrmCyc(parent);
-    const auto destroy = qScopeGuard([&form] { delete form.data(); });
-    form->centreOn(parent);
-    if (form->exec() != QDialog::Accepted)
+    if (!runDigitDialog<TFrmCyc>(parent))
         return false;
     value = gValue;
     return true;

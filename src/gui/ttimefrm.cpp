@@ -5,8 +5,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
-#include <QScopeGuard>
 
 namespace robomichi {
 
@@ -85,10 +83,7 @@ bool EditPresetTime(QWidget *parent, const QString &title, int &value)
 {
     gTitle = title;
     gValue = value;
-    QPointer<TTimeFrm> form = new TTimeFrm(parent);
-    const auto destroy = qScopeGuard([&form] { delete form.data(); });
-    form->centreOn(parent);
-    if (form->exec() != QDialog::Accepted)
+    if (!runDigitDialog<TTimeFrm>(parent))
         return false;
     value = gValue;
     return true;
