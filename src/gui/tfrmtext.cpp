@@ -46,8 +46,10 @@ TFrmText::TFrmText(QWidget *parent)
     mFlatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
     mFlatMemo1->setGeometry(0, 0, kClientWidth, kClientHeight);
     mFlatMemo1->setFont(listingFont(13));
+    // Lines wrap, so only a listing longer than the window needs a bar: it then
+    // takes its width from the memo, never from the window.
     mFlatMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mFlatMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mFlatMemo1->setReadOnly(false);
     setTabStops();
