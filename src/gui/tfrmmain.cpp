@@ -148,6 +148,12 @@ TFrmMain::TFrmMain(QWidget *parent)
         fillWith(content, kListColours[l]);
         box->setWidget(content);
         fillWith(box->viewport(), kListColours[l]);
+        // The bar below the lists holds their position: the wheel turns over a
+        // list go to the list's sideways bar (the list has no other direction),
+        // and whatever moves the list takes the bar along.
+        box->viewport()->installEventFilter(this);
+        connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, l](int position) { listScrolled(l, position); });
         mScrollBoxes[l] = box;
         mFlatTab2->addPage(box);
     }
@@ -590,6 +596,31 @@ void TFrmMain::FlatScrollbar1Scroll(int position)
     const int n = selectedList();
     if (n >= 0 && n < kListCount)
         mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
+}
+
+void TFrmMain::listScrolled(int list, int position)
+{
+    if (!mFlatScrollbar1 || list != selectedList())
+        return;
+    // The bar reaches 53 pixels further than the list can scroll; there the
+    // list stands at its end, and the bar is not pulled back.
+    const QScrollBar *own = mScrollBoxes[list]->horizontalScrollBar();
+    if (position != qBound(own->minimum(), mFlatScrollbar1->value(), own->maximum()))
+        mFlatScrollbar1->setValue(position);
+}
+
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (QScrollArea *box : mScrollBoxes) {
+            if (watched == box->viewport()) {
+                QCoreApplication::sendEvent(box->horizontalScrollBar(), event);
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFrmMain::updateUndoCommand(bool available)
