@@ -66,8 +66,8 @@ void applyPlacement(QWidget &window, const QWidget *reference, WindowPlace place
         window.setGeometry(client);
 }
 
-// Watches a placed window until it is first on the screen, then places it once
-// more by the frame the window manager has given it.
+// Watches a placed window until it is first on the screen with its frame
+// known, then places it once more by the frame the window manager has given it.
 class FrameCorrection : public QObject
 {
 public:
@@ -89,6 +89,10 @@ protected:
             break;
         case QEvent::Expose:
             if (watched == mHandle && mHandle->isExposed())
+                correct();
+            break;
+        case QEvent::Move:
+            if (watched == mWindow && mHandle && mHandle->isExposed())
                 correct();
             break;
         default:
@@ -115,6 +119,12 @@ private:
     {
         if (mWindow) {
             const QMargins margins = frameMarginsNow(*mWindow);
+            // A window manager that frames the window but has not yet told
+            // the frame's size is waited for: the next move or exposure
+            // brings it. (With no window manager at all the wait is endless
+            // and harmless: there is no frame to correct for.)
+            if (margins.isNull() && !isFrameless(*mWindow))
+                return;
             // A reference window that has gone meanwhile leaves the window where it is.
             if (margins != mExpected && (mReference || !mHasReference))
                 applyPlacement(*mWindow, mReference.data(), mPlace, margins);
