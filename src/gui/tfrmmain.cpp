@@ -12,13 +12,13 @@
 #include "tfrmtext.h"
 #include "transfercommand.h"
 #include "uifont.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -222,11 +222,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
 
-    // Centred on the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize outer = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    // Centred on the screen, at the size the fixed layout gives it.
+    adjustSize();
+    placeWindow(*this, nullptr, WindowPlace::Centred);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -661,7 +659,7 @@ void TFrmMain::DataSend1Click() { mTransfer->DataSend1Click(); }
 void TFrmMain::Abort1Click()
 {
     TFrmAbout about(this);
-    about.move(geometry().center() - QPoint(about.width() / 2, about.height() / 2));
+    placeWindow(about, this, WindowPlace::Centred);
     about.exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "listing.h"
 #include "tfrmmain.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -100,13 +101,8 @@ void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings)
     QPointer<TFrmText> dlg = new TFrmText(&mainWindow);
     gFrmText = dlg;
 
-    // Outer sizes: before the dialog has been shown the window system has not
-    // told it its frame, so it is taken to be as wide as the main window's.
-    const QRect mainFrame = mainWindow.frameGeometry();
-    int dlgFrameWidth = dlg->frameGeometry().width();
-    if (dlgFrameWidth == dlg->width())
-        dlgFrameWidth += mainFrame.width() - mainWindow.width();
-    dlg->move(mainFrame.left() + mainFrame.width() - dlgFrameWidth, mainFrame.top());
+    // Right edge on the main window's right edge, top on its top (outer sizes).
+    placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);
 
     dlg->FillMenuText(strings);
     dlg->exec();

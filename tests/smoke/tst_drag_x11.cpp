@@ -194,14 +194,7 @@ void tst_DragX11::openEditor()
     // A window manager gives a new window the keyboard; a bare X display does
     // not (the menu keys need it).
     xdotool({"windowfocus", "--sync", id});
-    QVariantMap geometry;
-    for (const QString &line : xdotool({"getwindowgeometry", "--shell", id}).split(QLatin1Char('\n'))) {
-        const QStringList kv = line.split(QLatin1Char('='));
-        if (kv.size() == 2)
-            geometry.insert(kv[0], kv[1].toInt());
-    }
-    mWindow = QRect(geometry.value("X").toInt(), geometry.value("Y").toInt(), geometry.value("WIDTH").toInt(),
-                    geometry.value("HEIGHT").toInt());
+    mWindow = realeditor::windowRects(id).client;
     QVERIFY2(mWindow.width() >= TFrmMain::kClientWidth && mWindow.height() >= TFrmMain::kClientHeight,
              qPrintable(QStringLiteral("window %1 x %2").arg(mWindow.width()).arg(mWindow.height())));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(mWindow));
