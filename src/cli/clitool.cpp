@@ -1,11 +1,12 @@
 #include "clitool.h"
 
+#include "abortflag.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "lighttrace.h"
 #include "listing.h"
 #include "menucheck.h"
 #include "menufile.h"
-#include "tracelinkport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -263,16 +264,24 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     AddChecksum(s.sub1);
     AddChecksum(s.sub2);
 
-    TraceLinkPort port(abortAfterPhases);
+    // Every phase exactly 40 ms and the pre-roll no time: the sequence as the
+    // robot should see it, independent of how fast a machine pumps messages.
+    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    if (abortAfterPhases >= 0)
+        port.abortAtPhaseStart(abortAfterPhases + 1);
     if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty()) {
         // The transfer command sends nothing for an empty menu.
         printError(QStringLiteral("%1: all three lists are empty: a transfer sends nothing").arg(path));
     } else {
+        // The cancel goes through the process-wide abort flag as a real one
+        // does: down when the transfer starts, and put down again after it.
+        setAbortFlag(false);
         FlashLink link(port);
         link.SendMenu(s.main, s.sub1, s.sub2);
+        setAbortFlag(false);
     }
-    port.finish();
-    print(vcd ? port.vcd() : port.csv());
+    const LightTrace trace(port, port.nowNs());
+    print(vcd ? trace.vcd() : trace.csv());
     return kExitOk;
 }
 
