@@ -220,7 +220,7 @@ int CliTool::encode(const QString &path)
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
     TransferStrings s = EncodeMenu(l.menu);
-    const qsizetype progressMaximum = s.main.size() + s.sub1.size() + s.sub2.size() + 5;
+    const qsizetype gaugeMaximum = progressMaximum(s);
     AddChecksum(s.main);
     AddChecksum(s.sub1);
     AddChecksum(s.sub2);
@@ -230,7 +230,7 @@ int CliTool::encode(const QString &path)
     text += QStringLiteral("main list:  ") + hexString(s.main) + QLatin1Char('\n');
     text += QStringLiteral("sub-list 1: ") + hexString(s.sub1) + QLatin1Char('\n');
     text += QStringLiteral("sub-list 2: ") + hexString(s.sub2) + QLatin1Char('\n');
-    text += QStringLiteral("progress maximum: %1\n").arg(progressMaximum);
+    text += QStringLiteral("progress maximum: %1\n").arg(gaugeMaximum);
     if (nothing) {
         text += QStringLiteral("phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n");
     } else {

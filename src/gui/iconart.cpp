@@ -3,6 +3,7 @@
 // arcs and simple shapes.
 #include "iconart.h"
 
+#include "listcolours.h"
 #include "paintkit.h"
 #include "picturecache.h"
 
@@ -13,10 +14,6 @@
 
 namespace robomichi::Pictures {
 namespace {
-
-const QColor kMainListBlue(201, 229, 253);   // main list background
-const QColor kSub1Blue(150, 206, 253);       // sub-list 1 background
-const QColor kSub2Blue(100, 183, 253);       // sub-list 2 background
 
 struct CardStyle
 {
@@ -32,8 +29,8 @@ const CardStyle kLightStyle{QColor(219, 225, 239), QColor(140, 151, 186), QColor
 const CardStyle kReferenceStyle{QColor(38, 104, 64), QColor(22, 72, 42), QColor(255, 214, 70), Qt::white};
 const CardStyle kRepeatStyle{QColor(106, 66, 160), QColor(74, 42, 120), Qt::white, Qt::white};
 const CardStyle kRepeatStartStyle{QColor(238, 229, 251), QColor(150, 116, 200), QColor(110, 70, 166), kInk};
-const CardStyle kSub1Style{kSub1Blue, QColor(78, 146, 212), QColor(24, 66, 130), kInk};
-const CardStyle kSub2Style{kSub2Blue, QColor(46, 118, 196), QColor(255, 255, 255), kInk};
+const CardStyle kSub1Style{kSub1Colour, QColor(78, 146, 212), QColor(24, 66, 130), kInk};
+const CardStyle kSub2Style{kSub2Colour, QColor(46, 118, 196), QColor(255, 255, 255), kInk};
 const CardStyle kTouchStyle{QColor(255, 232, 226), QColor(226, 138, 120), QColor(214, 92, 72), kInk};
 
 // ---------------------------------------------------------------- symbols
@@ -530,7 +527,7 @@ QPixmap unknownLargeCell() { return cached(QStringLiteral("unknownLarge"), [] { 
 QPixmap repeatHeaderMain()
 {
     return cached(QStringLiteral("repeatHeaderMain"), [] {
-        return twoWordHeader(28, kMainListBlue, QColor(120, 166, 214), QStringLiteral("順序"),
+        return twoWordHeader(28, kMainListColour, QColor(120, 166, 214), QStringLiteral("順序"),
                              QStringLiteral("リピート"));
     });
 }
@@ -538,14 +535,14 @@ QPixmap repeatHeaderMain()
 QPixmap repeatHeaderSub1()
 {
     return cached(QStringLiteral("repeatHeaderSub1"), [] {
-        return oneWordHeader(28, kSub1Blue, QColor(78, 146, 212), QStringLiteral("順序"));
+        return oneWordHeader(28, kSub1Colour, QColor(78, 146, 212), QStringLiteral("順序"));
     });
 }
 
 QPixmap repeatHeaderSub2()
 {
     return cached(QStringLiteral("repeatHeaderSub2"), [] {
-        return oneWordHeader(28, kSub2Blue, QColor(46, 118, 196), QStringLiteral("順序"));
+        return oneWordHeader(28, kSub2Colour, QColor(46, 118, 196), QStringLiteral("順序"));
     });
 }
 
@@ -574,7 +571,7 @@ QPixmap conditionHeader()
 
 QPixmap endCover()
 {
-    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListBlue); });
+    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListColour); });
 }
 
 } // namespace robomichi::Pictures
