@@ -5,6 +5,8 @@
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,32 +26,32 @@ const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QStringLiteral("文件内容错误...");
 
-QFileDialog *fileDialog(TFrmMain &window, const QString &name, const QString &title,
-                        QFileDialog::AcceptMode mode)
+// Shows one of the two file dialogs, made for this one use and destroyed
+// afterwards, in the program's folder; the chosen name, or an empty string when
+// the user cancels.
+QString chooseFile(TFrmMain &window, const QString &name, const QString &title,
+                   QFileDialog::AcceptMode mode)
 {
-    if (auto *existing = window.findChild<QFileDialog *>(name, Qt::FindDirectChildrenOnly))
-        return existing;
-    auto *dialog = new QFileDialog(&window, title);
-    dialog->setObjectName(name);
+    QFileDialog dialog(&window, title);
+    dialog.setObjectName(name);
     // Qt's own dialog on every platform; the commands themselves test whether
     // the file exists and ask before replacing it.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("data file (*.dat)"));
-    dialog->setDefaultSuffix(QStringLiteral("dat"));
-    return dialog;
-}
-
-// Shows the dialog in the program's folder; the chosen name, or an empty
-// string when the user cancels.
-QString chooseFile(QFileDialog *dialog)
-{
-    dialog->setDirectory(QCoreApplication::applicationDirPath());
-    if (dialog->exec() != QDialog::Accepted)
-        return QString();
-    return dialog->selectedFiles().value(0);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("data file (*.dat)"));
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Enter on a name that the completion list also shows accepts the dialog
+    // but leaves the list open, a separate popup window that would keep every
+    // key until the user clicks somewhere. Close it before the dialog goes.
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>()) {
+        if (QWidget *popup = completer->popup(); popup && popup->isVisible())
+            popup->hide();
+    }
+    return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 // A name typed without an extension means a ".dat" file.
@@ -110,18 +112,6 @@ TMenuSnapshot recordToSave(const TFrmMain &window)
 }
 
 } // namespace
-
-QFileDialog *openDialog(TFrmMain &window)
-{
-    return fileDialog(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
-                      QFileDialog::AcceptOpen);
-}
-
-QFileDialog *saveDialog(TFrmMain &window)
-{
-    return fileDialog(window, QStringLiteral("SaveDialog1"), QStringLiteral("Data file Save"),
-                      QFileDialog::AcceptSave);
-}
 
 bool OpenMenuFile(TFrmMain &window, const QString &chosen)
 {
@@ -199,14 +189,16 @@ bool SaveMenuFile(TFrmMain &window, const QString &chosen)
 
 void Open1Click(TFrmMain &window)
 {
-    const QString path = chooseFile(openDialog(window));
+    const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
+                                    QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         OpenMenuFile(window, path);
 }
 
 void Close1Click(TFrmMain &window)
 {
-    const QString path = withDefaultSuffix(chooseFile(saveDialog(window)));
+    const QString path = withDefaultSuffix(chooseFile(window, QStringLiteral("SaveDialog1"),
+                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) && !QFileInfo(path).isDir()

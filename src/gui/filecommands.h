@@ -4,7 +4,6 @@
 // says why in a box titled "错误" and leaves the menu and any existing file as
 // they were; Open fills the staging record and never touches the undo history.
 
-class QFileDialog;
 class QString;
 
 namespace robomichi {
@@ -13,8 +12,9 @@ class TFrmMain;
 
 namespace FileCommands {
 
-// The two commands of the file menu: each shows its file dialog, starting in
-// the program's folder, then does its work on the chosen name.
+// The two commands of the file menu: each shows its file dialog ("OpenDialog1",
+// "SaveDialog1"), made for the one use and starting in the program's folder,
+// then does its work on the chosen name.
 void Open1Click(TFrmMain &window);
 void Close1Click(TFrmMain &window);
 
@@ -24,11 +24,6 @@ void Close1Click(TFrmMain &window);
 bool OpenMenuFile(TFrmMain &window, const QString &path);
 // Writes the window's menu; no question is asked here about an existing file.
 bool SaveMenuFile(TFrmMain &window, const QString &path);
-
-// The window's two file dialogs ("OpenDialog1", "SaveDialog1"), made on first
-// use and kept as long as the window.
-QFileDialog *openDialog(TFrmMain &window);
-QFileDialog *saveDialog(TFrmMain &window);
 
 } // namespace FileCommands
 

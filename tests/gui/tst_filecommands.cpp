@@ -240,8 +240,9 @@ void tst_FileCommands::cancelChangesNothing()
     const TMenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
         ModalScript script;
-        QString title, filter, folder;
+        QString name, title, filter, folder;
         script.then<QFileDialog>([&](QFileDialog *d) {
+            name = d->objectName();
             title = d->windowTitle();
             filter = d->nameFilters().join(QLatin1Char(';'));
             folder = d->directory().absolutePath();
@@ -250,13 +251,14 @@ void tst_FileCommands::cancelChangesNothing()
         trigger(command);
         QVERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
-        QCOMPARE(title, QLatin1String(command) == QLatin1String("Open1") ? QStringLiteral("Open Data File")
-                                                                         : QStringLiteral("Data file Save"));
+        const bool open = QLatin1String(command) == QLatin1String("Open1");
+        QCOMPARE(name, open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+        QCOMPARE(title, open ? QStringLiteral("Open Data File") : QStringLiteral("Data file Save"));
         QCOMPARE(filter, QStringLiteral("data file (*.dat)"));
         QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
     }
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("SaveDialog1")));
+    // Each dialog lives for one use only.
+    QVERIFY(!mWin->findChild<QFileDialog *>());
     QCOMPARE(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 0);
