@@ -6,6 +6,7 @@
 #include "flatimage.h"
 #include "flattab.h"
 #include "menufile.h"
+#include "programsetup.h"
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
@@ -23,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <sys/file.h>
@@ -537,13 +537,15 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does. The limit holds for the whole process, so the
     // save runs in a child, which reports the error box's text through a pipe.
+    // The child makes the program's own start-up set-up: a write past the limit
+    // must come back as an error, not end the process with SIGXFSZ.
     int fds[2];
     QCOMPARE(::pipe(fds), 0);
     const pid_t pid = ::fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
         ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        setUpProgram(*qApp);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 100;
@@ -566,7 +568,8 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     ::close(fds[0]);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
-    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
+                                               .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QCOMPARE(WEXITSTATUS(status), 0);
 
     const QString shown = QString::fromUtf8(text);

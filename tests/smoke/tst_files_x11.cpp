@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace robomichi;
 
 namespace {
@@ -71,6 +73,7 @@ class tst_FilesX11 : public QObject
 private slots:
     void initTestCase();
     void keyboardReachesWindowAfterOpen();
+    void saveUnderFileSizeLimitReportsError();
 
 private:
     // Starts the editor with the keyboard in its window.
@@ -137,6 +140,39 @@ void tst_FilesX11::keyboardReachesWindowAfterOpen()
              "after Open the keyboard no longer reaches the window: Alt+F, O did nothing");
     press({"Escape"});
     QVERIFY(waitForWindow(openTitle, false, editor));
+    quit(editor);
+}
+
+// Under a file size limit below the 739 bytes of a menu file, Save As must
+// report the failure in its error box and leave the program running, not be
+// ended by the signal the system sends for a write past the limit.
+void tst_FilesX11::saveUnderFileSizeLimitReportsError()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("limited.dat"));
+
+    QProcess editor;
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished(10000);
+    });
+    editor.setChildProcessModifier([] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 500;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    start(editor);
+
+    press({"alt+f", "s"});
+    QVERIFY2(waitForWindow(QStringLiteral("Data file Save"), true, editor), "Alt+F, S did not open the Save dialog");
+    type(QDir::toNativeSeparators(file));
+    press({"Return"});
+    QVERIFY2(waitForWindow(QStringLiteral("错误"), true, editor), "no error box after a save past the size limit");
+    press({"Return"});
+    QVERIFY(waitForWindow(QStringLiteral("错误"), false, editor));
+    QVERIFY(!QFile::exists(file));
     quit(editor);
 }
 
