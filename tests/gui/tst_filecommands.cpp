@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,11 +201,14 @@ private slots:
     void openLeavesUndoHistoryAlone();
     void openRefusals_data();
     void openRefusals();
+    void openExistingNameWithoutExtension();
     void saveNewFileAndOpenItAgain();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void saveFailuresKeepOldFile_data();
     void saveFailuresKeepOldFile();
+    void saveInReadOnlyFolder_data();
+    void saveInReadOnlyFolder();
     void fileSizeLimitKeepsOldFile();
 
 private:
@@ -341,6 +346,9 @@ void tst_FileCommands::openRefusals_data()
     QTest::addRow("held by another program") << "held.dat" << good << true
                                              << "他のプログラムがこのファイルを使用中です。" << true;
     QTest::addRow("a folder") << "box.dat" << QByteArray() << false << qt_error_string(EISDIR) << true;
+    // Opening a named pipe for reading would wait for a writer; it is refused
+    // without being opened.
+    QTest::addRow("a named pipe") << "pipe.dat" << QByteArray() << false << "名前付きパイプ" << true;
 }
 
 void tst_FileCommands::openRefusals()
@@ -356,6 +364,8 @@ void tst_FileCommands::openRefusals()
         writeFile(file, bytes);
     if (name == QLatin1String("box.dat"))
         QVERIFY(QDir().mkdir(file));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     std::unique_ptr<ForeignLock> lock;
     if (lockIt) {
         lock = std::make_unique<ForeignLock>(file);
@@ -385,6 +395,20 @@ void tst_FileCommands::openRefusals()
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 1);
     QCOMPARE(mWin->selectedList(), 2);
+}
+
+void tst_FileCommands::openExistingNameWithoutExtension()
+{
+    // The name as typed exists: that file is opened, not "plain.dat".
+    writeFile(path(QStringLiteral("plain")), menuBytes(sampleMenu(), 0, 1));
+    writeFile(path(QStringLiteral("plain.dat")), menuBytes(Menu{}, 0, 0));
+    ModalScript script;
+    choose(script, path(QStringLiteral("plain")));
+    trigger("Open1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+    compareStored(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->selectedList(), 1);
 }
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
@@ -491,6 +515,7 @@ void tst_FileCommands::saveFailuresKeepOldFile_data()
     QTest::addRow("target is a folder") << "box.dat" << qt_error_string(EISDIR);
     QTest::addRow("held by another program") << "held.dat"
                                              << "他のプログラムがこのファイルを使用中です。";
+    QTest::addRow("target is a named pipe") << "pipe.dat" << "名前付きパイプ";
 }
 
 void tst_FileCommands::saveFailuresKeepOldFile()
@@ -506,6 +531,8 @@ void tst_FileCommands::saveFailuresKeepOldFile()
         writeFile(file, old);
         lock = std::make_unique<ForeignLock>(file);
         QVERIFY(lock->locked());
+    } else if (name == QLatin1String("pipe.dat")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
     mWin->document().setMenu(sampleMenu());
 
@@ -521,10 +548,68 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     if (lock)
         QCOMPARE(readFile(file), old);
     QVERIFY(QFileInfo(file).isDir() == (name == QLatin1String("box.dat")));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(QFileInfo(file).isFile(), false);
     // Nothing half-written is left behind.
     const QStringList left = QDir(mDir->path()).entryList(QDir::Files);
     QCOMPARE(left, lock ? QStringList{QStringLiteral("held.dat")} : QStringList());
     QCOMPARE(mWin->menu(), sampleMenu());
+}
+
+void tst_FileCommands::saveInReadOnlyFolder_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addRow("writable file") << true;
+    QTest::addRow("read-only file") << false;
+}
+
+// The safe save needs a temporary file beside the target. In a folder the user
+// may not write, an existing file the user may write is written in place
+// instead, every write checked; a file the user may not write is refused with
+// the system's reason and stays as it was.
+void tst_FileCommands::saveInReadOnlyFolder()
+{
+    QFETCH(bool, fileWritable);
+    if (::geteuid() == 0)
+        QSKIP("runs as root, whom folder and file permissions do not stop");
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/m.dat");
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    Shown shown;
+    if (!fileWritable)
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    QCOMPARE(FileCommands::SaveMenuFile(*mWin, file), fileWritable);
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    const QByteArray now = readFile(file);
+    if (fileWritable) {
+        QCOMPARE(now.size(), kMenuFileSize);
+        TMenuSnapshot loaded;
+        QBuffer in(const_cast<QByteArray *>(&now));
+        in.open(QIODevice::ReadOnly);
+        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        Menu stored;
+        applySnapshot(loaded, stored);
+        compareStored(stored, sampleMenu());
+    } else {
+        QCOMPARE(shown.title, QStringLiteral("错误"));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
+        QCOMPARE(now, old);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("m.dat")});
 }
 
 void tst_FileCommands::fileSizeLimitKeepsOldFile()
