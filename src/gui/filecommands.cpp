@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSaveFile>
 
@@ -59,9 +60,18 @@ QString chooseFile(TFrmMain &window, const QString &name, const QString &title,
     return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+// Sized to its text alone, the box around "文件不存在..." is about 107 px wide,
+// too narrow for a window manager to show the title beside the frame's icon
+// and buttons. The message box takes its width from its layout's minimum, so
+// an empty row of this width widens it.
+constexpr int kMinimumBoxWidth = 240;
+
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

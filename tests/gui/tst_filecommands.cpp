@@ -92,6 +92,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int width = 0;
 };
 
 void readBox(QMessageBox *box, Shown *shown)
@@ -100,6 +101,7 @@ void readBox(QMessageBox *box, Shown *shown)
     shown->text = box->text();
     shown->icon = box->icon();
     shown->buttons = int(box->buttons().size());
+    shown->width = box->width();
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -384,6 +386,9 @@ void tst_FileCommands::openRefusals()
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
     QCOMPARE(shown.buttons, 1);
+    // Wide enough for a window manager to show the title beside its icon and
+    // buttons, also around the shortest message.
+    QVERIFY2(shown.width >= 200, qPrintable(QString::number(shown.width)));
     if (namesFile) {
         QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
