@@ -95,18 +95,12 @@ bool lockExclusive(QFileDevice &file)
 
 // The record a save writes: the menu, the tab selections and, in each value
 // label word, the label's place in its list.
-TMenuSnapshot recordToSave(const TFrmMain &window)
+TMenuSnapshot recordToSave(TFrmMain &window)
 {
-    TMenuSnapshot record = makeSnapshot(window.menu(), std::uint8_t(window.paletteTabs()->TabIndex()),
-                                        std::uint8_t(window.listTabs()->TabIndex()));
-    for (int l = 0; l < kListCount; ++l) {
-        for (int k = 0; k < stepCount(l); ++k) {
-            const QPoint at = window.valueLabelPosition(l, k);
-            std::int32_t &word = record.lists[l].numbers[k];
-            word = packValueLabelWord(word, at.x(), at.y());
-        }
-    }
-    return record;
+    const MenuDocument::TabIndexes tabs{std::uint8_t(window.paletteTabs()->TabIndex()),
+                                        std::uint8_t(window.listTabs()->TabIndex())};
+    return window.document().recordToSave(
+        tabs, [&window](int list, int step) { return window.valueLabelPosition(list, step); });
 }
 
 } // namespace
@@ -143,15 +137,15 @@ bool OpenMenuFile(TFrmMain &window, const QString &chosen)
         showOpenFailure(&window, path, kInUse);
         return false;
     }
-    // The reader fills the staging record only from a whole menu file, so a
-    // refused file leaves the window, the record and the history as they were.
-    const ReadResult result = ReadMenuFile(file, window.document().staging());
+    // A refused file leaves the window, the record and the history as they were.
+    MenuDocument::TabIndexes tabs;
+    const ReadResult result = window.document().loadMenuFile(file, &tabs);
     file.close();
     if (result != ReadResult::Ok) {
         showMessage(&window, QMessageBox::NoIcon, kNotMenuFile);
         return false;
     }
-    window.refresh(false);
+    window.selectTabs(tabs);
     return true;
 }
 
