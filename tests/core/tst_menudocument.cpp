@@ -283,7 +283,7 @@ void TestMenuDocument::loadKeepsHistory()
     QCOMPARE(tabs, (MenuDocument::TabIndexes{0, 2}));
     QCOMPARE(doc.snapshotCount(), 1);
     QVERIFY(doc.undo());
-    QVERIFY(doc.menu() == Menu{});
+    QVERIFY(sameAsShown(doc.menu(), Menu{}));
 }
 
 void TestMenuDocument::refusedLoadChangesNothing()
