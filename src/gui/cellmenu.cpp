@@ -111,7 +111,7 @@ void CellMenu::N4Click()
     if (locate(mPopupCell, &list, &lane, &number))
         mWindow.document().eraseCell(list, lane, number);
     else
-        mWindow.document().pushSnapshot();
+        mWindow.document().recordUnplacedCommand();
 }
 
 void CellMenu::N6Click()
@@ -122,7 +122,7 @@ void CellMenu::N6Click()
     if (locate(mPopupCell, &list, &lane, &number))
         mWindow.document().deleteStep(list, lane, number);
     else
-        mWindow.document().pushSnapshot();
+        mWindow.document().recordUnplacedCommand();
 }
 
 void CellMenu::N7Click()
@@ -133,7 +133,7 @@ void CellMenu::N7Click()
     if (locate(mPopupCell, &list, &lane, &number))
         mWindow.document().insertStep(list, lane, number);
     else
-        mWindow.document().pushSnapshot();
+        mWindow.document().recordUnplacedCommand();
 }
 
 } // namespace robomichi

@@ -323,24 +323,26 @@ void DragController::endCursor()
 
 void DragController::OpenTimePresetDialog(FlatImage *sender)
 {
-    mWindow.document().pushSnapshot();
-    PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     const int k = codeIndex(sender->tag());
-    if (k < kPresetCount) {
-        int time = mWindow.menu().presets[k];
-        if (EditPresetTime(&mWindow, kPresetTitles[k], time))
-            mWindow.document().setPresetTime(k, time);
-    }
+    mWindow.document().editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
+        PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        int time = current;
+        if (!EditPresetTime(&mWindow, kPresetTitles[k], time))
+            return std::nullopt;
+        return time;
+    });
     mSuppressPress = true;
 }
 
 void DragController::OpenRepeatCountDialog(FlatImage *sender)
 {
-    mWindow.document().pushSnapshot();
-    PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    int count = mWindow.menu().repeatCount;
-    if (EditRepeatCount(&mWindow, count))
-        mWindow.document().setRepeatCount(count);
+    mWindow.document().editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
+        PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        int count = current;
+        if (!EditRepeatCount(&mWindow, count))
+            return std::nullopt;
+        return count;
+    });
     mSuppressPress = true;
 }
 

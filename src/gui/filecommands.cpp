@@ -130,18 +130,12 @@ bool writesInPlace(const QSaveFile &out)
 
 // The record a save writes: the menu, the tab selections and, in each value
 // label word, the label's place in its list.
-TMenuSnapshot recordToSave(const TFrmMain &window)
+TMenuSnapshot recordToSave(TFrmMain &window)
 {
-    TMenuSnapshot record = makeSnapshot(window.menu(), std::uint8_t(window.paletteTabs()->TabIndex()),
-                                        std::uint8_t(window.listTabs()->TabIndex()));
-    for (int l = 0; l < kListCount; ++l) {
-        for (int k = 0; k < stepCount(l); ++k) {
-            const QPoint at = window.valueLabelPosition(l, k);
-            std::int32_t &word = record.lists[l].numbers[k];
-            word = packValueLabelWord(word, at.x(), at.y());
-        }
-    }
-    return record;
+    const MenuDocument::TabIndexes tabs{std::uint8_t(window.paletteTabs()->TabIndex()),
+                                        std::uint8_t(window.listTabs()->TabIndex())};
+    return window.document().recordToSave(
+        tabs, [&window](int list, int step) { return window.valueLabelPosition(list, step); });
 }
 
 } // namespace
@@ -149,12 +143,12 @@ TMenuSnapshot recordToSave(const TFrmMain &window)
 bool OpenMenuFile(TFrmMain &window, const QString &chosen)
 {
     const QString path = menuFileNameToOpen(chosen);
-    // The reader fills the staging record only from a whole menu file, so a
-    // refused file leaves the window, the record and the history as they were.
+    // A refused file leaves the window, the record and the history as they were.
     MenuFileOpen file(path);
-    switch (const MenuFileOpen::Status status = file.read(window.document().staging())) {
+    MenuDocument::TabIndexes tabs;
+    switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
-        window.refresh(false);
+        window.selectTabs(tabs);
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);

@@ -516,26 +516,10 @@ QPoint TFrmMain::valueLabelPosition(int list, int step) const
     return mValueLabels[list][step]->pos();
 }
 
-void TFrmMain::refresh(bool afterUndo)
+void TFrmMain::selectTabs(MenuDocument::TabIndexes tabs)
 {
-    mDoc.applyStaging();
-    int palette = 0;
-    int list = 0;
-    if (!afterUndo) {
-        palette = mDoc.record(0).paletteTab;
-        list = mDoc.record(0).listTab;
-    } else if (mDoc.snapshotCount() >= 2) {
-        const TMenuSnapshot &newest = mDoc.record(mDoc.snapshotCount());
-        palette = newest.paletteTab;
-        list = newest.listTab;
-    }
-    // The applied palette page and the sub-lists exclude each other; a record
-    // holding both (never written by this program) shows the stored list with
-    // the palette on its first page and every list tab.
-    if (palette != 0 && list != 0)
-        palette = 0;
-    mFlatTab1->setTabIndex(palette);
-    mFlatTab2->setTabIndex(list);
+    mFlatTab1->setTabIndex(tabs.palette);
+    mFlatTab2->setTabIndex(tabs.list);
 }
 
 void TFrmMain::FlatTab1Change()
@@ -646,8 +630,8 @@ void TFrmMain::Exit1Click() { close(); }
 
 void TFrmMain::Undo1Click()
 {
-    if (mDoc.undo())
-        refresh(true);
+    if (const auto tabs = mDoc.undo())
+        selectTabs(*tabs);
 }
 
 void TFrmMain::InitialMenu1Click() { mDoc.initialiseMenu(); }

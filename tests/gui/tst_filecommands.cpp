@@ -311,7 +311,7 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
     writeFile(path(QStringLiteral("m.dat")), menuBytes(sampleMenu(), 0, 1));
     // Two edits: presets 1 = 10 -> 11 -> 12, a snapshot before each.
     for (int value : {11, 12}) {
-        mWin->document().pushSnapshot();
+        mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
         mWin->document().setMenu(m);
@@ -374,7 +374,7 @@ void tst_FileCommands::openRefusals()
         QVERIFY(lock->locked());
     }
     mWin->document().setMenu(sampleMenu());
-    mWin->document().pushSnapshot();
+    mWin->document().recordUnplacedCommand();
     mWin->listTabs()->setTabIndex(2);
     const TMenuSnapshot staging = mWin->document().staging();
 

@@ -56,7 +56,7 @@ private:
     // editing command does.
     void editPreset(int value)
     {
-        mWin->document().pushSnapshot();
+        mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
         mWin->document().setMenu(m);
@@ -246,15 +246,14 @@ void tst_TFrmMain::refreshValueLabels()
     QFETCH(int, kind);
     QFETCH(bool, shown);
     QFETCH(QString, caption);
-    TMenuSnapshot &s = mWin->document().staging();
-    s = TMenuSnapshot{};
+    TMenuSnapshot s = TMenuSnapshot{};
     s.presets = {10, 20, 30, 40, 50, 60, 70, 80, 90};
     s.repeatCount = 5;
     s.lists[0].action[3] = kForwardCode;
     s.lists[0].condition[3] = timePresetCode(0);
     s.lists[0].numbers[3] = number;
     s.lists[0].kinds[3] = std::uint8_t(kind);
-    mWin->refresh(false);
+    mWin->selectTabs(mWin->document().loadRecord(s));
     FlatImage *label = mWin->valueLabel(0, 3);
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->text(), caption);
@@ -284,9 +283,8 @@ void tst_TFrmMain::refreshTabs()
     QFETCH(int, palette);
     QFETCH(int, list);
     QFETCH(int, shownList);
-    TMenuSnapshot &s = mWin->document().staging();
-    s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
-    mWin->refresh(false);
+    TMenuSnapshot s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
+    mWin->selectTabs(mWin->document().loadRecord(s));
     QCOMPARE(mWin->selectedList(), shownList);
     QVERIFY(mWin->scrollBox(shownList)->isVisible());
     // Selecting a list always returns the palette to its first page.
@@ -298,13 +296,12 @@ void tst_TFrmMain::refreshTabs()
 
 void tst_TFrmMain::unknownCodeShowsUnknownPicture()
 {
-    TMenuSnapshot &s = mWin->document().staging();
-    s = makeSnapshot(Menu{}, 0, 0);
+    TMenuSnapshot s = makeSnapshot(Menu{}, 0, 0);
     s.lists[0].action[0] = kForwardCode;
     s.lists[0].action[1] = 0x14;   // a motion index with no picture
     s.lists[0].condition[1] = 0x90; // category 9
     s.lists[0].repeat[2] = kForwardCode;
-    mWin->refresh(false);
+    mWin->selectTabs(mWin->document().loadRecord(s));
     QCOMPARE(mWin->cell(0, Lane::Action, 0)->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
     QCOMPARE(mWin->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
     QCOMPARE(mWin->cell(0, Lane::Condition, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
