@@ -2,11 +2,27 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
+
+#include <cmath>
 
 namespace robomichi::Pictures {
 namespace {
 
-using Cache = QHash<QString, QPixmap>;
+// One picture: how it is painted, and the ratios it has been painted at.
+struct Picture
+{
+    RatioPainter paint;
+    QList<QPair<qreal, QPixmap>> painted;
+};
+
+struct Cache
+{
+    QHash<QString, Picture> byName;
+    // The name of every pixmap handed out, by its cache key. Copies of a
+    // pixmap share its key, and keys are never reused while it lives here.
+    QHash<qint64, QString> nameOfKey;
+};
 
 Cache *cacheStore()
 {
@@ -24,15 +40,47 @@ Cache *cacheStore()
 
 } // namespace
 
-QPixmap cached(const QString &key, const std::function<QPixmap()> &paint)
+qreal paintingRatio(qreal ratio)
 {
+    if (!(ratio > 0) || std::isnan(ratio))
+        return 1.0;
+    return qBound(kSmallestRatio, ratio, kLargestRatio);
+}
+
+QPixmap cached(const QString &name, qreal ratio, const RatioPainter &paint)
+{
+    const qreal r = paintingRatio(ratio);
     Cache *store = cacheStore();
-    auto it = store->constFind(key);
-    if (it != store->constEnd())
-        return *it;
-    QPixmap p = paint();
-    store->insert(key, p);
+    RatioPainter painter;
+    {
+        Picture &picture = store->byName[name];
+        for (const auto &[at, pixmap] : std::as_const(picture.painted)) {
+            if (at == r)
+                return pixmap;
+        }
+        if (!picture.paint)
+            picture.paint = paint;
+        painter = picture.paint;
+    }
+    if (!painter)
+        return {};
+    // Looked up again after painting: a painter may use other pictures,
+    // which may add to the cache.
+    const QPixmap p = painter(r);
+    store->byName[name].painted.append({r, p});
+    store->nameOfKey.insert(p.cacheKey(), name);
     return p;
+}
+
+QPixmap atRatio(const QPixmap &picture, qreal ratio)
+{
+    if (picture.isNull())
+        return picture;
+    Cache *store = cacheStore();
+    const auto it = store->nameOfKey.constFind(picture.cacheKey());
+    if (it == store->nameOfKey.constEnd())
+        return picture;
+    return cached(*it, ratio, {});
 }
 
 } // namespace robomichi::Pictures
