@@ -77,10 +77,11 @@ QPixmap atRatio(const QPixmap &picture, qreal ratio)
     if (picture.isNull())
         return picture;
     Cache *store = cacheStore();
-    const auto it = store->nameOfKey.constFind(picture.cacheKey());
-    if (it == store->nameOfKey.constEnd())
+    // A copy: painting at a new ratio adds to the table the name lives in.
+    const QString name = store->nameOfKey.value(picture.cacheKey());
+    if (name.isEmpty())
         return picture;
-    return cached(*it, ratio, {});
+    return cached(name, ratio, {});
 }
 
 } // namespace robomichi::Pictures
