@@ -1,6 +1,8 @@
 #pragma once
 // The cache every picture goes through: each picture is painted once per
 // device pixel ratio, on first use, and callers get implicitly shared copies.
+// Ratios of screens (up to 4) stay cached for the run; pictures at larger
+// ratios stay while they fit in a memory budget.
 // The cache also knows every pixmap it handed out, so a picture in hand (a
 // label's pixmap, a cursor's) can be asked for again at another ratio. It is
 // emptied when the application object goes away, because pixmaps must not

@@ -253,6 +253,20 @@ void tst_Pictures::cachedPerRatio()
     QCOMPARE(Pictures::atRatio(changed, 2.0).cacheKey(), changed.cacheKey());
     QVERIFY(Pictures::atRatio(QPixmap(), 2.0).isNull());
 
+    // Beyond the ratios of screens pictures are kept within a memory budget:
+    // two large ones together exceed it, so the older is painted again when
+    // asked for, and a copy of it still in hand is still known.
+    const QPixmap bigIcon = Pictures::paletteIcon(5, 6.0);
+    QCOMPARE(Pictures::paletteIcon(5, 6.0).cacheKey(), bigIcon.cacheKey());
+    QCOMPARE(Pictures::atRatio(Pictures::paletteIcon(5), 6.0).cacheKey(), bigIcon.cacheKey());
+    const QPixmap instructions = Pictures::transferInstructions(8.0);
+    QCOMPARE(instructions.size(), QSize(586, 337) * 8);
+    QCOMPARE(Pictures::aboutPicture(8.0).size(), QSize(414, 313) * 8);
+    const QPixmap again = Pictures::transferInstructions(8.0);
+    QVERIFY(again.cacheKey() != instructions.cacheKey());
+    QCOMPARE(again.size(), instructions.size());
+    QCOMPARE(Pictures::atRatio(instructions, 1.0).cacheKey(), Pictures::transferInstructions().cacheKey());
+
     // Many pictures painted for a new ratio one after the other, each found
     // from the picture in hand, while the cache grows.
     for (int n = 1; n <= 27; ++n) {
