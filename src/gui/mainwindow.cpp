@@ -169,7 +169,7 @@ MainWindow::MainWindow(QWidget *parent)
     mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
     mConditionLaneHeader = new QLabel(mClient);
     mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
-    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
+    Pictures::show(mConditionLaneHeader, Pictures::conditionHeader());
 
     updateUndoCommand(false);
 
@@ -197,8 +197,8 @@ MainWindow::MainWindow(QWidget *parent)
     mRepeatLaneHeader->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
     mActionLaneHeader->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
     mConditionLaneHeader->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
-    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+    Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+    Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
 
     mListScrollBar->raise();
     mCreating = false;
@@ -277,9 +277,9 @@ void MainWindow::buildPalette()
         auto *img = new PictureWidget(page);
         img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
         const QPixmap pic = Pictures::paletteIcon(n);
-        img->setPixmap(pic);
+        Pictures::show(img, pic);
         img->setGeometry(x, y, pic.width(), pic.height());
-        img->setCursor(paletteCursor);
+        Pictures::setCursor(img, paletteCursor);
         img->setTag(paletteCode(n));
         mPaletteIcons[n] = img;
         return img;
@@ -301,7 +301,7 @@ void MainWindow::buildPalette()
         caption->setObjectName(QStringLiteral("Label%1").arg(73 + k));
         caption->setFont(captionFont);
         setTextColour(caption, Qt::black);
-        caption->setCursor(paletteCursor);
+        Pictures::setCursor(caption, paletteCursor);
         caption->resize(31, caption->fontMetrics().height());
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
@@ -323,7 +323,7 @@ void MainWindow::buildPalette()
     mRepeatCountLabel->setObjectName(QStringLiteral("Label154"));
     mRepeatCountLabel->setFont(captionFont);
     setTextColour(mRepeatCountLabel, Qt::white);
-    mRepeatCountLabel->setCursor(paletteCursor);
+    Pictures::setCursor(mRepeatCountLabel, paletteCursor);
     mRepeatCountLabel->resize(31, mRepeatCountLabel->fontMetrics().height());
     placeCaption(mRepeatCountLabel, repeat, 0, -9);
 
@@ -353,7 +353,7 @@ void MainWindow::buildGrid(int list)
     for (int k = 0; k < cells; ++k) {
         auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
-        rep->setPixmap(smallEmpty);
+        Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
         mRepeatCells[list][k] = rep;
@@ -364,7 +364,7 @@ void MainWindow::buildGrid(int list)
             // list's colour.
             auto *cover = new QLabel(content);
             cover->setObjectName(QStringLiteral("FlatImage46"));
-            cover->setPixmap(Pictures::endCover());
+            Pictures::show(cover, Pictures::endCover());
             cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
             cover->show();
             cover->raise();
@@ -374,14 +374,14 @@ void MainWindow::buildGrid(int list)
 
         auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
-        act->setPixmap(largeEmpty);
+        Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
         mActionCells[list][k] = act;
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
-        cond->setPixmap(largeEmpty);
+        Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
@@ -476,7 +476,7 @@ void MainWindow::showCell(int list, Lane lane, int step, CellCode code)
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
-    c->setPixmap(cellPicture(lane, code));
+    Pictures::show(c, cellPicture(lane, code));
     c->setTag(code);
 }
 
@@ -553,12 +553,12 @@ void MainWindow::showSelectedList()
     mPaletteTabs->setTabIndex(0);
     if (n != 0) {
         mPaletteTabs->hideTab(1);
-        mRepeatLaneHeader->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
+        Pictures::show(mRepeatLaneHeader, n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderSub());
     } else {
         mPaletteTabs->showTab(1);
-        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+        Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
 }
 
