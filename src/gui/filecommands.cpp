@@ -70,6 +70,8 @@ QString chooseFile(QWidget &parent, const QString &name, const QString &title, Q
 // an empty row of this width widens it.
 constexpr int kMinimumBoxWidth = 240;
 
+namespace {
+
 // A message box takes its final size only once it is being shown (its layout
 // settles after the show event); it is placed on the main window whenever its
 // size changes while it shows. The box has a fixed size the user cannot change.
@@ -91,6 +93,8 @@ protected:
             placeWindow(*this, parentWidget(), WindowPlace::Centred);
     }
 };
+
+} // namespace
 
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {

@@ -7,6 +7,7 @@
 #include "menupages.h"
 #include "menusheet.h"
 #include "overwritequestion.h"
+#include "windowplacement.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -179,6 +180,8 @@ void print(MainWindow &window)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pages.pageCount(printer));
+    dialog.adjustSize();
+    placeWindow(dialog, &window, WindowPlace::Centred);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
