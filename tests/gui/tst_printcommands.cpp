@@ -15,6 +15,7 @@
 #include "programsetup.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -236,6 +237,8 @@ private slots:
     void failuresLeaveNoFile();
     void fileSizeLimitKeepsOldPdf();
     void printDialogCancelled();
+    void printToFile_data();
+    void printToFile();
     void printedPageRange();
 
 private:
@@ -563,6 +566,57 @@ void tst_PrintCommands::printDialogCancelled()
     QCOMPARE(name, QStringLiteral("PrintDialog1"));
     QVERIFY(!mWin->findChild<QPrintDialog *>());
     QVERIFY(QDir(mDir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_PrintCommands::printToFile_data()
+{
+    QTest::addColumn<QString>("target");   // relative to the test's folder, or absolute
+    QTest::addColumn<bool>("printed");
+    QTest::addRow("a new file") << "printed.pdf" << true;
+    // The print dialog takes a file in a folder that exists; printing then
+    // cannot create it there.
+    QTest::addRow("a file /proc refuses") << "/proc/robomichi-printed.pdf" << false;
+}
+
+// Print through the print dialog, to a PDF file as the dialog offers it.
+void tst_PrintCommands::printToFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, printed);
+    const QString file = QDir::isAbsolutePath(target) ? target : path(target);
+    mWin->document().setMenu(fullMenu());
+
+    ModalScript script;
+    script.then<QPrintDialog>([&](QPrintDialog *d) {
+        auto *printers = d->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(printers && name);
+        for (int i = 0; i < printers->count(); ++i) {
+            if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                printers->setCurrentIndex(i);
+        }
+        name->setText(file);
+        d->accept();
+    });
+    QString text;
+    if (!printed) {
+        script.then<QMessageBox>([&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("错误"));
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    action("Print1")->trigger();
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    if (printed) {
+        const QString info = runTool("pdfinfo", {file});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))), qPrintable(info));
+    } else {
+        QVERIFY2(text.contains(file), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(file));
+    }
 }
 
 // A printer asked for a range of pages gets those pages alone.
