@@ -28,14 +28,15 @@ namespace {
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QStringLiteral("文件内容错误...");
+const QString kMenuFilter = QStringLiteral("data file (*.dat)");
+const QString kMenuSuffix = QStringLiteral("dat");
 
-// Shows one of the two file dialogs, made for this one use and destroyed
-// afterwards, in the program's folder; the chosen name, or an empty string when
-// the user cancels.
-QString chooseFile(MainWindow &window, const QString &name, const QString &title,
-                   QFileDialog::AcceptMode mode)
+} // namespace
+
+QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,
+                   const QString &filter, const QString &suffix)
 {
-    QFileDialog dialog(&window, title);
+    QFileDialog dialog(&parent, title);
     dialog.setObjectName(name);
     // Qt's own dialog on every platform; the commands themselves test whether
     // the file exists and ask before replacing it.
@@ -43,12 +44,12 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("data file (*.dat)"));
-    // Save As gives a bare name ".dat" always. Open gives it only when no file
-    // has the name as typed, which the command decides; Qt's dialog would add
-    // the suffix to an existing file's name too.
+    dialog.setNameFilter(filter);
+    // A save gives a bare name the suffix always. Open gives it only when no
+    // file has the name as typed, which the command decides; Qt's dialog would
+    // add the suffix to an existing file's name too.
     if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix(QStringLiteral("dat"));
+        dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QCoreApplication::applicationDirPath());
     dialog.adjustSize();
     placeWindow(dialog, dialog.parentWidget(), WindowPlace::Centred);
@@ -68,6 +69,8 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
 // and buttons. The message box takes its width from its layout's minimum, so
 // an empty row of this width widens it.
 constexpr int kMinimumBoxWidth = 240;
+
+namespace {
 
 // A message box takes its final size only once it is being shown (its layout
 // settles after the show event); it is placed on the main window whenever its
@@ -91,6 +94,8 @@ protected:
     }
 };
 
+} // namespace
+
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     ErrorBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
@@ -100,16 +105,18 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
-{
-    showMessage(parent, QMessageBox::Critical,
-                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
-}
-
 void showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     showMessage(parent, QMessageBox::Critical,
                 QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+namespace {
+
+void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    showMessage(parent, QMessageBox::Critical,
+                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
@@ -164,6 +171,13 @@ MenuSnapshot recordToSave(MainWindow &window)
 }
 
 } // namespace
+
+QString notRegularFileReason(const QString &path)
+{
+    MenuFileOpen existing(path);
+    const MenuFileOpen::Status status = existing.open();
+    return status == MenuFileOpen::Status::NotRegular ? openFailureReason(existing, status) : QString();
+}
 
 bool openMenuFile(MainWindow &window, const QString &chosen)
 {
@@ -240,7 +254,7 @@ bool saveMenuFile(MainWindow &window, const QString &chosen)
 void openMenu(MainWindow &window)
 {
     const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
-                                    QFileDialog::AcceptOpen);
+                                    QFileDialog::AcceptOpen, kMenuFilter, kMenuSuffix);
     if (!path.isEmpty())
         openMenuFile(window, path);
 }
@@ -248,7 +262,8 @@ void openMenu(MainWindow &window)
 void saveAs(MainWindow &window)
 {
     const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
-                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
+                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave,
+                                                      kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the save says why not.

@@ -9,6 +9,7 @@
 #include "listcolours.h"
 #include "pictures.h"
 #include "positionpanel.h"
+#include "printcommands.h"
 #include "aboutbox.h"
 #include "listingwindow.h"
 #include "transfercommand.h"
@@ -243,6 +244,11 @@ void MainWindow::buildMenus()
     mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
     mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
     file->addSeparator();
+    mPrintAction = add(file, QStringLiteral("印刷 (&P)..."), "Print1", &MainWindow::printMenu);
+    mPrintAction->setShortcut(QKeySequence::Print);
+    mExportPdfAction = add(file, QStringLiteral("PDF に書き出す (&D)..."), "ExportPdf1", &MainWindow::exportPdf);
+    mSaveImageAction = add(file, QStringLiteral("画像として保存 (&G)..."), "SaveImage1", &MainWindow::saveImage);
+    file->addSeparator();
     mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
@@ -265,7 +271,7 @@ void MainWindow::buildMenus()
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
 }
 
 void MainWindow::buildPalette()
@@ -626,6 +632,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu() { FileCommands::openMenu(*this); }
 void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::printMenu() { PrintCommands::print(*this); }
+void MainWindow::exportPdf() { PrintCommands::exportPdf(*this); }
+void MainWindow::saveImage() { PrintCommands::saveImage(*this); }
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()
