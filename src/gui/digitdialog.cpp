@@ -24,8 +24,9 @@ QFont dialogFont(int pixelSize)
 
 } // namespace
 
-DigitDialog::DigitDialog(QWidget *parent, int low, int high)
+DigitDialog::DigitDialog(QWidget *parent, DigitDialogKind kind, int low, int high)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , mKind(kind)
     , mLow(low)
     , mHigh(high)
 {
@@ -67,20 +68,25 @@ void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLef
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(colours);
+    panel->setAccessibleName(digitPlaceName(mKind, position));
     mPanels[position] = panel;
 
     *plus = new PictureButton(Pictures::plusButton(), panel);
     (*plus)->setObjectName(plusName);
     (*plus)->setGeometry(0, 0, kPanelWidth, kPanelWidth);
+    (*plus)->setAccessibleName(digitStepName(mKind, position, +1));
     *minus = new PictureButton(Pictures::minusButton(), panel);
     (*minus)->setObjectName(minusName);
     (*minus)->setGeometry(0, kMinusTop, kPanelWidth, kPanelWidth);
+    (*minus)->setAccessibleName(digitStepName(mKind, position, -1));
 }
 
-PictureButton *DigitDialog::addButton(const QString &name, QPoint topLeft, const QPixmap &picture)
+PictureButton *DigitDialog::addButton(const QString &name, QPoint topLeft, const QPixmap &picture,
+                                      const QString &accessibleName)
 {
     auto *button = new PictureButton(picture, this);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->move(topLeft);
     return button;
 }

@@ -4,6 +4,7 @@
 // window, with three digit panels that step one digit at a time and keep the
 // value within the dialog's bounds. The subclasses lay out their own controls.
 
+#include "accessiblenames.h"
 #include "digitlogic.h"
 
 #include <QDialog>
@@ -28,7 +29,8 @@ public:
     void centreOn(QWidget *parent);
 
 protected:
-    DigitDialog(QWidget *parent, int low, int high);
+    // kind names the digit places and buttons for a screen reader.
+    DigitDialog(QWidget *parent, DigitDialogKind kind, int low, int high);
 
     // A transparent caption in bold "MS UI Gothic" of the given pixel size; an
     // empty size lets the caption size itself to its text.
@@ -37,7 +39,9 @@ protected:
     // with its plus button on top and its minus button at the bottom.
     void addDigitPanel(int position, const QString &name, QPoint topLeft, PictureButton **plus,
                        PictureButton **minus, const QString &plusName, const QString &minusName);
-    PictureButton *addButton(const QString &name, QPoint topLeft, const QPixmap &picture);
+    // A picture button; accessibleName is what its picture says.
+    PictureButton *addButton(const QString &name, QPoint topLeft, const QPixmap &picture,
+                             const QString &accessibleName);
 
     // Shows value AND 255 in the three panels.
     void showValue(int value);
@@ -49,6 +53,7 @@ protected:
 private:
     void showDigits(const Digits &digits);
 
+    DigitDialogKind mKind;
     int mLow;
     int mHigh;
     Digits mDigits{};

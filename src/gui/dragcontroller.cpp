@@ -1,5 +1,6 @@
 #include "dragcontroller.h"
 
+#include "accessiblenames.h"
 #include "flatimage.h"
 #include "pictures.h"
 #include "tfrmcyc.h"
@@ -140,6 +141,7 @@ void DragController::StartDrag(FlatImage *icon, QPoint mouse)
 
     mDragCode = code;
     mFlatImage31->setTag(code);
+    mFlatImage31->setAccessibleName(codeName(mWindow.menu(), code));
 
     QWidget *client = mWindow.client();
     if (isRepeatCategory(cat)) {

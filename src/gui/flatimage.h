@@ -2,7 +2,8 @@
 // A picture or caption control that reports its mouse events as signals, so the
 // window and the controllers can wire handlers to the grid cells, value labels
 // and palette icons. Positions are in the control's own coordinates. Each
-// control may carry an integer tag (the palette code of an icon).
+// control may carry an integer tag (the palette code of an icon). To a screen
+// reader it is what its role says, named by its accessible name.
 
 #include <QLabel>
 
@@ -16,6 +17,13 @@ public:
 
     int tag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
+
+    // What the control is to a screen reader: a picture (the default), a
+    // palette icon (a button that picks the icon up), a cell of a list grid, or
+    // a value label (text). Icons and cells count as focusable.
+    enum class Role { Picture, PaletteIcon, Cell, ValueLabel };
+    Role role() const { return mRole; }
+    void setRole(Role role) { mRole = role; }
 
 signals:
     void mousePressed(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
@@ -31,6 +39,7 @@ protected:
 
 private:
     int mTag = 0;
+    Role mRole = Role::Picture;
 };
 
 } // namespace robomichi

@@ -80,6 +80,12 @@ public:
     // top or bottom edge, one per line for a vertical caption on the left edge.
     QList<QRect> captionLines(int place) const;
 
+    // The name a screen reader reads for tab number `tab`: its caption, without
+    // the blanks that split a vertical caption into lines ("基本動作").
+    QString tabName(int tab) const;
+    // The place that shows tab number `tab`, or -1 while it is hidden.
+    int placeOfTab(int tab) const;
+
     // Length of a text in the Japanese ANSI code page: ASCII and half-width
     // katakana take one byte, every other character two.
     static int ansiLength(const QString &text);

@@ -47,6 +47,7 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     mFlatScrollbar2->setSingleStep(1);
     mFlatScrollbar2->setPageStep(1);
     mFlatScrollbar2->setValue(0);
+    mFlatScrollbar2->setAccessibleName(QStringLiteral(u"センサーの間隔"));
     connect(mFlatScrollbar2, &QScrollBar::valueChanged, this, &TransferPositionPanel::FlatScrollbar2Scroll);
 }
 

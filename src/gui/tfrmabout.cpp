@@ -18,6 +18,7 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(Pictures::aboutPicture());
     picture->setGeometry(0, 0, 414, 313);
+    picture->setAccessibleName(QStringLiteral(u"ロボミチ バージョン 1.1"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("FlatButton1"));

@@ -1,6 +1,7 @@
 #include "tfrmmain.h"
 
 #include "abortflag.h"
+#include "accessiblenames.h"
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
@@ -65,6 +66,12 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
     }
 };
+
+void setName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
 
 QLabel *heading(QWidget *parent, const QString &text, int x, int y)
 {
@@ -139,6 +146,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
+        box->setAccessibleName(listName(l));
         box->setFrameShape(QFrame::NoFrame);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -156,6 +164,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     mFlatScrollbar1->setObjectName(QStringLiteral("FlatScrollbar1"));
     mFlatScrollbar1->setGeometry(264, 480, 622, 17);
     mFlatScrollbar1->setPageStep(30);
+    mFlatScrollbar1->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
     connect(mFlatScrollbar1, &QScrollBar::valueChanged, this, &TFrmMain::FlatScrollbar1Scroll);
 
     mFlatImage28 = new QLabel(mClient);
@@ -194,6 +203,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     mFlatImage30->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
     mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
     mFlatImage29->setPixmap(Pictures::actionHeaderMain());
+    nameLaneHeaders(0);
 
     mFlatScrollbar1->raise();
     mCreating = false;
@@ -278,6 +288,8 @@ void TFrmMain::buildPalette()
         img->setGeometry(x, y, pic.width(), pic.height());
         img->setCursor(paletteCursor);
         img->setTag(paletteCode(n));
+        img->setRole(FlatImage::Role::PaletteIcon);
+        img->setAccessibleDescription(codeDescription(paletteCode(n)));
         mPaletteIcons[n] = img;
         return img;
     };
@@ -353,6 +365,7 @@ void TFrmMain::buildGrid(int list)
         rep->setPixmap(smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
+        rep->setRole(FlatImage::Role::Cell);
         mRepeatCells[list][k] = rep;
         right = std::max(right, rep->geometry().right() + 1);
 
@@ -374,18 +387,21 @@ void TFrmMain::buildGrid(int list)
         act->setPixmap(largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
+        act->setRole(FlatImage::Role::Cell);
         mActionCells[list][k] = act;
 
         auto *cond = new FlatImage(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         cond->setPixmap(largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        cond->setRole(FlatImage::Role::Cell);
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new FlatImage(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
+        value->setRole(FlatImage::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
         value->resize(28, value->fontMetrics().height());
         value->hide();
@@ -399,6 +415,7 @@ void TFrmMain::buildGrid(int list)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
         x = cond->x() + cond->width() - rep->width() / 4;
@@ -501,6 +518,32 @@ void TFrmMain::syncFromMenu()
                 label->setVisible(v.shown);
         }
     }
+    nameControls();
+}
+
+// The names a screen reader reads follow the menu: an icon's or a cell's name
+// says what it holds and, for times and counts, the value shown. A palette
+// icon's tooltip says the same as its name.
+void TFrmMain::nameControls()
+{
+    const Menu &m = mDoc.menu();
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        FlatImage *icon = mPaletteIcons[n];
+        const QString name = paletteIconName(m, n);
+        if (icon->accessibleName() != name) {
+            icon->setAccessibleName(name);
+            icon->setToolTip(name);
+        }
+    }
+    for (int l = 0; l < kListCount; ++l) {
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            setName(mRepeatCells[l][r], cellName(m, l, Lane::Repeat, r));
+        for (int k = 0; k < stepCount(l); ++k) {
+            setName(mActionCells[l][k], cellName(m, l, Lane::Action, k));
+            setName(mConditionCells[l][k], cellName(m, l, Lane::Condition, k));
+            setName(mValueLabels[l][k], valueLabelName(m, l, k));
+        }
+    }
 }
 
 int TFrmMain::selectedList() const
@@ -573,6 +616,16 @@ void TFrmMain::FlatTab2Change()
         mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
         mFlatImage29->setPixmap(Pictures::actionHeaderMain());
     }
+    nameLaneHeaders(n);
+}
+
+// The lane headers read as their pictures do: the main list's lanes take the
+// repeat icons and the touch sensor, a sub-list's do not.
+void TFrmMain::nameLaneHeaders(int list)
+{
+    mFlatImage28->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
+    mFlatImage29->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
+    mFlatImage30->setAccessibleName(QStringLiteral(u"時間 光センサー"));
 }
 
 void TFrmMain::updateScrollBar(int list)

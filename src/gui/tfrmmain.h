@@ -111,6 +111,8 @@ private:
     void updateScrollBar(int list);
     void updateUndoCommand(bool available);
     void syncFromMenu();
+    void nameControls();
+    void nameLaneHeaders(int list);
     void showCell(int list, Lane lane, int step, CellCode code);
 
     MenuDocument mDoc;

@@ -86,12 +86,14 @@ TFrmMsg::TFrmMsg(QWidget *parent)
     mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
     mFlatButton1->setGeometry(248, 103, 113, 30);
     mFlatButton1->setDefault(true);
+    mFlatButton1->setAccessibleName(QStringLiteral(u"はい"));
     connect(mFlatButton1, &QPushButton::clicked, this, &QDialog::accept);
 
     mFlatButton2 = new FlatButton(Pictures::noButton(), this);
     mFlatButton2->setObjectName(QStringLiteral("FlatButton2"));
     mFlatButton2->setGeometry(368, 103, 113, 30);
     mFlatButton2->setAutoDefault(false);
+    mFlatButton2->setAccessibleName(QStringLiteral(u"いいえ"));
     connect(mFlatButton2, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(mFlatButton1, mFlatButton2);

@@ -50,6 +50,7 @@ TFrmText::TFrmText(QWidget *parent)
     mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mFlatMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mFlatMemo1->setReadOnly(false);
+    mFlatMemo1->setAccessibleName(QStringLiteral(u"メニューのテキスト"));
     setTabStops();
 }
 
