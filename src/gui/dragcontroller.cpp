@@ -48,6 +48,8 @@ DragController::DragController(TFrmMain &window)
     for (int n = 5; n <= 13; ++n)
         connect(mWindow.paletteIcon(n), &FlatImage::doubleClicked, this, &DragController::OpenTimePresetDialog);
     connect(mWindow.paletteIcon(23), &FlatImage::doubleClicked, this, &DragController::OpenRepeatCountDialog);
+    for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
+        connect(mWindow.paletteIcon(n), &FlatImage::editRequested, this, &DragController::editFromKeyboard);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -274,6 +276,28 @@ void DragController::endCursor()
 
 void DragController::OpenTimePresetDialog(FlatImage *sender)
 {
+    editPresetTime(sender);
+    mSuppressPress = true;
+}
+
+void DragController::OpenRepeatCountDialog(FlatImage *sender)
+{
+    editRepeatCount(sender);
+    mSuppressPress = true;
+}
+
+void DragController::editFromKeyboard(FlatImage *icon)
+{
+    if (mDragging)
+        return;
+    if (category(icon->tag()) == kCatRepeat)
+        editRepeatCount(icon);
+    else if (category(icon->tag()) == kCatTimePreset)
+        editPresetTime(icon);
+}
+
+void DragController::editPresetTime(FlatImage *sender)
+{
     mWindow.document().pushSnapshot();
     PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     const int k = codeIndex(sender->tag());
@@ -282,17 +306,15 @@ void DragController::OpenTimePresetDialog(FlatImage *sender)
         if (EditPresetTime(&mWindow, kPresetTitles[k], time))
             mWindow.document().setPresetTime(k, time);
     }
-    mSuppressPress = true;
 }
 
-void DragController::OpenRepeatCountDialog(FlatImage *sender)
+void DragController::editRepeatCount(FlatImage *sender)
 {
     mWindow.document().pushSnapshot();
     PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     int count = mWindow.menu().repeatCount;
     if (EditRepeatCount(&mWindow, count))
         mWindow.document().setRepeatCount(count);
-    mSuppressPress = true;
 }
 
 } // namespace robomichi

@@ -49,6 +49,10 @@ public:
     // Double-click commands of the time preset icons and of the repeat icon.
     void OpenTimePresetDialog(FlatImage *sender);
     void OpenRepeatCountDialog(FlatImage *sender);
+    // F2 on a focused time preset icon or repeat icon: the same dialog and
+    // document verb as the double click. No press follows a key, so none is
+    // suppressed afterwards; during a mouse drag the key does nothing.
+    void editFromKeyboard(FlatImage *icon);
 
     bool isDragging() const { return mDragging; }
     bool isArmed() const { return mThreshold > 0; }
@@ -62,6 +66,8 @@ protected:
 
 private:
     void buildDragImage();
+    void editPresetTime(FlatImage *icon);
+    void editRepeatCount(FlatImage *icon);
     void endCursor();
 
     TFrmMain &mWindow;

@@ -1,6 +1,7 @@
 #include "flatimage.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace robomichi {
@@ -90,6 +91,19 @@ void FlatImage::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit doubleClicked(this);
     emit mousePressed(this, event->button(), event->modifiers(), event->position().toPoint());
+}
+
+} // namespace robomichi
+
+namespace robomichi {
+
+void FlatImage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        emit editRequested(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 } // namespace robomichi

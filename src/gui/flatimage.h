@@ -30,12 +30,15 @@ signals:
     void mouseMoved(robomichi::FlatImage *self, Qt::KeyboardModifiers mods, QPoint pos);
     void mouseReleased(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
     void doubleClicked(robomichi::FlatImage *self);
+    // F2 while the control has the keyboard focus: edit what it shows.
+    void editRequested(robomichi::FlatImage *self);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int mTag = 0;

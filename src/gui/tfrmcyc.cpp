@@ -44,6 +44,8 @@ TFrmCyc::TFrmCyc(QWidget *parent)
                                   QStringLiteral(u"キャンセル"));
     connect(cancel, &QAbstractButton::clicked, this, &TFrmCyc::FlatButton4Click);
 
+    setCommandButtons(ok, cancel);
+
     FormCreate();
 }
 

@@ -54,6 +54,8 @@ TTimeFrm::TTimeFrm(QWidget *parent)
                                   QStringLiteral(u"キャンセル"));
     connect(cancel, &QAbstractButton::clicked, this, &TTimeFrm::FlatButton2Click);
 
+    setCommandButtons(ok, cancel);
+
     FormCreate();
 }
 
