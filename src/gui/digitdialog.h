@@ -11,6 +11,7 @@
 
 #include "accessiblenames.h"
 #include "digitlogic.h"
+#include "windowplacement.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,8 +32,6 @@ class DigitDialog : public QDialog
 public:
     // The three digits as the panels show them, hundreds first.
     Digits digits() const { return mDigits; }
-    // Places the window at the centre of the parent's window, or of the screen.
-    void centreOn(QWidget *parent);
 
 protected:
     // kind names the digit places and buttons for a screen reader.
@@ -82,7 +81,7 @@ template<class Form> bool runDigitDialog(QWidget *parent)
 {
     QPointer<Form> form = new Form(parent);
     const auto destroy = qScopeGuard([&form] { delete form.data(); });
-    form->centreOn(parent);
+    placeWindow(*form, parent, WindowPlace::Centred);
     return form->exec() == QDialog::Accepted;
 }
 

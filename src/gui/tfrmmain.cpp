@@ -13,13 +13,13 @@
 #include "tfrmtext.h"
 #include "transfercommand.h"
 #include "uifont.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -156,6 +156,12 @@ TFrmMain::TFrmMain(QWidget *parent)
         fillWith(content, kListColours[l]);
         box->setWidget(content);
         fillWith(box->viewport(), kListColours[l]);
+        // The bar below the lists holds their position: the wheel turns over a
+        // list go to the list's sideways bar (the list has no other direction),
+        // and whatever moves the list takes the bar along.
+        box->viewport()->installEventFilter(this);
+        connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, l](int position) { listScrolled(l, position); });
         mScrollBoxes[l] = box;
         mFlatTab2->addPage(box);
     }
@@ -226,11 +232,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
 
-    // Centred on the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize outer = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    // Centred on the screen, at the size the fixed layout gives it.
+    adjustSize();
+    placeWindow(*this, nullptr, WindowPlace::Centred);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -645,6 +649,31 @@ void TFrmMain::FlatScrollbar1Scroll(int position)
         mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
 }
 
+void TFrmMain::listScrolled(int list, int position)
+{
+    if (!mFlatScrollbar1 || list != selectedList())
+        return;
+    // The bar reaches 53 pixels further than the list can scroll; there the
+    // list stands at its end, and the bar is not pulled back.
+    const QScrollBar *own = mScrollBoxes[list]->horizontalScrollBar();
+    if (position != qBound(own->minimum(), mFlatScrollbar1->value(), own->maximum()))
+        mFlatScrollbar1->setValue(position);
+}
+
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (QScrollArea *box : mScrollBoxes) {
+            if (watched == box->viewport()) {
+                QCoreApplication::sendEvent(box->horizontalScrollBar(), event);
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TFrmMain::updateUndoCommand(bool available)
 {
     mUndo1->setEnabled(available);
@@ -683,7 +712,7 @@ void TFrmMain::DataSend1Click() { mTransfer->DataSend1Click(); }
 void TFrmMain::Abort1Click()
 {
     TFrmAbout about(this);
-    about.move(geometry().center() - QPoint(about.width() / 2, about.height() / 2));
+    placeWindow(about, this, WindowPlace::Centred);
     about.exec();
 }
 

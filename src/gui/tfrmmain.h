@@ -103,12 +103,14 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;   // FormShow
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
     void buildPalette();
     void buildGrid(int list);
     void updateScrollBar(int list);
+    void listScrolled(int list, int position);
     void updateUndoCommand(bool available);
     void syncFromMenu();
     void nameControls();
