@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -197,6 +198,7 @@ TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent)
 {
     static const bool installed = (QAccessible::installFactory(tabStripAccessible), true);
     Q_UNUSED(installed);
+    setFocusPolicy(Qt::TabFocus);
     relayout();
 }
 
@@ -237,6 +239,13 @@ void TFlatTab::setTabIndex(int index)
     mTabIndex = index;
     emit OnChange();
     update();
+    // A screen reader follows the selected tab while the strip has the focus.
+    const int tab = SelectedTab();
+    if (hasFocus() && tab < mTabs.size()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(tab);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TFlatTab::setTabPosition(TabPosition p)
@@ -457,6 +466,20 @@ void TFlatTab::paintControl(QPainter &p) const
             p.fillRect(places()[place], placeColor(place));
         paintCaption(p, place);
     }
+    if (hasFocus())
+        paintFocusMark(p);
+}
+
+void TFlatTab::paintFocusMark(QPainter &p) const
+{
+    if (mTabIndex < 0 || mTabIndex >= visibleTabCount() || mTabIndex >= places().size())
+        return;
+    p.save();
+    QPen pen(QColor(0, 70, 200), 1, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(places()[mTabIndex].adjusted(3, 3, -4, -4));
+    p.restore();
 }
 
 void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
@@ -590,6 +613,39 @@ void TFlatTab::mousePressEvent(QMouseEvent *event)
         }
     }
     QWidget::mousePressEvent(event);
+}
+
+void TFlatTab::keyPressEvent(QKeyEvent *event)
+{
+    const int last = visibleTabCount() - 1;
+    int place = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        place = mTabIndex - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        place = mTabIndex + 1;
+        break;
+    case Qt::Key_Home:
+        place = 0;
+        break;
+    case Qt::Key_End:
+        place = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The ends stop the arrows; a key that would select the tab already
+    // selected does nothing.
+    if (place >= 0 && place <= last && place != mTabIndex)
+        setTabIndex(place);
 }
 
 void TFlatTab::resizeEvent(QResizeEvent *event)

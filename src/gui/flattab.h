@@ -6,6 +6,11 @@
 // blank-separated piece a line. Pages are child widgets added with addPage; the
 // control lays them out in the page area but never shows or hides them: OnChange
 // tells the owner, which shows the page of SelectedTab.
+//
+// Keyboard: the strip takes the focus by Tab (and, as before, when a click
+// selects another tab); the arrow keys select the previous or next visible tab
+// and Home/End the first or last, each through setTabIndex. While it has the
+// focus a dashed frame marks the selected tab.
 
 #include <QColor>
 #include <QList>
@@ -96,6 +101,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -107,6 +113,7 @@ private:
     void paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const;
     void paintSelectedPlace(QPainter &p, int place) const;
     void paintCaption(QPainter &p, int place) const;
+    void paintFocusMark(QPainter &p) const;
     QColor placeColor(int place) const;
 
     QStringList mTabs;
