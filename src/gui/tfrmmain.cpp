@@ -7,6 +7,7 @@
 #include "filecommands.h"
 #include "flatimage.h"
 #include "flattab.h"
+#include "listcolours.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "tfrmabout.h"
@@ -32,8 +33,6 @@ const QColor kPaletteColour(232, 242, 235);
 const QColor kPaletteUnselected(213, 233, 219);
 const QColor kListTabColour(210, 229, 253);
 const QColor kListTabUnselected(150, 206, 253);
-const std::array<QColor, kListCount> kListColours{QColor(201, 229, 253), QColor(150, 206, 253),
-                                                   QColor(100, 183, 253)};
 
 void fillWith(QWidget *w, const QColor &colour)
 {
