@@ -34,7 +34,7 @@ Digits withDigit(const Digits &digits, int position, int digit, int low, int hig
 
 } // namespace
 
-Digits StepDigit(const Digits &digits, int position, int step, int low, int high)
+Digits stepDigit(const Digits &digits, int position, int step, int low, int high)
 {
     if (position < 0 || position > 2)
         return digits;

@@ -11,7 +11,7 @@ using Digits = std::array<int, 3>;  // hundreds, tens, units
 
 Digits digitsOf(int value);
 int valueOf(const Digits &digits);
-Digits StepDigit(const Digits &digits, int position, int step, int low, int high);
+Digits stepDigit(const Digits &digits, int position, int step, int low, int high);
 // A digit typed at a place: the place takes it, and the whole value is held
 // within the bounds as a step holds it.
 Digits typeDigit(const Digits &digits, int position, int digit, int low, int high);

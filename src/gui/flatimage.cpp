@@ -1,4 +1,4 @@
-#include "flatimage.h"
+#include "picturewidget.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -8,13 +8,13 @@ namespace robomichi {
 
 namespace {
 
-// The screen reader's view of a FlatImage: its role, its accessible name (or,
+// The screen reader's view of a PictureWidget: its role, its accessible name (or,
 // for a caption without one, its text) and description; icons and cells are
 // focusable.
 class FlatImageAccessible : public QAccessibleWidget
 {
 public:
-    explicit FlatImageAccessible(FlatImage *w)
+    explicit FlatImageAccessible(PictureWidget *w)
         : QAccessibleWidget(w, roleOf(w->role()))
     {
     }
@@ -25,7 +25,7 @@ public:
     {
         if (t == QAccessible::Name && image()->accessibleName().isEmpty())
             return image()->text();
-        if (t == QAccessible::Value && image()->role() == FlatImage::Role::ValueLabel)
+        if (t == QAccessible::Value && image()->role() == PictureWidget::Role::ValueLabel)
             return image()->text();
         return QAccessibleWidget::text(t);
     }
@@ -33,22 +33,22 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const FlatImage::Role r = image()->role();
-        if (r == FlatImage::Role::PaletteIcon || r == FlatImage::Role::Cell)
+        const PictureWidget::Role r = image()->role();
+        if (r == PictureWidget::Role::PaletteIcon || r == PictureWidget::Role::Cell)
             s.focusable = true;
         return s;
     }
 
 private:
-    FlatImage *image() const { return static_cast<FlatImage *>(widget()); }
+    PictureWidget *image() const { return static_cast<PictureWidget *>(widget()); }
 
-    static QAccessible::Role roleOf(FlatImage::Role r)
+    static QAccessible::Role roleOf(PictureWidget::Role r)
     {
         switch (r) {
-        case FlatImage::Role::PaletteIcon: return QAccessible::Button;
-        case FlatImage::Role::Cell: return QAccessible::Cell;
-        case FlatImage::Role::ValueLabel: return QAccessible::StaticText;
-        case FlatImage::Role::Picture: break;
+        case PictureWidget::Role::PaletteIcon: return QAccessible::Button;
+        case PictureWidget::Role::Cell: return QAccessible::Cell;
+        case PictureWidget::Role::ValueLabel: return QAccessible::StaticText;
+        case PictureWidget::Role::Picture: break;
         }
         return QAccessible::Graphic;
     }
@@ -56,38 +56,38 @@ private:
 
 QAccessibleInterface *flatImageAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(FlatImage::staticMetaObject.className()) && object && object->isWidgetType())
-        return new FlatImageAccessible(static_cast<FlatImage *>(object));
+    if (className == QLatin1String(PictureWidget::staticMetaObject.className()) && object && object->isWidgetType())
+        return new FlatImageAccessible(static_cast<PictureWidget *>(object));
     return nullptr;
 }
 
 } // namespace
 
-FlatImage::FlatImage(QWidget *parent)
+PictureWidget::PictureWidget(QWidget *parent)
     : QLabel(parent)
 {
     static const bool installed = (QAccessible::installFactory(flatImageAccessible), true);
     Q_UNUSED(installed);
 }
 
-void FlatImage::mousePressEvent(QMouseEvent *event)
+void PictureWidget::mousePressEvent(QMouseEvent *event)
 {
     emit mousePressed(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void FlatImage::mouseMoveEvent(QMouseEvent *event)
+void PictureWidget::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved(this, event->modifiers(), event->position().toPoint());
 }
 
-void FlatImage::mouseReleaseEvent(QMouseEvent *event)
+void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseReleased(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
 // The double-click handler runs first; the window system's press for the second
 // click follows it, as the press suppression of a drag expects.
-void FlatImage::mouseDoubleClickEvent(QMouseEvent *event)
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit doubleClicked(this);
     emit mousePressed(this, event->button(), event->modifiers(), event->position().toPoint());
@@ -97,7 +97,7 @@ void FlatImage::mouseDoubleClickEvent(QMouseEvent *event)
 
 namespace robomichi {
 
-void FlatImage::keyPressEvent(QKeyEvent *event)
+void PictureWidget::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
         emit editRequested(this);

@@ -9,11 +9,11 @@
 
 namespace robomichi {
 
-class FlatImage : public QLabel
+class PictureWidget : public QLabel
 {
     Q_OBJECT
 public:
-    explicit FlatImage(QWidget *parent = nullptr);
+    explicit PictureWidget(QWidget *parent = nullptr);
 
     int tag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
@@ -26,12 +26,12 @@ public:
     void setRole(Role role) { mRole = role; }
 
 signals:
-    void mousePressed(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void mouseMoved(robomichi::FlatImage *self, Qt::KeyboardModifiers mods, QPoint pos);
-    void mouseReleased(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void doubleClicked(robomichi::FlatImage *self);
+    void mousePressed(robomichi::PictureWidget *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseMoved(robomichi::PictureWidget *self, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseReleased(robomichi::PictureWidget *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void doubleClicked(robomichi::PictureWidget *self);
     // F2 while the control has the keyboard focus: edit what it shows.
-    void editRequested(robomichi::FlatImage *self);
+    void editRequested(robomichi::PictureWidget *self);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

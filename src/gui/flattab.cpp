@@ -1,4 +1,4 @@
-#include "flattab.h"
+#include "tabstrip.h"
 
 #include "listcolours.h"
 
@@ -51,7 +51,7 @@ QRect edges(int left, int top, int right, int bottom)
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TabAccessible(TFlatTab *strip, int tab) : mStrip(strip), mTab(tab) {}
+    TabAccessible(TabStrip *strip, int tab) : mStrip(strip), mTab(tab) {}
 
     bool isValid() const override { return mStrip && mTab < mStrip->tabs().size(); }
     QObject *object() const override { return nullptr; }
@@ -78,7 +78,7 @@ public:
         s.selectable = true;
         s.focusable = true;
         s.invisible = place < 0 || !mStrip->isVisible();
-        s.selected = place >= 0 && place == mStrip->TabIndex();
+        s.selected = place >= 0 && place == mStrip->tabIndex();
         s.focused = s.selected && mStrip->hasFocus();
         s.disabled = !mStrip->isEnabled();
         return s;
@@ -110,7 +110,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<TFlatTab> mStrip;
+    QPointer<TabStrip> mStrip;
     int mTab;
 };
 
@@ -119,7 +119,7 @@ private:
 class TabStripAccessible : public QAccessibleWidget
 {
 public:
-    explicit TabStripAccessible(TFlatTab *strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
+    explicit TabStripAccessible(TabStrip *strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
 
     ~TabStripAccessible() override
     {
@@ -151,7 +151,7 @@ public:
     QAccessibleInterface *focusChild() const override
     {
         if (strip()->hasFocus()) {
-            const int tab = strip()->SelectedTab();
+            const int tab = strip()->selectedTab();
             return tab < tabCount() ? tabInterface(tab) : nullptr;
         }
         return QAccessibleWidget::focusChild();
@@ -168,7 +168,7 @@ public:
     }
 
 private:
-    TFlatTab *strip() const { return static_cast<TFlatTab *>(widget()); }
+    TabStrip *strip() const { return static_cast<TabStrip *>(widget()); }
     int tabCount() const { return int(strip()->tabs().size()); }
 
     QAccessibleInterface *tabInterface(int tab) const
@@ -183,14 +183,14 @@ private:
 
 QAccessibleInterface *tabStripAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(TFlatTab::staticMetaObject.className()) && object && object->isWidgetType())
-        return new TabStripAccessible(static_cast<TFlatTab *>(object));
+    if (className == QLatin1String(TabStrip::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TabStripAccessible(static_cast<TabStrip *>(object));
     return nullptr;
 }
 
 } // namespace
 
-TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent)
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent)
 {
     static const bool installed = (QAccessible::installFactory(tabStripAccessible), true);
     Q_UNUSED(installed);
@@ -198,7 +198,7 @@ TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent)
     relayout();
 }
 
-QString TFlatTab::tabName(int tab) const
+QString TabStrip::tabName(int tab) const
 {
     if (tab < 0 || tab >= mTabs.size())
         return QString();
@@ -206,7 +206,7 @@ QString TFlatTab::tabName(int tab) const
     return mPosition == fpLeft ? QString(text).remove(QLatin1Char(' ')) : text;
 }
 
-int TFlatTab::placeOfTab(int tab) const
+int TabStrip::placeOfTab(int tab) const
 {
     if (tab < 0 || tab >= mTabs.size() || mHidden.count(tab))
         return -1;
@@ -217,7 +217,7 @@ int TFlatTab::placeOfTab(int tab) const
     return place;
 }
 
-void TFlatTab::setTabs(const QStringList &tabs)
+void TabStrip::setTabs(const QStringList &tabs)
 {
     mTabs.clear();
     for (const QString &t : tabs)
@@ -225,7 +225,7 @@ void TFlatTab::setTabs(const QStringList &tabs)
     relayout();
 }
 
-void TFlatTab::setTabIndex(int index)
+void TabStrip::setTabIndex(int index)
 {
     const int count = int(mTabs.size());
     if (index > count - 1)
@@ -233,10 +233,10 @@ void TFlatTab::setTabIndex(int index)
     if (index < 0)
         index = 0;
     mTabIndex = index;
-    emit OnChange();
+    emit tabIndexSet();
     update();
     // A screen reader follows the selected tab while the strip has the focus.
-    const int tab = SelectedTab();
+    const int tab = selectedTab();
     if (hasFocus() && tab < mTabs.size()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(tab);
@@ -244,43 +244,43 @@ void TFlatTab::setTabIndex(int index)
     }
 }
 
-void TFlatTab::setTabPosition(TabPosition p)
+void TabStrip::setTabPosition(TabPosition p)
 {
     mPosition = p;
     relayout();
 }
 
-void TFlatTab::setTabWidth(int w)
+void TabStrip::setTabWidth(int w)
 {
     mTabWidth = std::max(0, w);
     relayout();
 }
 
-void TFlatTab::setTabHeight(int h)
+void TabStrip::setTabHeight(int h)
 {
     mTabHeight = std::max(0, h);
     relayout();
 }
 
-void TFlatTab::setTabSpacing(int s)
+void TabStrip::setTabSpacing(int s)
 {
     mTabSpacing = std::max(0, s);
     relayout();
 }
 
-void TFlatTab::setBorderWidth(int w)
+void TabStrip::setBorderWidth(int w)
 {
     mBorderWidth = w;
     relayout();
 }
 
-void TFlatTab::setColor(const QColor &c)
+void TabStrip::setColor(const QColor &c)
 {
     mColor = c;
     update();
 }
 
-void TFlatTab::setColor(int index, const QColor &c)
+void TabStrip::setColor(int index, const QColor &c)
 {
     if (index == 0)
         mColorBorder = c;
@@ -289,25 +289,25 @@ void TFlatTab::setColor(int index, const QColor &c)
     update();
 }
 
-int TFlatTab::SelectedTab() const
+int TabStrip::selectedTab() const
 {
     const int tab = tabInPlace(mTabIndex);
     return tab >= 0 ? tab : int(mTabs.size());
 }
 
-void TFlatTab::HideTab(int tab)
+void TabStrip::hideTab(int tab)
 {
     mHidden.insert(tab);
     update();
 }
 
-void TFlatTab::ShowTab(int tab)
+void TabStrip::showTab(int tab)
 {
     mHidden.erase(tab);
     update();
 }
 
-void TFlatTab::addPage(QWidget *page)
+void TabStrip::addPage(QWidget *page)
 {
     if (!page || pages().contains(page))
         return;
@@ -316,7 +316,7 @@ void TFlatTab::addPage(QWidget *page)
     page->setGeometry(pageArea());
 }
 
-QList<QWidget *> TFlatTab::pages() const
+QList<QWidget *> TabStrip::pages() const
 {
     QList<QWidget *> list;
     for (const QPointer<QWidget> &page : mPages)
@@ -325,7 +325,7 @@ QList<QWidget *> TFlatTab::pages() const
     return list;
 }
 
-QRect TFlatTab::pageArea() const
+QRect TabStrip::pageArea() const
 {
     const int m = 1 + mBorderWidth;
     int left = m, top = m, right = width() - m, bottom = height() - m;
@@ -343,12 +343,12 @@ QRect TFlatTab::pageArea() const
     return edges(left, top, right, bottom);
 }
 
-QRect TFlatTab::tabPlace(int place) const
+QRect TabStrip::tabPlace(int place) const
 {
     return place >= 0 && place < places().size() ? places()[place] : QRect();
 }
 
-int TFlatTab::visibleTabCount() const
+int TabStrip::visibleTabCount() const
 {
     int visible = 0;
     for (int t = 0; t < mTabs.size(); ++t)
@@ -357,7 +357,7 @@ int TFlatTab::visibleTabCount() const
     return visible;
 }
 
-int TFlatTab::tabInPlace(int place) const
+int TabStrip::tabInPlace(int place) const
 {
     if (place < 0)
         return -1;
@@ -371,7 +371,7 @@ int TFlatTab::tabInPlace(int place) const
     return -1;
 }
 
-int TFlatTab::ansiLength(const QString &text)
+int TabStrip::ansiLength(const QString &text)
 {
     int length = 0;
     for (const char32_t c : text.toUcs4()) {
@@ -381,7 +381,7 @@ int TFlatTab::ansiLength(const QString &text)
     return length;
 }
 
-QList<QRect> TFlatTab::captionLines(int place) const
+QList<QRect> TabStrip::captionLines(int place) const
 {
     const int tab = tabInPlace(place);
     if (tab < 0 || place >= places().size())
@@ -407,7 +407,7 @@ QList<QRect> TFlatTab::captionLines(int place) const
     return lines;
 }
 
-void TFlatTab::paintEvent(QPaintEvent *)
+void TabStrip::paintEvent(QPaintEvent *)
 {
     if (width() <= 0 || height() <= 0)
         return;
@@ -426,7 +426,7 @@ void TFlatTab::paintEvent(QPaintEvent *)
     screen.drawPixmap(0, 0, buffer);
 }
 
-void TFlatTab::paintControl(QPainter &p) const
+void TabStrip::paintControl(QPainter &p) const
 {
     const int w = width();
     const int h = height();
@@ -466,7 +466,7 @@ void TFlatTab::paintControl(QPainter &p) const
         paintFocusMark(p);
 }
 
-void TFlatTab::paintFocusMark(QPainter &p) const
+void TabStrip::paintFocusMark(QPainter &p) const
 {
     if (mTabIndex < 0 || mTabIndex >= visibleTabCount() || mTabIndex >= places().size())
         return;
@@ -478,7 +478,7 @@ void TFlatTab::paintFocusMark(QPainter &p) const
     p.restore();
 }
 
-void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
+void TabStrip::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
 {
     const int w = width();
     const int h = height();
@@ -524,7 +524,7 @@ void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) cons
     }
 }
 
-void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
+void TabStrip::paintSelectedPlace(QPainter &p, int place) const
 {
     const QRect r = places()[place];
     const int left = r.left();
@@ -560,7 +560,7 @@ void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
     }
 }
 
-void TFlatTab::paintCaption(QPainter &p, int place) const
+void TabStrip::paintCaption(QPainter &p, int place) const
 {
     const int tab = tabInPlace(place);
     if (tab < 0)
@@ -593,12 +593,12 @@ void TFlatTab::paintCaption(QPainter &p, int place) const
     p.restore();
 }
 
-QColor TFlatTab::placeColor(int place) const
+QColor TabStrip::placeColor(int place) const
 {
     return place >= 0 && place < 3 ? kListColours[place] : mColorUnselected;
 }
 
-void TFlatTab::mousePressEvent(QMouseEvent *event)
+void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const int visible = std::min(visibleTabCount(), int(places().size()));
@@ -611,7 +611,7 @@ void TFlatTab::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void TFlatTab::keyPressEvent(QKeyEvent *event)
+void TabStrip::keyPressEvent(QKeyEvent *event)
 {
     const int last = visibleTabCount() - 1;
     int place = -1;
@@ -644,13 +644,13 @@ void TFlatTab::keyPressEvent(QKeyEvent *event)
         setTabIndex(place);
 }
 
-void TFlatTab::resizeEvent(QResizeEvent *event)
+void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
 }
 
-void TFlatTab::changeEvent(QEvent *event)
+void TabStrip::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -659,7 +659,7 @@ void TFlatTab::changeEvent(QEvent *event)
         update();
 }
 
-const QList<QRect> &TFlatTab::places() const
+const QList<QRect> &TabStrip::places() const
 {
     // Places on the bottom edge hang from the client bottom, which can change
     // without a resize event while the control is hidden.
@@ -668,7 +668,7 @@ const QList<QRect> &TFlatTab::places() const
     return mPlaces;
 }
 
-void TFlatTab::computePlaces() const
+void TabStrip::computePlaces() const
 {
     mPlaces.clear();
     mPlacesHeight = height();
@@ -688,7 +688,7 @@ void TFlatTab::computePlaces() const
     }
 }
 
-void TFlatTab::relayout()
+void TabStrip::relayout()
 {
     computePlaces();
     const QRect area = pageArea();

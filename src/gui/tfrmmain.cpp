@@ -1,17 +1,17 @@
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include "abortflag.h"
 #include "accessiblenames.h"
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "listcolours.h"
 #include "pictures.h"
 #include "positionpanel.h"
-#include "tfrmabout.h"
-#include "tfrmtext.h"
+#include "aboutbox.h"
+#include "listingwindow.h"
 #include "transfercommand.h"
 #include "uifont.h"
 #include "windowplacement.h"
@@ -83,7 +83,7 @@ QLabel *heading(QWidget *parent, const QString &text, int x, int y)
 
 } // namespace
 
-void TFrmMain::applyApplicationSetup(QApplication &app)
+void MainWindow::applyApplicationSetup(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("robomichi"));
     app.setApplicationDisplayName(QString());
@@ -92,7 +92,7 @@ void TFrmMain::applyApplicationSetup(QApplication &app)
     app.setFont(f);
 }
 
-TFrmMain::TFrmMain(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -108,40 +108,40 @@ TFrmMain::TFrmMain(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     mDoc.setTabIndexSource([this] {
-        return MenuDocument::TabIndexes{std::uint8_t(mFlatTab1->TabIndex() & 0xFF),
-                                        std::uint8_t(mFlatTab2->TabIndex() & 0xFF)};
+        return MenuDocument::TabIndexes{std::uint8_t(mPaletteTabs->tabIndex() & 0xFF),
+                                        std::uint8_t(mListTabs->tabIndex() & 0xFF)};
     });
 
     buildMenus();
 
     // Transfer position panel, left.
-    mFlatPanel3 = new TransferPositionPanel(mClient);
-    mFlatPanel3->setGeometry(6, 4, 218, 491);
+    mPositionPanel = new TransferPositionPanel(mClient);
+    mPositionPanel->setGeometry(6, 4, 218, 491);
 
     // Action palette: two pages on a tab strip with vertical tabs on its left.
-    mFlatTab1 = new TFlatTab(mClient);
-    mFlatTab1->setObjectName(QStringLiteral("FlatTab1"));
-    mFlatTab1->setFont(uiFont(14, true));
-    mFlatTab1->setTabPosition(TFlatTab::fpLeft);
-    mFlatTab1->setTabWidth(30);
-    mFlatTab1->setTabSpacing(1);
-    mFlatTab1->setGeometry(232, 4, 655, 242);
-    mFlatTab1->setTabs({QStringLiteral("基 本 動 作"), QStringLiteral("応 用 動 作")});
-    mFlatPanel1 = new QWidget;
-    mFlatPanel1->setObjectName(QStringLiteral("FlatPanel1"));
-    mFlatPanel2 = new QWidget;
-    mFlatPanel2->setObjectName(QStringLiteral("FlatPanel2"));
-    mFlatTab1->addPage(mFlatPanel1);
-    mFlatTab1->addPage(mFlatPanel2);
+    mPaletteTabs = new TabStrip(mClient);
+    mPaletteTabs->setObjectName(QStringLiteral("FlatTab1"));
+    mPaletteTabs->setFont(uiFont(14, true));
+    mPaletteTabs->setTabPosition(TabStrip::fpLeft);
+    mPaletteTabs->setTabWidth(30);
+    mPaletteTabs->setTabSpacing(1);
+    mPaletteTabs->setGeometry(232, 4, 655, 242);
+    mPaletteTabs->setTabs({QStringLiteral("基 本 動 作"), QStringLiteral("応 用 動 作")});
+    mBasicPage = new QWidget;
+    mBasicPage->setObjectName(QStringLiteral("FlatPanel1"));
+    mAppliedPage = new QWidget;
+    mAppliedPage->setObjectName(QStringLiteral("FlatPanel2"));
+    mPaletteTabs->addPage(mBasicPage);
+    mPaletteTabs->addPage(mAppliedPage);
 
     // List tabs with one scroll box per list.
-    mFlatTab2 = new TFlatTab(mClient);
-    mFlatTab2->setObjectName(QStringLiteral("FlatTab2"));
-    mFlatTab2->setFont(uiFont(14));
-    mFlatTab2->setTabPosition(TFlatTab::fpTop);
-    mFlatTab2->setTabHeight(20);
-    mFlatTab2->setGeometry(263, 261, 625, 237);
-    mFlatTab2->setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
+    mListTabs = new TabStrip(mClient);
+    mListTabs->setObjectName(QStringLiteral("FlatTab2"));
+    mListTabs->setFont(uiFont(14));
+    mListTabs->setTabPosition(TabStrip::fpTop);
+    mListTabs->setTabHeight(20);
+    mListTabs->setGeometry(263, 261, 625, 237);
+    mListTabs->setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
@@ -162,34 +162,34 @@ TFrmMain::TFrmMain(QWidget *parent)
         connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 [this, l](int position) { listScrolled(l, position); });
         mScrollBoxes[l] = box;
-        mFlatTab2->addPage(box);
+        mListTabs->addPage(box);
     }
 
-    mFlatScrollbar1 = new QScrollBar(Qt::Horizontal, mClient);
-    mFlatScrollbar1->setObjectName(QStringLiteral("FlatScrollbar1"));
-    mFlatScrollbar1->setGeometry(264, 480, 622, 17);
-    mFlatScrollbar1->setPageStep(30);
-    mFlatScrollbar1->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
-    connect(mFlatScrollbar1, &QScrollBar::valueChanged, this, &TFrmMain::FlatScrollbar1Scroll);
+    mListScrollBar = new QScrollBar(Qt::Horizontal, mClient);
+    mListScrollBar->setObjectName(QStringLiteral("FlatScrollbar1"));
+    mListScrollBar->setGeometry(264, 480, 622, 17);
+    mListScrollBar->setPageStep(30);
+    mListScrollBar->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
+    connect(mListScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollLists);
 
-    mFlatImage28 = new QLabel(mClient);
-    mFlatImage28->setObjectName(QStringLiteral("FlatImage28"));
-    mFlatImage29 = new QLabel(mClient);
-    mFlatImage29->setObjectName(QStringLiteral("FlatImage29"));
-    mFlatImage30 = new QLabel(mClient);
-    mFlatImage30->setObjectName(QStringLiteral("FlatImage30"));
-    mFlatImage30->setPixmap(Pictures::conditionHeader());
+    mRepeatLaneHeader = new QLabel(mClient);
+    mRepeatLaneHeader->setObjectName(QStringLiteral("FlatImage28"));
+    mActionLaneHeader = new QLabel(mClient);
+    mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
+    mConditionLaneHeader = new QLabel(mClient);
+    mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
+    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
 
     updateUndoCommand(false);
 
     // The palette's tab edge is shared by its two tabs.
-    mFlatTab1->setTabIndex(0);
-    mFlatTab2->setTabIndex(0);
-    const int tabHeight = (mFlatTab1->height() - mFlatTab1->tabSpacing()) / 2;
-    mFlatTab1->setTabHeight(tabHeight);
-    mFlatTab1->resize(mFlatTab1->width(), mFlatTab1->tabSpacing() + 2 * tabHeight + 1);
+    mPaletteTabs->setTabIndex(0);
+    mListTabs->setTabIndex(0);
+    const int tabHeight = (mPaletteTabs->height() - mPaletteTabs->tabSpacing()) / 2;
+    mPaletteTabs->setTabHeight(tabHeight);
+    mPaletteTabs->resize(mPaletteTabs->width(), mPaletteTabs->tabSpacing() + 2 * tabHeight + 1);
 
-    mFlatPanel2->hide();
+    mAppliedPage->hide();
     mScrollBoxes[0]->show();
     mScrollBoxes[1]->hide();
     mScrollBoxes[2]->hide();
@@ -202,28 +202,28 @@ TFrmMain::TFrmMain(QWidget *parent)
     // condition cells.
     // (Counted from the tab control and the scroll box: a scroll area's
     // viewport is only placed when the window is first laid out.)
-    const auto topInClient = [this](QWidget *w) { return mFlatTab2->y() + mScrollBoxes[0]->y() + w->y(); };
-    mFlatImage28->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
-    mFlatImage29->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
-    mFlatImage30->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
-    mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
-    mFlatImage29->setPixmap(Pictures::actionHeaderMain());
+    const auto topInClient = [this](QWidget *w) { return mListTabs->y() + mScrollBoxes[0]->y() + w->y(); };
+    mRepeatLaneHeader->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
+    mActionLaneHeader->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
+    mConditionLaneHeader->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
+    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
+    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
     nameLaneHeaders(0);
 
-    mFlatScrollbar1->raise();
+    mListScrollBar->raise();
     mCreating = false;
 
-    mFlatTab1->setColor(kPaletteColour);
-    mFlatTab1->setColor(1, kPaletteUnselected);
-    fillWith(mFlatPanel1, kPaletteColour);
-    fillWith(mFlatPanel2, kPaletteColour);
-    mFlatTab2->setColor(kListTabColour);
-    mFlatTab2->setColor(1, kListTabUnselected);
+    mPaletteTabs->setColor(kPaletteColour);
+    mPaletteTabs->setColor(1, kPaletteUnselected);
+    fillWith(mBasicPage, kPaletteColour);
+    fillWith(mAppliedPage, kPaletteColour);
+    mListTabs->setColor(kListTabColour);
+    mListTabs->setColor(1, kListTabUnselected);
 
-    connect(mFlatTab1, &TFlatTab::OnChange, this, &TFrmMain::FlatTab1Change);
-    connect(mFlatTab2, &TFlatTab::OnChange, this, &TFrmMain::FlatTab2Change);
-    connect(&mDoc, &MenuDocument::changed, this, &TFrmMain::syncFromMenu);
-    connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &TFrmMain::updateUndoCommand);
+    connect(mPaletteTabs, &TabStrip::tabIndexSet, this, &MainWindow::showPalettePage);
+    connect(mListTabs, &TabStrip::tabIndexSet, this, &MainWindow::showSelectedList);
+    connect(&mDoc, &MenuDocument::changed, this, &MainWindow::syncFromMenu);
+    connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &MainWindow::updateUndoCommand);
 
     syncFromMenu();
 
@@ -236,13 +236,13 @@ TFrmMain::TFrmMain(QWidget *parent)
     placeWindow(*this, nullptr, WindowPlace::Centred);
 }
 
-TFrmMain::~TFrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TFrmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto add = [this](QMenu *menu, const QString &text, const char *name, void (TFrmMain::*slot)()) {
+    auto add = [this](QMenu *menu, const QString &text, const char *name, void (MainWindow::*slot)()) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, slot);
@@ -250,66 +250,66 @@ void TFrmMain::buildMenus()
     };
     QMenu *file = bar->addMenu(QStringLiteral("ファイル (&F) "));
     file->setObjectName(QStringLiteral("File1"));
-    mOpen1 = add(file, QStringLiteral("開く (&O)"), "Open1", &TFrmMain::Open1Click);
-    mClose1 = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &TFrmMain::Close1Click);
+    mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
+    mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
     file->addSeparator();
-    mExit1 = add(file, QStringLiteral("終了 (&X)"), "Exit1", &TFrmMain::Exit1Click);
+    mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    mUndo1 = add(edit, QStringLiteral("元に戻す (&U)"), "Undo1", &TFrmMain::Undo1Click);
+    mUndoAction = add(edit, QStringLiteral("元に戻す (&U)"), "Undo1", &MainWindow::undo);
     edit->addSeparator();
-    mInitialMenu1 = add(edit, QStringLiteral("メニュー初期化 (&P)"), "InitialMenu1", &TFrmMain::InitialMenu1Click);
-    mInitialTime1 = add(edit, QStringLiteral("時間初期化(&T)"), "InitialTime1", &TFrmMain::InitialTime1Click);
+    mInitialMenuAction = add(edit, QStringLiteral("メニュー初期化 (&P)"), "InitialMenu1", &MainWindow::initialiseMenu);
+    mInitialTimesAction = add(edit, QStringLiteral("時間初期化(&T)"), "InitialTime1", &MainWindow::initialiseTimes);
     edit->addSeparator();
-    mextShow1 = add(edit, QStringLiteral("テキスト表示(&Z)"), "extShow1", &TFrmMain::extShow1Click);
+    mListingAction = add(edit, QStringLiteral("テキスト表示(&Z)"), "extShow1", &MainWindow::showListing);
 
     QMenu *run = bar->addMenu(QStringLiteral("実行 (&R)"));
     run->setObjectName(QStringLiteral("Run1"));
-    mDataSend1 = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &TFrmMain::DataSend1Click);
+    mSendAction = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &MainWindow::sendMenu);
 
     QMenu *help = bar->addMenu(QStringLiteral("ヘルプ (&H)"));
     help->setObjectName(QStringLiteral("Help1"));
-    mAbort1 = add(help, QStringLiteral("バージョン情報 (&A)"), "Abort1", &TFrmMain::Abort1Click);
+    mAboutAction = add(help, QStringLiteral("バージョン情報 (&A)"), "Abort1", &MainWindow::showAbout);
 }
 
-QList<QAction *> TFrmMain::menuCommands() const
+QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpen1, mClose1, mExit1, mUndo1, mInitialMenu1, mInitialTime1, mextShow1, mDataSend1, mAbort1};
+    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
 }
 
-void TFrmMain::buildPalette()
+void MainWindow::buildPalette()
 {
     const QFont captionFont = uiFont(12, true);
     const QCursor paletteCursor = Pictures::paletteCursor();
 
     auto icon = [&](QWidget *page, int n, int x, int y) {
-        auto *img = new FlatImage(page);
+        auto *img = new PictureWidget(page);
         img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
         const QPixmap pic = Pictures::paletteIcon(n);
         img->setPixmap(pic);
         img->setGeometry(x, y, pic.width(), pic.height());
         img->setCursor(paletteCursor);
         img->setTag(paletteCode(n));
-        img->setRole(FlatImage::Role::PaletteIcon);
+        img->setRole(PictureWidget::Role::PaletteIcon);
         img->setAccessibleDescription(codeDescription(paletteCode(n)));
         mPaletteIcons[n] = img;
         return img;
     };
 
     // Page 0: motions as a cross, the nine time presets, the nine light conditions.
-    heading(mFlatPanel1, QStringLiteral("動作"), 80, 16);
-    heading(mFlatPanel1, QStringLiteral("時間"), 272, 16);
-    heading(mFlatPanel1, QStringLiteral("光センサー"), 440, 16);
-    icon(mFlatPanel1, 1, 72, 40);
-    icon(mFlatPanel1, 2, 24, 104);
-    icon(mFlatPanel1, 3, 120, 104);
-    icon(mFlatPanel1, 4, 72, 168);
+    heading(mBasicPage, QStringLiteral("動作"), 80, 16);
+    heading(mBasicPage, QStringLiteral("時間"), 272, 16);
+    heading(mBasicPage, QStringLiteral("光センサー"), 440, 16);
+    icon(mBasicPage, 1, 72, 40);
+    icon(mBasicPage, 2, 24, 104);
+    icon(mBasicPage, 3, 120, 104);
+    icon(mBasicPage, 4, 72, 168);
     for (int k = 0; k < 9; ++k) {
         const int x = 192 + 64 * (k % 3);
         const int y = 40 + 64 * (k / 3);
-        FlatImage *img = icon(mFlatPanel1, 5 + k, x, y);
-        auto *caption = new QLabel(mFlatPanel1);
+        PictureWidget *img = icon(mBasicPage, 5 + k, x, y);
+        auto *caption = new QLabel(mBasicPage);
         caption->setObjectName(QStringLiteral("Label%1").arg(73 + k));
         caption->setFont(captionFont);
         setTextColour(caption, Qt::black);
@@ -317,21 +317,21 @@ void TFrmMain::buildPalette()
         caption->resize(31, caption->fontMetrics().height());
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
-        icon(mFlatPanel1, 14 + k, 384 + 64 * (k % 3), y);
+        icon(mBasicPage, 14 + k, 384 + 64 * (k % 3), y);
     }
 
     // Page 1: the repeat block, the sub-list calls and the touch sensor.
     const QRect frames[] = {{51, 66, 177, 97}, {243, 66, 177, 97}, {435, 66, 94, 97}};
     for (const QRect &r : frames) {
-        auto *f = new RoundFrame(mFlatPanel2);
+        auto *f = new RoundFrame(mAppliedPage);
         f->setGeometry(r);
     }
-    icon(mFlatPanel2, 24, 72, 87);
-    FlatImage *repeat = icon(mFlatPanel2, 23, 152, 87);
-    icon(mFlatPanel2, 26, 258, 87);
-    icon(mFlatPanel2, 25, 346, 87);
-    icon(mFlatPanel2, 27, 453, 87);
-    mRepeatCountLabel = new QLabel(mFlatPanel2);
+    icon(mAppliedPage, 24, 72, 87);
+    PictureWidget *repeat = icon(mAppliedPage, 23, 152, 87);
+    icon(mAppliedPage, 26, 258, 87);
+    icon(mAppliedPage, 25, 346, 87);
+    icon(mAppliedPage, 27, 453, 87);
+    mRepeatCountLabel = new QLabel(mAppliedPage);
     mRepeatCountLabel->setObjectName(QStringLiteral("Label154"));
     mRepeatCountLabel->setFont(captionFont);
     setTextColour(mRepeatCountLabel, Qt::white);
@@ -345,7 +345,7 @@ void TFrmMain::buildPalette()
     mRepeatCountLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TFrmMain::placeCaption(QWidget *c, const QWidget *i, int w, int h)
+void MainWindow::placeCaption(QWidget *c, const QWidget *i, int w, int h)
 {
     if (auto *label = qobject_cast<QLabel *>(c))
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -353,7 +353,7 @@ void TFrmMain::placeCaption(QWidget *c, const QWidget *i, int w, int h)
     c->move(i->x(), i->y() + i->height() + h - c->height() - 2);
 }
 
-void TFrmMain::buildGrid(int list)
+void MainWindow::buildGrid(int list)
 {
     QWidget *content = mScrollBoxes[list]->widget();
     const QFont labelFont = mPresetLabels[0]->font();
@@ -363,12 +363,12 @@ void TFrmMain::buildGrid(int list)
     int right = 0;
     int x = 10;
     for (int k = 0; k < cells; ++k) {
-        auto *rep = new FlatImage(content);
+        auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
         rep->setPixmap(smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
-        rep->setRole(FlatImage::Role::Cell);
+        rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
         right = std::max(right, rep->geometry().right() + 1);
 
@@ -385,26 +385,26 @@ void TFrmMain::buildGrid(int list)
             break;
         }
 
-        auto *act = new FlatImage(content);
+        auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
         act->setPixmap(largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
-        act->setRole(FlatImage::Role::Cell);
+        act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
 
-        auto *cond = new FlatImage(content);
+        auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         cond->setPixmap(largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
-        cond->setRole(FlatImage::Role::Cell);
+        cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
-        auto *value = new FlatImage(content);
+        auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
-        value->setRole(FlatImage::Role::ValueLabel);
+        value->setRole(PictureWidget::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
         value->resize(28, value->fontMetrics().height());
         value->hide();
@@ -439,7 +439,7 @@ void TFrmMain::buildGrid(int list)
     content->resize(right, 215);
 }
 
-FlatImage *TFrmMain::cell(int list, Lane lane, int step) const
+PictureWidget *MainWindow::cell(int list, Lane lane, int step) const
 {
     switch (lane) {
     case Lane::Repeat: return mRepeatCells[list][step];
@@ -449,7 +449,7 @@ FlatImage *TFrmMain::cell(int list, Lane lane, int step) const
     return mConditionCells[list][step];
 }
 
-QPixmap TFrmMain::cellPicture(Lane lane, CellCode code)
+QPixmap MainWindow::cellPicture(Lane lane, CellCode code)
 {
     const int cat = category(code);
     const int idx = codeIndex(code);
@@ -486,10 +486,10 @@ QPixmap TFrmMain::cellPicture(Lane lane, CellCode code)
     return Pictures::unknownLargeCell();
 }
 
-void TFrmMain::showCell(int list, Lane lane, int step, CellCode code)
+void MainWindow::showCell(int list, Lane lane, int step, CellCode code)
 {
     CellCode &shown = mShownCodes[list][int(lane) - 1][step];
-    FlatImage *c = cell(list, lane, step);
+    PictureWidget *c = cell(list, lane, step);
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
@@ -499,7 +499,7 @@ void TFrmMain::showCell(int list, Lane lane, int step, CellCode code)
 
 // Shows the document's menu: cell pictures (only where the code changed), value
 // labels, the preset captions and the repeat count caption.
-void TFrmMain::syncFromMenu()
+void MainWindow::syncFromMenu()
 {
     const Menu &m = mDoc.menu();
     for (int k = 0; k < kPresetCount; ++k)
@@ -512,7 +512,7 @@ void TFrmMain::syncFromMenu()
         for (int k = 0; k < stepCount(l); ++k) {
             showCell(l, Lane::Action, k, ml.action[k]);
             showCell(l, Lane::Condition, k, ml.condition[k]);
-            FlatImage *label = mValueLabels[l][k];
+            PictureWidget *label = mValueLabels[l][k];
             const ValueLabel &v = ml.labels[k];
             label->setTag(v.number);
             if (label->text() != v.caption)
@@ -527,11 +527,11 @@ void TFrmMain::syncFromMenu()
 // The names a screen reader reads follow the menu: an icon's or a cell's name
 // says what it holds and, for times and counts, the value shown. A palette
 // icon's tooltip says the same as its name.
-void TFrmMain::nameControls()
+void MainWindow::nameControls()
 {
     const Menu &m = mDoc.menu();
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        FlatImage *icon = mPaletteIcons[n];
+        PictureWidget *icon = mPaletteIcons[n];
         const QString name = paletteIconName(m, n);
         if (icon->accessibleName() != name) {
             icon->setAccessibleName(name);
@@ -549,17 +549,17 @@ void TFrmMain::nameControls()
     }
 }
 
-int TFrmMain::selectedList() const
+int MainWindow::selectedList() const
 {
-    return mFlatTab2->SelectedTab();
+    return mListTabs->selectedTab();
 }
 
-QPoint TFrmMain::valueLabelPosition(int list, int step) const
+QPoint MainWindow::valueLabelPosition(int list, int step) const
 {
     return mValueLabels[list][step]->pos();
 }
 
-void TFrmMain::refresh(bool afterUndo)
+void MainWindow::refresh(bool afterUndo)
 {
     mDoc.applyStaging();
     int palette = 0;
@@ -568,7 +568,7 @@ void TFrmMain::refresh(bool afterUndo)
         palette = mDoc.record(0).paletteTab;
         list = mDoc.record(0).listTab;
     } else if (mDoc.snapshotCount() >= 2) {
-        const TMenuSnapshot &newest = mDoc.record(mDoc.snapshotCount());
+        const MenuSnapshot &newest = mDoc.record(mDoc.snapshotCount());
         palette = newest.paletteTab;
         list = newest.listTab;
     }
@@ -577,89 +577,89 @@ void TFrmMain::refresh(bool afterUndo)
     // the palette on its first page and every list tab.
     if (palette != 0 && list != 0)
         palette = 0;
-    mFlatTab1->setTabIndex(palette);
-    mFlatTab2->setTabIndex(list);
+    mPaletteTabs->setTabIndex(palette);
+    mListTabs->setTabIndex(list);
 }
 
-void TFrmMain::FlatTab1Change()
+void MainWindow::showPalettePage()
 {
     if (mCreating)
         return;
-    const int p = mFlatTab1->SelectedTab();
-    mFlatPanel2->setVisible(p == 1);
-    mFlatPanel1->setVisible(p == 0);
+    const int p = mPaletteTabs->selectedTab();
+    mAppliedPage->setVisible(p == 1);
+    mBasicPage->setVisible(p == 0);
     if (p == 1) {
-        mFlatTab2->HideTab(1);
-        mFlatTab2->HideTab(2);
+        mListTabs->hideTab(1);
+        mListTabs->hideTab(2);
     } else if (p == 0) {
-        mFlatTab2->ShowTab(1);
-        mFlatTab2->ShowTab(2);
+        mListTabs->showTab(1);
+        mListTabs->showTab(2);
     }
 }
 
-void TFrmMain::FlatTab2Change()
+void MainWindow::showSelectedList()
 {
     if (mCreating)
         return;
-    const int n = mFlatTab2->SelectedTab();
+    const int n = mListTabs->selectedTab();
     if (n < 0 || n >= kListCount)
         return;
     for (int l = 0; l < kListCount; ++l)
         mScrollBoxes[l]->setVisible(l == n);
     mPaletteIcons[22]->setVisible(n == 0);
     updateScrollBar(n);
-    mFlatScrollbar1->setVisible(n == 0);
-    mFlatTab1->setTabIndex(0);
+    mListScrollBar->setVisible(n == 0);
+    mPaletteTabs->setTabIndex(0);
     if (n != 0) {
-        mFlatTab1->HideTab(1);
-        mFlatImage28->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
-        mFlatImage29->setPixmap(Pictures::actionHeaderSub());
+        mPaletteTabs->hideTab(1);
+        mRepeatLaneHeader->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
     } else {
-        mFlatTab1->ShowTab(1);
-        mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
-        mFlatImage29->setPixmap(Pictures::actionHeaderMain());
+        mPaletteTabs->showTab(1);
+        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
+        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
     }
     nameLaneHeaders(n);
 }
 
 // The lane headers read as their pictures do: the main list's lanes take the
 // repeat icons and the touch sensor, a sub-list's do not.
-void TFrmMain::nameLaneHeaders(int list)
+void MainWindow::nameLaneHeaders(int list)
 {
-    mFlatImage28->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
-    mFlatImage29->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
-    mFlatImage30->setAccessibleName(QStringLiteral(u"時間 光センサー"));
+    mRepeatLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
+    mActionLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
+    mConditionLaneHeader->setAccessibleName(QStringLiteral(u"時間 光センサー"));
 }
 
-void TFrmMain::updateScrollBar(int list)
+void MainWindow::updateScrollBar(int list)
 {
     QScrollArea *box = mScrollBoxes[list];
     const int range = box->widget()->width();
-    const QSignalBlocker block(mFlatScrollbar1);
-    mFlatScrollbar1->setMinimum(0);
-    mFlatScrollbar1->setMaximum(range - 570);
-    mFlatScrollbar1->setValue(box->horizontalScrollBar()->value());
+    const QSignalBlocker block(mListScrollBar);
+    mListScrollBar->setMinimum(0);
+    mListScrollBar->setMaximum(range - 570);
+    mListScrollBar->setValue(box->horizontalScrollBar()->value());
 }
 
-void TFrmMain::FlatScrollbar1Scroll(int position)
+void MainWindow::scrollLists(int position)
 {
     const int n = selectedList();
     if (n >= 0 && n < kListCount)
         mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
 }
 
-void TFrmMain::listScrolled(int list, int position)
+void MainWindow::listScrolled(int list, int position)
 {
-    if (!mFlatScrollbar1 || list != selectedList())
+    if (!mListScrollBar || list != selectedList())
         return;
     // The bar reaches 53 pixels further than the list can scroll; there the
     // list stands at its end, and the bar is not pulled back.
     const QScrollBar *own = mScrollBoxes[list]->horizontalScrollBar();
-    if (position != qBound(own->minimum(), mFlatScrollbar1->value(), own->maximum()))
-        mFlatScrollbar1->setValue(position);
+    if (position != qBound(own->minimum(), mListScrollBar->value(), own->maximum()))
+        mListScrollBar->setValue(position);
 }
 
-bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel) {
         for (QScrollArea *box : mScrollBoxes) {
@@ -673,12 +673,12 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFrmMain::updateUndoCommand(bool available)
+void MainWindow::updateUndoCommand(bool available)
 {
-    mUndo1->setEnabled(available);
+    mUndoAction->setEnabled(available);
 }
 
-void TFrmMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     const int n = selectedList();
@@ -686,31 +686,31 @@ void TFrmMain::showEvent(QShowEvent *event)
         updateScrollBar(n);
 }
 
-void TFrmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A running transfer polls this flag and stops at its next check.
     setAbortFlag(true);
     event->accept();
 }
 
-void TFrmMain::Open1Click() { FileCommands::Open1Click(*this); }
-void TFrmMain::Close1Click() { FileCommands::Close1Click(*this); }
-void TFrmMain::Exit1Click() { close(); }
+void MainWindow::openMenu() { FileCommands::openMenu(*this); }
+void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::exitProgram() { close(); }
 
-void TFrmMain::Undo1Click()
+void MainWindow::undo()
 {
     if (mDoc.undo())
         refresh(true);
 }
 
-void TFrmMain::InitialMenu1Click() { mDoc.initialiseMenu(); }
-void TFrmMain::InitialTime1Click() { mDoc.initialiseTimes(); }
-void TFrmMain::extShow1Click() { robomichi::extShow1Click(*this); }
-void TFrmMain::DataSend1Click() { mTransfer->DataSend1Click(); }
+void MainWindow::initialiseMenu() { mDoc.initialiseMenu(); }
+void MainWindow::initialiseTimes() { mDoc.initialiseTimes(); }
+void MainWindow::showListing() { robomichi::showListing(*this); }
+void MainWindow::sendMenu() { mTransfer->sendMenu(); }
 
-void TFrmMain::Abort1Click()
+void MainWindow::showAbout()
 {
-    TFrmAbout about(this);
+    AboutBox about(this);
     placeWindow(about, this, WindowPlace::Centred);
     about.exec();
 }

@@ -23,20 +23,20 @@ namespace robomichi {
 
 class CellMenu;
 class DragController;
-class FlatImage;
-class TFlatTab;
+class PictureWidget;
+class TabStrip;
 class TransferCommand;
 class TransferPositionPanel;
 
-class TFrmMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 901;
     static constexpr int kClientHeight = 507;
 
-    explicit TFrmMain(QWidget *parent = nullptr);
-    ~TFrmMain() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Application-wide set-up done once before the window is created: the empty
     // application title, the font with its Japanese fallbacks.
@@ -50,25 +50,25 @@ public:
     QWidget *client() const { return mClient; }
 
     // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step.
-    FlatImage *cell(int list, Lane lane, int step) const;
-    FlatImage *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
+    PictureWidget *cell(int list, Lane lane, int step) const;
+    PictureWidget *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
     QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
     QFrame *dropFrame(int list) const { return mDropFrames[list]; }
     QScrollArea *scrollBox(int list) const { return mScrollBoxes[list]; }
-    FlatImage *paletteIcon(int n) const { return mPaletteIcons[n]; }   // 1..27
+    PictureWidget *paletteIcon(int n) const { return mPaletteIcons[n]; }   // 1..27
     QLabel *presetLabel(int k) const { return mPresetLabels[k]; }      // Label73..Label81
     QLabel *repeatCountLabel() const { return mRepeatCountLabel; }     // Label154
-    TFlatTab *paletteTabs() const { return mFlatTab1; }
-    TFlatTab *listTabs() const { return mFlatTab2; }
-    QScrollBar *mainScrollBar() const { return mFlatScrollbar1; }
-    TransferPositionPanel *positionPanel() const { return mFlatPanel3; }
+    TabStrip *paletteTabs() const { return mPaletteTabs; }
+    TabStrip *listTabs() const { return mListTabs; }
+    QScrollBar *mainScrollBar() const { return mListScrollBar; }
+    TransferPositionPanel *positionPanel() const { return mPositionPanel; }
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
-    QAction *undoAction() const { return mUndo1; }
+    QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
-    // The list whose tab is selected (SelectedTab of the list tabs).
+    // The list whose tab is selected (selectedTab of the list tabs).
     int selectedList() const;
 
     // The picture a cell of the lane shows for a code; a code with no picture
@@ -87,18 +87,18 @@ public:
     QPoint valueLabelPosition(int list, int step) const;
 
 public slots:
-    void Open1Click();
-    void Close1Click();
-    void Exit1Click();
-    void Undo1Click();
-    void InitialMenu1Click();
-    void InitialTime1Click();
-    void extShow1Click();
-    void DataSend1Click();
-    void Abort1Click();
-    void FlatTab1Change();
-    void FlatTab2Change();
-    void FlatScrollbar1Scroll(int position);
+    void openMenu();
+    void saveAs();
+    void exitProgram();
+    void undo();
+    void initialiseMenu();
+    void initialiseTimes();
+    void showListing();
+    void sendMenu();
+    void showAbout();
+    void showPalettePage();
+    void showSelectedList();
+    void scrollLists(int position);
 
 protected:
     void showEvent(QShowEvent *event) override;   // FormShow
@@ -119,39 +119,39 @@ private:
 
     MenuDocument mDoc;
     QWidget *mClient = nullptr;
-    TFlatTab *mFlatTab1 = nullptr;
-    TFlatTab *mFlatTab2 = nullptr;
-    QWidget *mFlatPanel1 = nullptr;
-    QWidget *mFlatPanel2 = nullptr;
+    TabStrip *mPaletteTabs = nullptr;
+    TabStrip *mListTabs = nullptr;
+    QWidget *mBasicPage = nullptr;
+    QWidget *mAppliedPage = nullptr;
     std::array<QScrollArea *, kListCount> mScrollBoxes{};
-    QScrollBar *mFlatScrollbar1 = nullptr;
-    QLabel *mFlatImage28 = nullptr;
-    QLabel *mFlatImage29 = nullptr;
-    QLabel *mFlatImage30 = nullptr;
-    TransferPositionPanel *mFlatPanel3 = nullptr;
-    std::array<FlatImage *, kPaletteIconCount + 1> mPaletteIcons{};
+    QScrollBar *mListScrollBar = nullptr;
+    QLabel *mRepeatLaneHeader = nullptr;
+    QLabel *mActionLaneHeader = nullptr;
+    QLabel *mConditionLaneHeader = nullptr;
+    TransferPositionPanel *mPositionPanel = nullptr;
+    std::array<PictureWidget *, kPaletteIconCount + 1> mPaletteIcons{};
     std::array<QLabel *, kPresetCount> mPresetLabels{};
     QLabel *mRepeatCountLabel = nullptr;
 
-    std::array<std::array<FlatImage *, kMaxRepeatCells>, kListCount> mRepeatCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mActionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mConditionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mValueLabels{};
+    std::array<std::array<PictureWidget *, kMaxRepeatCells>, kListCount> mRepeatCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mActionCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mConditionCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mValueLabels{};
     std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
     std::array<QFrame *, kListCount> mDropFrames{};
     // What each cell shows, so a change of the menu repaints only what changed.
     std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
 
     QMenu *mMainMenu = nullptr;
-    QAction *mOpen1 = nullptr;
-    QAction *mClose1 = nullptr;
-    QAction *mExit1 = nullptr;
-    QAction *mUndo1 = nullptr;
-    QAction *mInitialMenu1 = nullptr;
-    QAction *mInitialTime1 = nullptr;
-    QAction *mextShow1 = nullptr;
-    QAction *mDataSend1 = nullptr;
-    QAction *mAbort1 = nullptr;
+    QAction *mOpenAction = nullptr;
+    QAction *mSaveAsAction = nullptr;
+    QAction *mExitAction = nullptr;
+    QAction *mUndoAction = nullptr;
+    QAction *mInitialMenuAction = nullptr;
+    QAction *mInitialTimesAction = nullptr;
+    QAction *mListingAction = nullptr;
+    QAction *mSendAction = nullptr;
+    QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;

@@ -3,15 +3,15 @@
 // digit panels and picture buttons carry their Japanese names, which follow
 // the menu; palette tooltips say the same as the names.
 
-#include "flatimage.h"
-#include "flattab.h"
-#include "tfrmabout.h"
-#include "tfrmcyc.h"
-#include "tfrmmain.h"
-#include "tfrmmsg.h"
-#include "tfrmtext.h"
-#include "tfrmwarn.h"
-#include "ttimefrm.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
+#include "aboutbox.h"
+#include "repeatcountdialog.h"
+#include "mainwindow.h"
+#include "overwritequestion.h"
+#include "listingwindow.h"
+#include "transferinstructions.h"
+#include "timepresetdialog.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -111,12 +111,12 @@ private slots:
     void digitDialogs();
 
 private:
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
 void tst_Accessibility::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -146,17 +146,17 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
     if (!window.isEmpty()) {
         std::unique_ptr<QWidget> dialog;
         if (window == "TimeFrm")
-            dialog = std::make_unique<TTimeFrm>(mWin.get());
+            dialog = std::make_unique<TimePresetDialog>(mWin.get());
         else if (window == "FrmCyc")
-            dialog = std::make_unique<TFrmCyc>(mWin.get());
+            dialog = std::make_unique<RepeatCountDialog>(mWin.get());
         else if (window == "FrmMsg")
-            dialog = std::make_unique<TFrmMsg>(mWin.get());
+            dialog = std::make_unique<OverwriteQuestion>(mWin.get());
         else if (window == "FrmWarn")
-            dialog = std::make_unique<TFrmWarn>(mWin.get());
+            dialog = std::make_unique<TransferInstructions>(mWin.get());
         else if (window == "FrmAbout")
-            dialog = std::make_unique<TFrmAbout>(mWin.get());
+            dialog = std::make_unique<AboutBox>(mWin.get());
         else
-            dialog = std::make_unique<TFrmText>(mWin.get());
+            dialog = std::make_unique<ListingWindow>(mWin.get());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QStringList unnamed;
@@ -181,7 +181,7 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
 void tst_Accessibility::paletteIconsAndTooltips()
 {
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        FlatImage *icon = mWin->paletteIcon(n);
+        PictureWidget *icon = mWin->paletteIcon(n);
         QAccessibleInterface *iface = access(icon);
         QCOMPARE(iface->role(), QAccessible::Button);
         QVERIFY(iface->state().focusable);
@@ -203,8 +203,8 @@ void tst_Accessibility::paletteIconsAndTooltips()
 
 void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
 {
-    FlatImage *action = mWin->cell(0, Lane::Action, 2);
-    FlatImage *condition = mWin->cell(1, Lane::Condition, 1);
+    PictureWidget *action = mWin->cell(0, Lane::Action, 2);
+    PictureWidget *condition = mWin->cell(1, Lane::Condition, 1);
     QCOMPARE(access(action)->role(), QAccessible::Cell);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
     QCOMPARE(nameOf(condition), QStringLiteral(u"サブメニュー 1 2 番 時間: 空き"));
@@ -220,7 +220,7 @@ void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
     mWin->document().pushSnapshot();
     mWin->document().setPresetTime(0, 35);
     QCOMPARE(nameOf(mWin->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 3.5 秒"));
-    mWin->Undo1Click();
+    mWin->undo();
     QCOMPARE(nameOf(mWin->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
     mWin->document().eraseCell(0, Lane::Action, 2);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
@@ -252,8 +252,8 @@ void tst_Accessibility::tabs()
 
 void tst_Accessibility::digitDialogs()
 {
-    TTimeFrm time(mWin.get());
-    TFrmCyc count(mWin.get());
+    TimePresetDialog time(mWin.get());
+    RepeatCountDialog count(mWin.get());
     struct Expected {
         QDialog *dialog;
         QStringList panels;

@@ -1,5 +1,5 @@
-#include "tfrmcyc.h"
-#include "ttimefrm.h"
+#include "repeatcountdialog.h"
+#include "timepresetdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,7 +116,7 @@ void TestDigitDialogs::timeDialogControls()
         checked = true;
         click(d, "FlatSpeedButton7");
     });
-    QVERIFY(!EditPresetTime(mWindow, QStringLiteral("③時間設定"), value));
+    QVERIFY(!editPresetTime(mWindow, QStringLiteral("③時間設定"), value));
     QVERIFY(checked);
     QCOMPARE(value, 10);
     // Created for one use only.
@@ -155,7 +155,7 @@ void TestDigitDialogs::countDialogControls()
         checked = true;
         click(d, "FlatSpeedButton2");
     });
-    QVERIFY(!EditRepeatCount(mWindow, value));
+    QVERIFY(!editRepeatCount(mWindow, value));
     QVERIFY(checked);
     QCOMPARE(value, 5);
     QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
@@ -261,8 +261,8 @@ void TestDigitDialogs::editing()
     });
 
     int value = start;
-    const bool accepted = count ? EditRepeatCount(mWindow, value)
-                                : EditPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    const bool accepted = count ? editRepeatCount(mWindow, value)
+                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
     QCOMPARE(openedSeen, opened);
     QCOMPARE(shownSeen, shown);
     QCOMPARE(accepted, close == "ok");
@@ -339,8 +339,8 @@ void TestDigitDialogs::keyboard()
     });
 
     int value = start;
-    const bool accepted = count ? EditRepeatCount(mWindow, value)
-                                : EditPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    const bool accepted = count ? editRepeatCount(mWindow, value)
+                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
     QCOMPARE(firstFocus, panels[0]);
     QCOMPARE(shownSeen, shown);
     QCOMPARE(focusedSeen, focused);
