@@ -1,12 +1,13 @@
-#include "tfrmmain.h"
+#include "programsetup.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    robomichi::TFrmMain::applyApplicationSetup(app);
-    robomichi::TFrmMain window;
+    robomichi::setUpProgram(app);
+    robomichi::MainWindow window;
     window.show();
     return app.exec();
 }

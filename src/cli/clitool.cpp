@@ -7,6 +7,7 @@
 #include "listing.h"
 #include "menucheck.h"
 #include "menufile.h"
+#include "menufileopen.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -166,37 +167,36 @@ int CliTool::run(const QStringList &args)
 
 int CliTool::load(const QString &path, Loaded &loaded, bool verdictToOutput)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        printError(QStringLiteral("%1: no such file").arg(path));
-        return kExitFileError;
-    }
-    if (info.isDir()) {
-        printError(QStringLiteral("%1: is a folder, not a menu file").arg(path));
-        return kExitFileError;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString()));
-        return kExitFileError;
-    }
+    MenuFileOpen file(path);
+    const MenuFileOpen::Status status = file.read(loaded.record);
     loaded.size = file.size();
 
     QString refusal;
-    switch (ReadMenuFile(file, loaded.record)) {
-    case ReadResult::Ok:
+    switch (status) {
+    case MenuFileOpen::Status::Ok:
         applySnapshot(loaded.record, loaded.menu);
         return kExitOk;
-    case ReadResult::BadSignature:
+    case MenuFileOpen::Status::Missing:
+        printError(QStringLiteral("%1: no such file").arg(path));
+        return kExitFileError;
+    case MenuFileOpen::Status::NotRegular:
+        printError(QStringLiteral("%1: is %2, not a menu file").arg(path, MenuFileOpen::kindName(file.kind())));
+        return kExitFileError;
+    case MenuFileOpen::Status::CannotOpen:
+        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.reason()));
+        return kExitFileError;
+    case MenuFileOpen::Status::InUse:
+        printError(QStringLiteral("%1: cannot be opened: another program is using it").arg(path));
+        return kExitFileError;
+    case MenuFileOpen::Status::CannotRead:
+        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.reason()));
+        return kExitFileError;
+    case MenuFileOpen::Status::BadSignature:
         refusal = QStringLiteral("not a menu file (it does not begin with \"%1\")").arg(QLatin1String(kMenuSignature));
         break;
-    case ReadResult::Short:
+    case MenuFileOpen::Status::Short:
         refusal = QStringLiteral("a short menu file: %1 of %2 bytes").arg(loaded.size).arg(kMenuFileSize);
         break;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-        return kExitFileError;
     }
     if (verdictToOutput)
         print(QStringLiteral("%1: refused: %2\n").arg(path, refusal));
@@ -210,7 +210,7 @@ int CliTool::list(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    print(FillMenuText(EncodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    print(fillMenuText(encodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return kExitOk;
 }
 
@@ -219,11 +219,11 @@ int CliTool::encode(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    TransferStrings s = EncodeMenu(l.menu);
+    TransferStrings s = encodeMenu(l.menu);
     const qsizetype gaugeMaximum = progressMaximum(s);
-    AddChecksum(s.main);
-    AddChecksum(s.sub1);
-    AddChecksum(s.sub2);
+    addChecksum(s.main);
+    addChecksum(s.sub1);
+    addChecksum(s.sub2);
     const bool nothing = s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
 
     QString text;
@@ -272,10 +272,10 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    TransferStrings s = EncodeMenu(l.menu);
-    AddChecksum(s.main);
-    AddChecksum(s.sub1);
-    AddChecksum(s.sub2);
+    TransferStrings s = encodeMenu(l.menu);
+    addChecksum(s.main);
+    addChecksum(s.sub1);
+    addChecksum(s.sub2);
 
     // Every phase exactly 40 ms and the pre-roll no time: the sequence as the
     // robot should see it, independent of how fast a machine pumps messages.
@@ -290,7 +290,7 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
         // does: down when the transfer starts, and put down again after it.
         setAbortFlag(false);
         FlashLink link(port);
-        link.SendMenu(s.main, s.sub1, s.sub2);
+        link.sendMenu(s.main, s.sub1, s.sub2);
         setAbortFlag(false);
     }
     const LightTrace trace(port, port.nowNs());

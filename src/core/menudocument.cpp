@@ -22,20 +22,80 @@ void MenuDocument::pushSnapshot()
     emit undoAvailableChanged(true);
 }
 
-bool MenuDocument::undo()
-{
-    if (mCount == 0)
-        return false;
-    --mCount;
-    mRecords[0] = mRecords[mCount + 1];
-    emit undoAvailableChanged(mCount > 0);
-    return true;
-}
-
 void MenuDocument::applyStaging()
 {
     applySnapshot(mRecords[0], mMenu);
     emit changed();
+}
+
+// The applied palette page and the sub-lists exclude each other; a record
+// holding both (never written by this program) shows the stored list with the
+// palette on its first page.
+MenuDocument::TabIndexes MenuDocument::shownTabs(TabIndexes stored)
+{
+    if (stored.palette != 0 && stored.list != 0)
+        stored.palette = 0;
+    return stored;
+}
+
+std::optional<MenuDocument::TabIndexes> MenuDocument::undo()
+{
+    if (mCount == 0)
+        return std::nullopt;
+    --mCount;
+    mRecords[0] = mRecords[mCount + 1];
+    applyStaging();
+    emit undoAvailableChanged(mCount > 0);
+    if (mCount < 2)
+        return TabIndexes{};
+    const MenuSnapshot &newest = mRecords[mCount];
+    return shownTabs({newest.paletteTab, newest.listTab});
+}
+
+ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
+{
+    // The reader fills the staging record only from a whole menu file, so a
+    // refused file leaves the menu, the record and the history as they were.
+    const ReadResult result = readMenuFile(in, mRecords[0]);
+    if (result == ReadResult::Ok) {
+        applyStaging();
+        if (tabs)
+            *tabs = shownTabs({mRecords[0].paletteTab, mRecords[0].listTab});
+    }
+    return result;
+}
+
+MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *tabs)
+{
+    MenuSnapshot record = mRecords[0];
+    const MenuFileOpen::Status status = file.read(record);
+    if (status == MenuFileOpen::Status::Ok) {
+        const TabIndexes shown = loadRecord(record);
+        if (tabs)
+            *tabs = shown;
+    }
+    return status;
+}
+
+MenuDocument::TabIndexes MenuDocument::loadRecord(const MenuSnapshot &record)
+{
+    mRecords[0] = record;
+    applyStaging();
+    return shownTabs({record.paletteTab, record.listTab});
+}
+
+MenuSnapshot MenuDocument::recordToSave(TabIndexes tabs,
+                                         const std::function<QPoint(int, int)> &labelPosition) const
+{
+    MenuSnapshot record = makeSnapshot(mMenu, tabs.palette, tabs.list);
+    for (int l = 0; l < kListCount; ++l) {
+        for (int k = 0; k < stepCount(l); ++k) {
+            const QPoint at = labelPosition(l, k);
+            std::int32_t &word = record.lists[l].numbers[k];
+            word = packValueLabelWord(word, at.x(), at.y());
+        }
+    }
+    return record;
 }
 
 void MenuDocument::dropIcon(const DropTarget &target, CellCode dragged)
@@ -73,6 +133,12 @@ void MenuDocument::insertStep(int list, Lane lane, int cell)
     emit changed();
 }
 
+void MenuDocument::recordUnplacedCommand()
+{
+    pushSnapshot();
+    emit changed();
+}
+
 void MenuDocument::initialiseMenu()
 {
     pushSnapshot();
@@ -87,19 +153,35 @@ void MenuDocument::initialiseTimes()
     emit changed();
 }
 
+void MenuDocument::editPresetTime(int k, const AskValue &ask)
+{
+    pushSnapshot();
+    if (k < 0 || k >= kPresetCount)
+        return;
+    if (const std::optional<std::int32_t> time = ask(mMenu.presets[k]))
+        setPresetTime(k, *time);
+}
+
+void MenuDocument::editRepeatCount(const AskValue &ask)
+{
+    pushSnapshot();
+    if (const std::optional<std::int32_t> count = ask(mMenu.repeatCount))
+        setRepeatCount(*count);
+}
+
 void MenuDocument::setPresetTime(int k, std::int32_t time)
 {
     if (k < 0 || k >= kPresetCount)
         return;
     mMenu.presets[k] = time;
-    ApplyPresetTime(mMenu, k, time);
+    applyPresetTime(mMenu, k, time);
     emit changed();
 }
 
 void MenuDocument::setRepeatCount(std::int32_t count)
 {
     mMenu.repeatCount = count;
-    ApplyRepeatCount(mMenu, count);
+    applyRepeatCount(mMenu, count);
     emit changed();
 }
 

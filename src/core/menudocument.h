@@ -3,17 +3,24 @@
 // either. Every editing verb pushes one snapshot first (also when it then finds
 // nothing to do) and emits changed() afterwards; the windows only show the menu.
 //
-// The history is the window's eleven fixed TMenuSnapshot records: record 0 is the
+// The history is the window's eleven fixed MenuSnapshot records: record 0 is the
 // staging record that Open and Undo fill, records 1..count the snapshots, oldest
 // first. Nothing is allocated on a push; a push when full drops the oldest.
 
 #include "menu.h"
 #include "placement.h"
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
+#include "menufile.h"
+#include "menufileopen.h"
+
+#include <QPoint>
 
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
+
+class QIODevice;
 
 namespace robomichi {
 
@@ -23,7 +30,11 @@ class MenuDocument : public QObject
 public:
     static constexpr int kHistorySize = 10;
 
-    struct TabIndexes { std::uint8_t palette = 0; std::uint8_t list = 0; };
+    struct TabIndexes {
+        std::uint8_t palette = 0;
+        std::uint8_t list = 0;
+        bool operator==(const TabIndexes &) const = default;
+    };
 
     explicit MenuDocument(QObject *parent = nullptr);
 
@@ -34,39 +45,73 @@ public:
     void setTabIndexSource(std::function<TabIndexes()> source) { mTabSource = std::move(source); }
 
     // Undo history.
-    void pushSnapshot();
     int snapshotCount() const { return mCount; }
     bool canUndo() const { return mCount > 0; }
-    // Lowers the count and copies the newest snapshot into the staging record;
-    // false (and nothing changes) when the history is empty. The caller shows
-    // the staging record with applyStaging().
-    bool undo();
-    const TMenuSnapshot &record(int i) const { return mRecords[i]; }
-    TMenuSnapshot &staging() { return mRecords[0]; }
-    // Shows the staging record in the menu (presets, count, cells, value labels).
-    void applyStaging();
+    const MenuSnapshot &record(int i) const { return mRecords[i]; }
+    // The staging record: what Open and Undo showed last (read-only; only the
+    // verbs below fill it).
+    const MenuSnapshot &staging() const { return mRecords[0]; }
 
-    // Editing verbs; each pushes one snapshot first.
-    void dropIcon(const DropTarget &target, CellCode dragged);
+    // Takes the newest snapshot back: lowers the count, copies that snapshot
+    // into the staging record and shows it. Returns the tabs the window selects:
+    // those of the newest snapshot still held when two or more are left, else
+    // the first palette page and the main list. Nothing when the history is
+    // empty (and nothing changes).
+    std::optional<TabIndexes> undo();
+
+    // Open: reads a menu file into the staging record and shows it, leaving the
+    // history alone. On anything but ReadResult::Ok the menu, the staging record
+    // and the history stay as they were. On Ok, *tabs (if given) receives the
+    // tabs the window selects.
+    ReadResult loadMenuFile(QIODevice &in, TabIndexes *tabs = nullptr);
+    // The same from a named file, opened by the one open policy (regular files
+    // only, never waiting, locked while read).
+    MenuFileOpen::Status loadMenuFile(MenuFileOpen &file, TabIndexes *tabs = nullptr);
+    // Shows a whole record as Open shows a file's record, history untouched;
+    // returns the tabs the window selects.
+    TabIndexes loadRecord(const MenuSnapshot &record);
+
+    // The record Save As writes: the menu, the tab selections and, in each value
+    // label word, the label's place in its list as labelPosition(list, step)
+    // gives it.
+    MenuSnapshot recordToSave(TabIndexes tabs,
+                               const std::function<QPoint(int list, int step)> &labelPosition) const;
+
+    // Editing verbs; each records one undo level first (also when it then finds
+    // nothing to do) and emits changed() afterwards.
+    void dropIcon(const DropTarget &target, CellCode dragged);  // nothing without a target
     void eraseCell(int list, Lane lane, int cell);
     void deleteStep(int list, Lane lane, int cell);
     void insertStep(int list, Lane lane, int cell);
+    // A cell menu command on a control that is no cell of any list: the level
+    // is recorded all the same.
+    void recordUnplacedCommand();
     void initialiseMenu();
     void initialiseTimes();
-    // Dialog results: no snapshot here, the dialog commands push before opening.
+    // The time preset and repeat count dialogs: the level is recorded before
+    // ask() runs (so a cancelled dialog leaves one), ask() gets the current
+    // value and returns the new one, or nothing when the dialog was cancelled.
+    using AskValue = std::function<std::optional<std::int32_t>(std::int32_t current)>;
+    void editPresetTime(int k, const AskValue &ask);
+    void editRepeatCount(const AskValue &ask);
+
+    // Replace the menu, or one preset time or the repeat count (with the value
+    // labels that show it), without touching the history (tests, tools).
+    void setMenu(const Menu &menu);
     void setPresetTime(int k, std::int32_t time);
     void setRepeatCount(std::int32_t count);
-
-    // Replaces the whole menu without touching the history (tests, tools).
-    void setMenu(const Menu &menu);
 
 signals:
     void changed();
     void undoAvailableChanged(bool available);
 
 private:
+    void pushSnapshot();
+    void applyStaging();
+    static TabIndexes shownTabs(TabIndexes stored);
+
     Menu mMenu;
-    std::array<TMenuSnapshot, kHistorySize + 1> mRecords{};
+    std::array<MenuSnapshot, kHistorySize + 1> mRecords{};
     std::uint8_t mCount = 0;
     std::function<TabIndexes()> mTabSource;
 };

@@ -327,13 +327,13 @@ void DragController::endCursor()
 
 void DragController::openTimePresetDialog(PictureWidget *sender)
 {
-    editPresetTime(sender);
+    runPresetTimeCommand(sender);
     mSuppressPress = true;
 }
 
 void DragController::openRepeatCountDialog(PictureWidget *sender)
 {
-    editRepeatCount(sender);
+    runRepeatCountCommand(sender);
     mSuppressPress = true;
 }
 
@@ -342,30 +342,32 @@ void DragController::editFromKeyboard(PictureWidget *icon)
     if (mDragging)
         return;
     if (category(icon->tag()) == kCatRepeat)
-        editRepeatCount(icon);
+        runRepeatCountCommand(icon);
     else if (category(icon->tag()) == kCatTimePreset)
-        editPresetTime(icon);
+        runPresetTimeCommand(icon);
 }
 
-void DragController::editPresetTime(PictureWidget *sender)
+void DragController::runPresetTimeCommand(PictureWidget *sender)
 {
-    mWindow.document().pushSnapshot();
-    paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     const int k = codeIndex(sender->tag());
-    if (k < kPresetCount) {
-        int time = mWindow.menu().presets[k];
-        if (editPresetTime(&mWindow, kPresetTitles[k], time))
-            mWindow.document().setPresetTime(k, time);
-    }
+    mWindow.document().editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
+        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        int time = current;
+        if (!editPresetTime(&mWindow, kPresetTitles[k], time))
+            return std::nullopt;
+        return time;
+    });
 }
 
-void DragController::editRepeatCount(PictureWidget *sender)
+void DragController::runRepeatCountCommand(PictureWidget *sender)
 {
-    mWindow.document().pushSnapshot();
-    paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    int count = mWindow.menu().repeatCount;
-    if (editRepeatCount(&mWindow, count))
-        mWindow.document().setRepeatCount(count);
+    mWindow.document().editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
+        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        int count = current;
+        if (!editRepeatCount(&mWindow, count))
+            return std::nullopt;
+        return count;
+    });
 }
 
 } // namespace robomichi

@@ -72,8 +72,10 @@ protected:
 
 private:
     void buildDragImage();
-    void editPresetTime(PictureWidget *icon);
-    void editRepeatCount(PictureWidget *icon);
+    // The commands behind the double click and F2: one undo level, the
+    // dialog, the new value on OK.
+    void runPresetTimeCommand(PictureWidget *icon);
+    void runRepeatCountCommand(PictureWidget *icon);
     void endCursor();
 
     MainWindow &mWindow;

@@ -1,5 +1,6 @@
 #include "menudocument.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +67,11 @@ private slots:
     void commandWithoutStepStillPushes_data();
     void commandWithoutStepStillPushes();
     void dialogResults();
+    void dialogVerbs();
+    void undoSelectsTabs_data();
+    void undoSelectsTabs();
+    void loadKeepsHistory();
+    void refusedLoadChangesNothing();
 };
 
 void TestMenuDocument::dropThenUndo_data()
@@ -96,7 +102,6 @@ void TestMenuDocument::dropThenUndo()
     QVERIFY(doc.menu() != before);
 
     QVERIFY(doc.undo());
-    doc.applyStaging();
     QVERIFY(sameAsShown(doc.menu(), before));
     QCOMPARE(doc.snapshotCount(), 0);
     QVERIFY(!doc.canUndo());
@@ -119,7 +124,6 @@ void TestMenuDocument::elevenDropsElevenUndos()
 
     for (int k = 1; k <= 10; ++k) {
         QVERIFY(doc.undo());
-        doc.applyStaging();
         QVERIFY2(sameAsShown(doc.menu(), states[11 - k]), qPrintable(QString("undo %1").arg(k)));
         QCOMPARE(doc.canUndo(), k < 10);
     }
@@ -150,11 +154,11 @@ void TestMenuDocument::cancelledDialogLeavesOneLevel()
     doc.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode);
     const Menu before = doc.menu();
 
-    // The dialog commands push before opening; a cancel then changes nothing.
-    doc.pushSnapshot();
+    // The dialog commands record a level before opening; a cancel then changes
+    // nothing.
+    doc.editPresetTime(3, [](std::int32_t) { return std::optional<std::int32_t>(); });
     QCOMPARE(doc.snapshotCount(), 2);
     QVERIFY(doc.undo());
-    doc.applyStaging();
     QVERIFY(doc.menu() == before);
     QCOMPARE(doc.snapshotCount(), 1);
 }
@@ -198,6 +202,106 @@ void TestMenuDocument::dialogResults()
     QCOMPARE(doc.menu().repeatCount, 7);
     QCOMPARE(doc.menu().lists[1].labels[0], (ValueLabel{7, "007", true}));
     QCOMPARE(doc.menu().presets, (std::array<std::int32_t, 9>{10, 20, 125, 40, 50, 60, 70, 80, 90}));
+}
+
+void TestMenuDocument::dialogVerbs()
+{
+    MenuDocument doc;
+    doc.setMenu(sampleMenu());
+    std::int32_t seen = -1;
+    doc.editPresetTime(2, [&](std::int32_t current) {
+        seen = current;
+        return std::optional<std::int32_t>(125);
+    });
+    QCOMPARE(seen, 45);
+    QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
+    doc.editRepeatCount([&](std::int32_t current) {
+        seen = current;
+        return std::optional<std::int32_t>();
+    });
+    QCOMPARE(seen, 12);
+    QCOMPARE(doc.menu().repeatCount, 12);
+    QCOMPARE(doc.snapshotCount(), 2);
+    // A preset that does not exist asks nothing but keeps its level.
+    doc.editPresetTime(9, [](std::int32_t) -> std::optional<std::int32_t> {
+        QTest::qFail("asked for a preset that does not exist", __FILE__, __LINE__);
+        return 1;
+    });
+    QCOMPARE(doc.snapshotCount(), 3);
+}
+
+void TestMenuDocument::undoSelectsTabs_data()
+{
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("shownPalette");
+    QTest::addColumn<int>("shownList");
+    QTest::addRow("one level left: first page, main list") << 2 << 0 << 1 << 0 << 0;
+    QTest::addRow("none left") << 1 << 1 << 0 << 0 << 0;
+    QTest::addRow("two left: the newest held") << 3 << 0 << 2 << 0 << 2;
+    QTest::addRow("applied page held") << 3 << 1 << 0 << 1 << 0;
+    QTest::addRow("page and sub-list exclude each other") << 3 << 1 << 2 << 0 << 2;
+}
+
+void TestMenuDocument::undoSelectsTabs()
+{
+    QFETCH(int, pushes);
+    QFETCH(int, palette);
+    QFETCH(int, list);
+    QFETCH(int, shownPalette);
+    QFETCH(int, shownList);
+    MenuDocument doc;
+    doc.setTabIndexSource([&] {
+        return MenuDocument::TabIndexes{std::uint8_t(palette), std::uint8_t(list)};
+    });
+    for (int i = 0; i < pushes; ++i)
+        doc.initialiseTimes();
+    const auto tabs = doc.undo();
+    QVERIFY(tabs);
+    QCOMPARE(int(tabs->palette), shownPalette);
+    QCOMPARE(int(tabs->list), shownList);
+}
+
+void TestMenuDocument::loadKeepsHistory()
+{
+    MenuDocument doc;
+    doc.initialiseMenu();
+    QBuffer file;
+    file.setData([] {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        writeMenuFile(out, makeSnapshot(sampleMenu(), 0, 2));
+        return out.data();
+    }());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSignalSpy changed(&doc, &MenuDocument::changed);
+    MenuDocument::TabIndexes tabs;
+    QCOMPARE(doc.loadMenuFile(file, &tabs), ReadResult::Ok);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(sameAsShown(doc.menu(), sampleMenu()));
+    QCOMPARE(tabs, (MenuDocument::TabIndexes{0, 2}));
+    QCOMPARE(doc.snapshotCount(), 1);
+    QVERIFY(doc.undo());
+    QVERIFY(sameAsShown(doc.menu(), Menu{}));
+}
+
+void TestMenuDocument::refusedLoadChangesNothing()
+{
+    MenuDocument doc;
+    doc.setMenu(sampleMenu());
+    doc.initialiseTimes();
+    const MenuSnapshot staging = doc.staging();
+    const Menu before = doc.menu();
+    QBuffer file;
+    file.setData(QByteArray("Marlinox V1.0") + QByteArray(100, '\0'));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSignalSpy changed(&doc, &MenuDocument::changed);
+    QCOMPARE(doc.loadMenuFile(file), ReadResult::Short);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(doc.menu() == before);
+    QCOMPARE(doc.staging(), staging);
+    QCOMPARE(doc.snapshotCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMenuDocument)

@@ -3,11 +3,12 @@
 // existing file.
 
 #include "filecommands.h"
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "menufile.h"
-#include "tfrmmain.h"
-#include "tfrmmsg.h"
+#include "programsetup.h"
+#include "mainwindow.h"
+#include "overwritequestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,15 +20,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +92,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int width = 0;
 };
 
 void readBox(QMessageBox *box, Shown *shown)
@@ -98,6 +101,7 @@ void readBox(QMessageBox *box, Shown *shown)
     shown->text = box->text();
     shown->icon = box->icon();
     shown->buttons = int(box->buttons().size());
+    shown->width = box->width();
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -135,7 +139,7 @@ QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    WriteMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
+    writeMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
     return buffer.data();
 }
 
@@ -199,11 +203,14 @@ private slots:
     void openLeavesUndoHistoryAlone();
     void openRefusals_data();
     void openRefusals();
+    void openExistingNameWithoutExtension();
     void saveNewFileAndOpenItAgain();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void saveFailuresKeepOldFile_data();
     void saveFailuresKeepOldFile();
+    void saveInReadOnlyFolder_data();
+    void saveInReadOnlyFolder();
     void fileSizeLimitKeepsOldFile();
 
 private:
@@ -216,14 +223,14 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> mDir;
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
 void tst_FileCommands::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -237,11 +244,12 @@ void tst_FileCommands::cleanup()
 void tst_FileCommands::cancelChangesNothing()
 {
     mWin->document().setMenu(sampleMenu());
-    const TMenuSnapshot staging = mWin->document().staging();
+    const MenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
         ModalScript script;
-        QString title, filter, folder;
+        QString name, title, filter, folder;
         script.then<QFileDialog>([&](QFileDialog *d) {
+            name = d->objectName();
             title = d->windowTitle();
             filter = d->nameFilters().join(QLatin1Char(';'));
             folder = d->directory().absolutePath();
@@ -250,13 +258,14 @@ void tst_FileCommands::cancelChangesNothing()
         trigger(command);
         QVERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
-        QCOMPARE(title, QLatin1String(command) == QLatin1String("Open1") ? QStringLiteral("Open Data File")
-                                                                         : QStringLiteral("Data file Save"));
+        const bool open = QLatin1String(command) == QLatin1String("Open1");
+        QCOMPARE(name, open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+        QCOMPARE(title, open ? QStringLiteral("Open Data File") : QStringLiteral("Data file Save"));
         QCOMPARE(filter, QStringLiteral("data file (*.dat)"));
         QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
     }
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("SaveDialog1")));
+    // Each dialog lives for one use only.
+    QVERIFY(!mWin->findChild<QFileDialog *>());
     QCOMPARE(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -293,7 +302,7 @@ void tst_FileCommands::openShowsStoredMenu()
     QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
     QCOMPARE(mWin->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
     QCOMPARE(mWin->selectedList(), shownList);
-    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
     QCOMPARE(mWin->document().staging().paletteTab, std::uint8_t(paletteTab));
 }
 
@@ -302,14 +311,14 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
     writeFile(path(QStringLiteral("m.dat")), menuBytes(sampleMenu(), 0, 1));
     // Two edits: presets 1 = 10 -> 11 -> 12, a snapshot before each.
     for (int value : {11, 12}) {
-        mWin->document().pushSnapshot();
+        mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
         mWin->document().setMenu(m);
     }
-    const TMenuSnapshot newest = mWin->document().record(2);
+    const MenuSnapshot newest = mWin->document().record(2);
 
-    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("m.dat"))));
+    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("m.dat"))));
     QCOMPARE(mWin->menu().presets[0], 5);
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->document().record(2), newest);
@@ -339,6 +348,9 @@ void tst_FileCommands::openRefusals_data()
     QTest::addRow("held by another program") << "held.dat" << good << true
                                              << "他のプログラムがこのファイルを使用中です。" << true;
     QTest::addRow("a folder") << "box.dat" << QByteArray() << false << qt_error_string(EISDIR) << true;
+    // Opening a named pipe for reading would wait for a writer; it is refused
+    // without being opened.
+    QTest::addRow("a named pipe") << "pipe.dat" << QByteArray() << false << "名前付きパイプ" << true;
 }
 
 void tst_FileCommands::openRefusals()
@@ -354,24 +366,29 @@ void tst_FileCommands::openRefusals()
         writeFile(file, bytes);
     if (name == QLatin1String("box.dat"))
         QVERIFY(QDir().mkdir(file));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     std::unique_ptr<ForeignLock> lock;
     if (lockIt) {
         lock = std::make_unique<ForeignLock>(file);
         QVERIFY(lock->locked());
     }
     mWin->document().setMenu(sampleMenu());
-    mWin->document().pushSnapshot();
+    mWin->document().recordUnplacedCommand();
     mWin->listTabs()->setTabIndex(2);
-    const TMenuSnapshot staging = mWin->document().staging();
+    const MenuSnapshot staging = mWin->document().staging();
 
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::OpenMenuFile(*mWin, file));
+    QVERIFY(!FileCommands::openMenuFile(*mWin, file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
     QCOMPARE(shown.buttons, 1);
+    // Wide enough for a window manager to show the title beside its icon and
+    // buttons, also around the shortest message.
+    QVERIFY2(shown.width >= 200, qPrintable(QString::number(shown.width)));
     if (namesFile) {
         QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
@@ -383,6 +400,20 @@ void tst_FileCommands::openRefusals()
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 1);
     QCOMPARE(mWin->selectedList(), 2);
+}
+
+void tst_FileCommands::openExistingNameWithoutExtension()
+{
+    // The name as typed exists: that file is opened, not "plain.dat".
+    writeFile(path(QStringLiteral("plain")), menuBytes(sampleMenu(), 0, 1));
+    writeFile(path(QStringLiteral("plain.dat")), menuBytes(Menu{}, 0, 0));
+    ModalScript script;
+    choose(script, path(QStringLiteral("plain")));
+    trigger("Open1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+    compareStored(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->selectedList(), 1);
 }
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
@@ -413,7 +444,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     // Opened into a fresh menu, the same menu comes back.
     mWin->document().setMenu(Menu{});
     mWin->listTabs()->setTabIndex(0);
-    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("new.dat"))));
+    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->selectedList(), 1);
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -442,7 +473,7 @@ void tst_FileCommands::overwriteQuestion()
     choose(script, file);
     QString text, title, focus;
     QSize size;
-    script.then<TFrmMsg>([&](TFrmMsg *d) {
+    script.then<OverwriteQuestion>([&](OverwriteQuestion *d) {
         title = d->windowTitle();
         size = d->size();
         text = d->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
@@ -464,15 +495,15 @@ void tst_FileCommands::overwriteQuestion()
     QCOMPARE(size, QSize(491, 143));
     QCOMPARE(text, QStringLiteral("old.datは既に存在します。上書きしますか？"));
     QCOMPARE(focus, QStringLiteral("FlatButton1"));
-    QVERIFY(!TFrmMsg::current());
+    QVERIFY(!OverwriteQuestion::current());
 
     const QByteArray now = readFile(file);
     if (replaced) {
         QCOMPARE(now.size(), kMenuFileSize);
-        TMenuSnapshot loaded;
+        MenuSnapshot loaded;
         QBuffer in(const_cast<QByteArray *>(&now));
         in.open(QIODevice::ReadOnly);
-        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
         Menu shown;
         applySnapshot(loaded, shown);
         compareStored(shown, sampleMenu());
@@ -489,6 +520,7 @@ void tst_FileCommands::saveFailuresKeepOldFile_data()
     QTest::addRow("target is a folder") << "box.dat" << qt_error_string(EISDIR);
     QTest::addRow("held by another program") << "held.dat"
                                              << "他のプログラムがこのファイルを使用中です。";
+    QTest::addRow("target is a named pipe") << "pipe.dat" << "名前付きパイプ";
 }
 
 void tst_FileCommands::saveFailuresKeepOldFile()
@@ -504,13 +536,15 @@ void tst_FileCommands::saveFailuresKeepOldFile()
         writeFile(file, old);
         lock = std::make_unique<ForeignLock>(file);
         QVERIFY(lock->locked());
+    } else if (name == QLatin1String("pipe.dat")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
     mWin->document().setMenu(sampleMenu());
 
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::SaveMenuFile(*mWin, file));
+    QVERIFY(!FileCommands::saveMenuFile(*mWin, file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -519,10 +553,68 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     if (lock)
         QCOMPARE(readFile(file), old);
     QVERIFY(QFileInfo(file).isDir() == (name == QLatin1String("box.dat")));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(QFileInfo(file).isFile(), false);
     // Nothing half-written is left behind.
     const QStringList left = QDir(mDir->path()).entryList(QDir::Files);
     QCOMPARE(left, lock ? QStringList{QStringLiteral("held.dat")} : QStringList());
     QCOMPARE(mWin->menu(), sampleMenu());
+}
+
+void tst_FileCommands::saveInReadOnlyFolder_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addRow("writable file") << true;
+    QTest::addRow("read-only file") << false;
+}
+
+// The safe save needs a temporary file beside the target. In a folder the user
+// may not write, an existing file the user may write is written in place
+// instead, every write checked; a file the user may not write is refused with
+// the system's reason and stays as it was.
+void tst_FileCommands::saveInReadOnlyFolder()
+{
+    QFETCH(bool, fileWritable);
+    if (::geteuid() == 0)
+        QSKIP("runs as root, whom folder and file permissions do not stop");
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/m.dat");
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    Shown shown;
+    if (!fileWritable)
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    QCOMPARE(FileCommands::saveMenuFile(*mWin, file), fileWritable);
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    const QByteArray now = readFile(file);
+    if (fileWritable) {
+        QCOMPARE(now.size(), kMenuFileSize);
+        MenuSnapshot loaded;
+        QBuffer in(const_cast<QByteArray *>(&now));
+        in.open(QIODevice::ReadOnly);
+        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
+        Menu stored;
+        applySnapshot(loaded, stored);
+        compareStored(stored, sampleMenu());
+    } else {
+        QCOMPARE(shown.title, QStringLiteral("错误"));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
+        QCOMPARE(now, old);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("m.dat")});
 }
 
 void tst_FileCommands::fileSizeLimitKeepsOldFile()
@@ -535,13 +627,15 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does. The limit holds for the whole process, so the
     // save runs in a child, which reports the error box's text through a pipe.
+    // The child makes the program's own start-up set-up: a write past the limit
+    // must come back as an error, not end the process with SIGXFSZ.
     int fds[2];
     QCOMPARE(::pipe(fds), 0);
     const pid_t pid = ::fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
         ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        setUpProgram(*qApp);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 100;
@@ -550,7 +644,7 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
         ModalScript script;
         Shown shown;
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = FileCommands::SaveMenuFile(*mWin, file);
+        const bool saved = FileCommands::saveMenuFile(*mWin, file);
         const QByteArray text = shown.text.toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
             ::_exit(4);
@@ -564,7 +658,8 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     ::close(fds[0]);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
-    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
+                                               .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QCOMPARE(WEXITSTATUS(status), 0);
 
     const QString shown = QString::fromUtf8(text);

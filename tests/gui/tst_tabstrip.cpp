@@ -666,4 +666,4 @@ void TstFlatTab::ansiLength()
 }
 
 QTEST_MAIN(TstFlatTab)
-#include "tst_flattab.moc"
+#include "tst_tabstrip.moc"

@@ -1,10 +1,10 @@
 // The main window through its real widgets: layout, page and list switching,
 // the refresh of stored records and the undo command's tab rules.
 
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "pictures.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 using namespace robomichi;
 
-class tst_TFrmMain : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -56,35 +56,35 @@ private:
     // editing command does.
     void editPreset(int value)
     {
-        mWin->document().pushSnapshot();
+        mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
         mWin->document().setMenu(m);
     }
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
-void tst_TFrmMain::init()
+void tst_MainWindow::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
 
-void tst_TFrmMain::cleanup()
+void tst_MainWindow::cleanup()
 {
     mWin.reset();
 }
 
-void tst_TFrmMain::startState()
+void tst_MainWindow::startState()
 {
     QCOMPARE(mWin->windowTitle(), QStringLiteral("ロボミチ"));
     QCOMPARE(mWin->client()->size(), QSize(901, 507));
     QCOMPARE(mWin->minimumSize(), mWin->maximumSize());
     QVERIFY(!mWin->undoAction()->isEnabled());
     QCOMPARE(mWin->selectedList(), 0);
-    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
     for (int k = 0; k < 9; ++k)
         QCOMPARE(mWin->presetLabel(k)->text(), QString::asprintf("%d.0", k + 1));
     QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("005"));
@@ -94,18 +94,18 @@ void tst_TFrmMain::startState()
         QVERIFY(!mWin->valueLabel(0, k)->isVisible());
     }
     // The 25th repeat cell exists but lies under the end cover.
-    FlatImage *last = mWin->cell(0, Lane::Repeat, 24);
+    PictureWidget *last = mWin->cell(0, Lane::Repeat, 24);
     QLabel *cover = child<QLabel>(QStringLiteral("FlatImage46"));
     QVERIFY(cover->geometry().contains(last->geometry()));
     QVERIFY(cover->isVisible());
-    QCOMPARE(mWin->scrollBox(1)->findChildren<FlatImage *>(QRegularExpression("^MlxImg11")).size(), 8);
+    QCOMPARE(mWin->scrollBox(1)->findChildren<PictureWidget *>(QRegularExpression("^MlxImg11")).size(), 8);
     QVERIFY(!mWin->cell(1, Lane::Repeat, 0)->isVisible());
     // Every palette icon carries its code.
     QCOMPARE(mWin->paletteIcon(13)->tag(), 8 * 65536 + 90 * 256 + 0x28);
     QCOMPARE(mWin->paletteIcon(23)->tag(), 0x540);
 }
 
-void tst_TFrmMain::gridLayout_data()
+void tst_MainWindow::gridLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("pos");
@@ -118,14 +118,14 @@ void tst_TFrmMain::gridLayout_data()
     QTest::addRow("sub-list 2 action 7") << QStringLiteral("MlxImg227") << QPoint(31 + 71 * 7, 48);
 }
 
-void tst_TFrmMain::gridLayout()
+void tst_MainWindow::gridLayout()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, pos);
     QCOMPARE(child<QWidget>(name)->pos(), pos);
 }
 
-void tst_TFrmMain::scrollBarFollowsMainList()
+void tst_MainWindow::scrollBarFollowsMainList()
 {
     QScrollArea *box = mWin->scrollBox(0);
     QScrollBar *bar = mWin->mainScrollBar();
@@ -140,7 +140,7 @@ void tst_TFrmMain::scrollBarFollowsMainList()
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage29"))->y(), top);
 }
 
-void tst_TFrmMain::listScrollingMovesTheBar_data()
+void tst_MainWindow::listScrollingMovesTheBar_data()
 {
     QTest::addColumn<QPoint>("wheel");     // angle delta of one wheel turn; none: a key
     QTest::addColumn<int>("key");
@@ -159,7 +159,7 @@ void tst_TFrmMain::listScrollingMovesTheBar_data()
 // The bar below the lists is the only holder of their position: a list moved
 // by the wheel or by keys moves the bar to the same place, and a later move of
 // the bar carries on from there.
-void tst_TFrmMain::listScrollingMovesTheBar()
+void tst_MainWindow::listScrollingMovesTheBar()
 {
     QFETCH(QPoint, wheel);
     QFETCH(int, key);
@@ -191,7 +191,7 @@ void tst_TFrmMain::listScrollingMovesTheBar()
     QCOMPARE(own->value(), bar->value());
 }
 
-void tst_TFrmMain::listSwitching()
+void tst_MainWindow::listSwitching()
 {
     selectList(1);
     QCOMPARE(mWin->selectedList(), 1);
@@ -211,7 +211,7 @@ void tst_TFrmMain::listSwitching()
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage(), Pictures::repeatHeaderMain().toImage());
 }
 
-void tst_TFrmMain::paletteSwitching()
+void tst_MainWindow::paletteSwitching()
 {
     mWin->paletteTabs()->setTabIndex(1);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel2"))->isVisible());
@@ -226,7 +226,7 @@ void tst_TFrmMain::paletteSwitching()
     QVERIFY(!mWin->listTabs()->isHidden(2));
 }
 
-void tst_TFrmMain::refreshValueLabels_data()
+void tst_MainWindow::refreshValueLabels_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("kind");
@@ -240,22 +240,21 @@ void tst_TFrmMain::refreshValueLabels_data()
     QTest::addRow("upper bits ignored") << (0x1234 << 8) + 20 << 2 << true << "2.0";
 }
 
-void tst_TFrmMain::refreshValueLabels()
+void tst_MainWindow::refreshValueLabels()
 {
     QFETCH(int, number);
     QFETCH(int, kind);
     QFETCH(bool, shown);
     QFETCH(QString, caption);
-    TMenuSnapshot &s = mWin->document().staging();
-    s = TMenuSnapshot{};
+    MenuSnapshot s = MenuSnapshot{};
     s.presets = {10, 20, 30, 40, 50, 60, 70, 80, 90};
     s.repeatCount = 5;
     s.lists[0].action[3] = kForwardCode;
     s.lists[0].condition[3] = timePresetCode(0);
     s.lists[0].numbers[3] = number;
     s.lists[0].kinds[3] = std::uint8_t(kind);
-    mWin->refresh(false);
-    FlatImage *label = mWin->valueLabel(0, 3);
+    mWin->selectTabs(mWin->document().loadRecord(s));
+    PictureWidget *label = mWin->valueLabel(0, 3);
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->text(), caption);
     QCOMPARE(mWin->menu().lists[0].labels[3].number, number & 255);
@@ -267,7 +266,7 @@ void tst_TFrmMain::refreshValueLabels()
     QCOMPARE(mWin->cell(0, Lane::Condition, 3)->pixmap().toImage(), Pictures::paletteIcon(5).toImage());
 }
 
-void tst_TFrmMain::refreshTabs_data()
+void tst_MainWindow::refreshTabs_data()
 {
     QTest::addColumn<int>("palette");
     QTest::addColumn<int>("list");
@@ -279,32 +278,30 @@ void tst_TFrmMain::refreshTabs_data()
     QTest::addRow("palette byte past the last tab") << 9 << 1 << 1;
 }
 
-void tst_TFrmMain::refreshTabs()
+void tst_MainWindow::refreshTabs()
 {
     QFETCH(int, palette);
     QFETCH(int, list);
     QFETCH(int, shownList);
-    TMenuSnapshot &s = mWin->document().staging();
-    s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
-    mWin->refresh(false);
+    MenuSnapshot s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
+    mWin->selectTabs(mWin->document().loadRecord(s));
     QCOMPARE(mWin->selectedList(), shownList);
     QVERIFY(mWin->scrollBox(shownList)->isVisible());
     // Selecting a list always returns the palette to its first page.
-    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
     QVERIFY(!mWin->listTabs()->isHidden(1));
     QVERIFY(!mWin->listTabs()->isHidden(2));
 }
 
-void tst_TFrmMain::unknownCodeShowsUnknownPicture()
+void tst_MainWindow::unknownCodeShowsUnknownPicture()
 {
-    TMenuSnapshot &s = mWin->document().staging();
-    s = makeSnapshot(Menu{}, 0, 0);
+    MenuSnapshot s = makeSnapshot(Menu{}, 0, 0);
     s.lists[0].action[0] = kForwardCode;
     s.lists[0].action[1] = 0x14;   // a motion index with no picture
     s.lists[0].condition[1] = 0x90; // category 9
     s.lists[0].repeat[2] = kForwardCode;
-    mWin->refresh(false);
+    mWin->selectTabs(mWin->document().loadRecord(s));
     QCOMPARE(mWin->cell(0, Lane::Action, 0)->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
     QCOMPARE(mWin->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
     QCOMPARE(mWin->cell(0, Lane::Condition, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
@@ -313,7 +310,7 @@ void tst_TFrmMain::unknownCodeShowsUnknownPicture()
     QCOMPARE(mWin->cell(0, Lane::Action, 1)->tag(), 0x14);
 }
 
-void tst_TFrmMain::undoOverElevenPushes()
+void tst_MainWindow::undoOverElevenPushes()
 {
     for (int i = 1; i <= 11; ++i)
         editPreset(100 + i);  // the state before edit i has preset 100 + i - 1
@@ -331,7 +328,7 @@ void tst_TFrmMain::undoOverElevenPushes()
     QCOMPARE(mWin->document().snapshotCount(), 0);
 }
 
-void tst_TFrmMain::undoTabRules()
+void tst_MainWindow::undoTabRules()
 {
     // Three snapshots taken while sub-list 1 is shown.
     selectList(1);
@@ -343,7 +340,7 @@ void tst_TFrmMain::undoTabRules()
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->selectedList(), 1);
-    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
     // One or none left: the main list.
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->selectedList(), 0);
@@ -353,7 +350,7 @@ void tst_TFrmMain::undoTabRules()
     QCOMPARE(mWin->menu().presets[0], 10);
 }
 
-void tst_TFrmMain::aboutBoxOpensAndCloses()
+void tst_MainWindow::aboutBoxOpensAndCloses()
 {
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -369,5 +366,5 @@ void tst_TFrmMain::aboutBoxOpensAndCloses()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(tst_TFrmMain)
-#include "tst_tfrmmain.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -78,9 +78,8 @@ public:
     // Lays caption c right-aligned along the bottom edge of control i.
     static void placeCaption(QWidget *c, const QWidget *i, int w, int h);
 
-    // Shows the staging record: after Open (false) with its stored tabs, after
-    // Undo (true) with the tabs of the newest snapshot still held.
-    void refresh(bool afterUndo);
+    // Selects the palette page and the list that Open or Undo returned.
+    void selectTabs(MenuDocument::TabIndexes tabs);
 
     // A menu file packs each value label's position into its word: this is that
     // position inside its list's scrolling area.

@@ -12,25 +12,25 @@ class QPlainTextEdit;
 
 namespace robomichi {
 
-class TFrmMain;
+class MainWindow;
 
-class TFrmText : public QDialog
+class ListingWindow : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 508;
     static constexpr int kClientHeight = 362;
 
-    explicit TFrmText(QWidget *parent = nullptr);
-    ~TFrmText() override;
+    explicit ListingWindow(QWidget *parent = nullptr);
+    ~ListingWindow() override;
 
-    QPlainTextEdit *memo() const { return mFlatMemo1; }
+    QPlainTextEdit *memo() const { return mText; }
 
     // Clears the memo and writes the listing of the three strings.
-    void FillMenuText(const TransferStrings &strings);
+    void fillMenuText(const TransferStrings &strings);
 
     // The window while it exists, otherwise null.
-    static TFrmText *instance();
+    static ListingWindow *instance();
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormClose
@@ -38,14 +38,14 @@ protected:
 private:
     void setTabStops();
 
-    QPlainTextEdit *mFlatMemo1 = nullptr;
+    QPlainTextEdit *mText = nullptr;
 };
 
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.
-void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings);
+void showMenuText(QWidget &mainWindow, const TransferStrings &strings);
 
 // Encodes the window's menu and shows its listing modally.
-void extShow1Click(TFrmMain &window);
+void showListing(MainWindow &window);
 
 } // namespace robomichi

@@ -121,6 +121,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Action palette: two pages on a tab strip with vertical tabs on its left.
     mPaletteTabs = new TabStrip(mClient);
     mPaletteTabs->setObjectName(QStringLiteral("FlatTab1"));
+    mPaletteTabs->setAccessibleName(QStringLiteral(u"動作パレット"));
     mPaletteTabs->setFont(uiFont(14, true));
     mPaletteTabs->setTabPosition(TabStrip::fpLeft);
     mPaletteTabs->setTabWidth(30);
@@ -137,6 +138,7 @@ MainWindow::MainWindow(QWidget *parent)
     // List tabs with one scroll box per list.
     mListTabs = new TabStrip(mClient);
     mListTabs->setObjectName(QStringLiteral("FlatTab2"));
+    mListTabs->setAccessibleName(QStringLiteral(u"メニュー選択"));
     mListTabs->setFont(uiFont(14));
     mListTabs->setTabPosition(TabStrip::fpTop);
     mListTabs->setTabHeight(20);
@@ -230,6 +232,10 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(*this);
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
+
+    // At start no control shows the focus: the keys go to the window until
+    // Tab or F6 moves the focus into a pane.
+    mClient->setFocus(Qt::OtherFocusReason);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -559,26 +565,10 @@ QPoint MainWindow::valueLabelPosition(int list, int step) const
     return mValueLabels[list][step]->pos();
 }
 
-void MainWindow::refresh(bool afterUndo)
+void MainWindow::selectTabs(MenuDocument::TabIndexes tabs)
 {
-    mDoc.applyStaging();
-    int palette = 0;
-    int list = 0;
-    if (!afterUndo) {
-        palette = mDoc.record(0).paletteTab;
-        list = mDoc.record(0).listTab;
-    } else if (mDoc.snapshotCount() >= 2) {
-        const MenuSnapshot &newest = mDoc.record(mDoc.snapshotCount());
-        palette = newest.paletteTab;
-        list = newest.listTab;
-    }
-    // The applied palette page and the sub-lists exclude each other; a record
-    // holding both (never written by this program) shows the stored list with
-    // the palette on its first page and every list tab.
-    if (palette != 0 && list != 0)
-        palette = 0;
-    mPaletteTabs->setTabIndex(palette);
-    mListTabs->setTabIndex(list);
+    mPaletteTabs->setTabIndex(tabs.palette);
+    mListTabs->setTabIndex(tabs.list);
 }
 
 void MainWindow::showPalettePage()
@@ -699,8 +689,8 @@ void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()
 {
-    if (mDoc.undo())
-        refresh(true);
+    if (const auto tabs = mDoc.undo())
+        selectTabs(*tabs);
 }
 
 void MainWindow::initialiseMenu() { mDoc.initialiseMenu(); }

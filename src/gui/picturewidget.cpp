@@ -11,10 +11,10 @@ namespace {
 // The screen reader's view of a PictureWidget: its role, its accessible name (or,
 // for a caption without one, its text) and description; icons and cells are
 // focusable.
-class FlatImageAccessible : public QAccessibleWidget
+class PictureWidgetAccessible : public QAccessibleWidget
 {
 public:
-    explicit FlatImageAccessible(PictureWidget *w)
+    explicit PictureWidgetAccessible(PictureWidget *w)
         : QAccessibleWidget(w, roleOf(w->role()))
     {
     }
@@ -54,10 +54,10 @@ private:
     }
 };
 
-QAccessibleInterface *flatImageAccessible(const QString &className, QObject *object)
+QAccessibleInterface *pictureWidgetAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String(PictureWidget::staticMetaObject.className()) && object && object->isWidgetType())
-        return new FlatImageAccessible(static_cast<PictureWidget *>(object));
+        return new PictureWidgetAccessible(static_cast<PictureWidget *>(object));
     return nullptr;
 }
 
@@ -66,7 +66,7 @@ QAccessibleInterface *flatImageAccessible(const QString &className, QObject *obj
 PictureWidget::PictureWidget(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool installed = (QAccessible::installFactory(flatImageAccessible), true);
+    static const bool installed = (QAccessible::installFactory(pictureWidgetAccessible), true);
     Q_UNUSED(installed);
 }
 
@@ -92,10 +92,6 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked(this);
     emit mousePressed(this, event->button(), event->modifiers(), event->position().toPoint());
 }
-
-} // namespace robomichi
-
-namespace robomichi {
 
 void PictureWidget::keyPressEvent(QKeyEvent *event)
 {
