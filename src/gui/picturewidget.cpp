@@ -27,6 +27,9 @@ public:
             return image()->text();
         if (t == QAccessible::Value && image()->role() == PictureWidget::Role::ValueLabel)
             return image()->text();
+        // The tooltip says the same as the name: it is no description.
+        if (t == QAccessible::Description)
+            return image()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 
