@@ -133,6 +133,12 @@ QString valueLabelName(const Menu &menu, int list, int step)
     return prefix + label.caption;
 }
 
+QString carryDescription(const Menu &menu, CellCode carried, bool takes)
+{
+    return QStringLiteral(u"持っているアイコン: ") + codeName(menu, carried)
+        + (takes ? QStringLiteral(u"。ここに置けます") : QStringLiteral(u"。ここには置けません"));
+}
+
 QString digitPlaceName(DigitDialogKind kind, int position)
 {
     static const char16_t *const time[3] = {u"十の位", u"一の位", u"小数第一位"};

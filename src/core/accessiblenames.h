@@ -37,6 +37,11 @@ QString cellName(const Menu &menu, int list, Lane lane, int cell);
 // "メニュー 3 番 時間 1.0 秒", "メニュー 5 番 リピート 12 回".
 QString valueLabelName(const Menu &menu, int list, int step);
 
+// What a screen reader hears about the focused cell while an icon is carried
+// from the palette: "持っているアイコン: 前進。ここに置けます", or
+// "…ここには置けません" where the placement rules refuse it.
+QString carryDescription(const Menu &menu, CellCode carried, bool takes);
+
 // The places of the two digit dialogs, hundreds (position 0) first: the time
 // dialog's "十の位", "一の位", "小数第一位" and the count dialog's "百の位",
 // "十の位", "一の位".

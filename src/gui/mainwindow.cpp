@@ -5,6 +5,7 @@
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
+#include "keyboardcontroller.h"
 #include "picturewidget.h"
 #include "tabstrip.h"
 #include "listcolours.h"
@@ -232,6 +233,7 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(*this);
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
+    mKeyboard = new KeyboardController(*this);
 
     // At start no control shows the focus: the keys go to the window until
     // Tab or F6 moves the focus into a pane.

@@ -613,6 +613,12 @@ void TabStrip::mousePressEvent(QMouseEvent *event)
 
 void TabStrip::keyPressEvent(QKeyEvent *event)
 {
+    // Keys that a page's control leaves unhandled come up here too; they are
+    // not the strip's.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const int last = visibleTabCount() - 1;
     int place = -1;
     switch (event->key()) {
