@@ -45,7 +45,7 @@ KeyboardController::KeyboardController(MainWindow &window)
 
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         PictureWidget *icon = mWindow.paletteIcon(n);
-        icon->setFocusPolicy(Qt::NoFocus);
+        icon->setFocusPolicy(Qt::TabFocus);  // until the tab order is set below
         icon->installEventFilter(this);
         mFocusFrame->watch(icon);
     }
@@ -55,7 +55,7 @@ KeyboardController::KeyboardController(MainWindow &window)
             const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
             for (int k = 0; k < cells; ++k) {
                 PictureWidget *cell = mWindow.cell(l, lane, k);
-                cell->setFocusPolicy(Qt::NoFocus);
+                cell->setFocusPolicy(Qt::TabFocus);  // until the tab order is set below
                 cell->installEventFilter(this);
                 mFocusFrame->watch(cell);
             }
@@ -67,19 +67,47 @@ KeyboardController::KeyboardController(MainWindow &window)
     spread->setFocusPolicy(Qt::TabFocus);
     mFocusFrame->watch(spread);
 
-    // Each page's and each list's item takes the focus by Tab; hidden ones are
-    // passed over.
-    for (int n : mIcon)
-        mWindow.paletteIcon(n)->setFocusPolicy(Qt::TabFocus);
-    for (int l = 0; l < kListCount; ++l)
-        mWindow.cell(l, mCell[l].lane, mCell[l].number)->setFocusPolicy(Qt::TabFocus);
+    // Tab goes from the palette's tabs to its item, then from the list tabs to
+    // the grid's item. (The order is set while every icon and cell takes the
+    // focus: setTabOrder passes over a control that takes none.)
+    QWidget *previous = mWindow.paletteTabs();
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        QWidget::setTabOrder(previous, mWindow.paletteIcon(n));
+        previous = mWindow.paletteIcon(n);
+    }
+    previous = mWindow.listTabs();
+    for (int l = 0; l < kListCount; ++l) {
+        for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
+            const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
+            for (int k = 0; k < cells; ++k) {
+                QWidget::setTabOrder(previous, mWindow.cell(l, lane, k));
+                previous = mWindow.cell(l, lane, k);
+            }
+        }
+    }
 
-    auto *next = new QShortcut(QKeySequence(Qt::Key_F6), &window);
-    next->setContext(Qt::WindowShortcut);
-    connect(next, &QShortcut::activated, this, &KeyboardController::focusNextPane);
-    auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), &window);
-    previous->setContext(Qt::WindowShortcut);
-    connect(previous, &QShortcut::activated, this, &KeyboardController::focusPreviousPane);
+    // Only each page's and each list's item takes the focus by Tab (hidden
+    // ones are passed over); a click gives none of them the focus.
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        if (n != mIcon[0] && n != mIcon[1])
+            mWindow.paletteIcon(n)->setFocusPolicy(Qt::NoFocus);
+    }
+    for (int l = 0; l < kListCount; ++l) {
+        for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
+            const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
+            for (int k = 0; k < cells; ++k) {
+                if (lane != mCell[l].lane || k != mCell[l].number)
+                    mWindow.cell(l, lane, k)->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
+
+    auto *nextPane = new QShortcut(QKeySequence(Qt::Key_F6), &window);
+    nextPane->setContext(Qt::WindowShortcut);
+    connect(nextPane, &QShortcut::activated, this, &KeyboardController::focusNextPane);
+    auto *previousPane = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), &window);
+    previousPane->setContext(Qt::WindowShortcut);
+    connect(previousPane, &QShortcut::activated, this, &KeyboardController::focusPreviousPane);
 
     connect(mWindow.paletteTabs(), &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
     connect(mWindow.listTabs(), &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
@@ -345,9 +373,13 @@ bool KeyboardController::gridKey(QKeyEvent *event)
         return true;
     }
     case Qt::Key_Tab:
-        if (mods != Qt::ControlModifier)
+        // (Shift+Tab may come as Tab with Shift held, or as Backtab.)
+        if (mods == Qt::ControlModifier)
+            switchList(1);
+        else if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+            switchList(-1);
+        else
             return false;
-        switchList(1);
         return true;
     case Qt::Key_Backtab:
         if (mods != (Qt::ControlModifier | Qt::ShiftModifier))
@@ -504,7 +536,8 @@ bool KeyboardController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn: {
         // The focus came by Tab or by this controller: the item is the pane's.
         if (const int n = iconNumber(w)) {
-            mIcon[pageOfIcon(n)] = n;
+            if (mIcon[pageOfIcon(n)] != n)
+                setCurrentIcon(n, false);
         } else {
             int list = 0;
             CellPlace place;
