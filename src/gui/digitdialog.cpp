@@ -36,7 +36,7 @@ DigitDialog::DigitDialog(QWidget *parent, DigitDialogKind kind, int low, int hig
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, kSide, kSide);
-    background->setPixmap(Pictures::digitDialogBackground());
+    Pictures::show(background, Pictures::digitDialogBackground());
     background->setScaledContents(true);
 }
 

@@ -11,6 +11,7 @@
 #include "listcolours.h"
 #include "pictures.h"
 #include "positionpanel.h"
+#include "printcommands.h"
 #include "aboutbox.h"
 #include "listingwindow.h"
 #include "transfercommand.h"
@@ -181,7 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
     mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
     mConditionLaneHeader = new QLabel(mClient);
     mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
-    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
+    Pictures::show(mConditionLaneHeader, Pictures::conditionHeader());
 
     updateUndoCommand(false);
 
@@ -209,8 +210,8 @@ MainWindow::MainWindow(QWidget *parent)
     mRepeatLaneHeader->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
     mActionLaneHeader->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
     mConditionLaneHeader->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
-    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+    Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+    Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     nameLaneHeaders(0);
 
     mListScrollBar->raise();
@@ -261,6 +262,11 @@ void MainWindow::buildMenus()
     mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
     mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
     file->addSeparator();
+    mPrintAction = add(file, QStringLiteral("印刷 (&P)..."), "Print1", &MainWindow::printMenu);
+    mPrintAction->setShortcut(QKeySequence::Print);
+    mExportPdfAction = add(file, QStringLiteral("PDF に書き出す (&D)..."), "ExportPdf1", &MainWindow::exportPdf);
+    mSaveImageAction = add(file, QStringLiteral("画像として保存 (&G)..."), "SaveImage1", &MainWindow::saveImage);
+    file->addSeparator();
     mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
@@ -283,7 +289,7 @@ void MainWindow::buildMenus()
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
 }
 
 void MainWindow::buildPalette()
@@ -295,9 +301,9 @@ void MainWindow::buildPalette()
         auto *img = new PictureWidget(page);
         img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
         const QPixmap pic = Pictures::paletteIcon(n);
-        img->setPixmap(pic);
+        Pictures::show(img, pic);
         img->setGeometry(x, y, pic.width(), pic.height());
-        img->setCursor(paletteCursor);
+        Pictures::setCursor(img, paletteCursor);
         img->setTag(paletteCode(n));
         img->setRole(PictureWidget::Role::PaletteIcon);
         img->setAccessibleDescription(codeDescription(paletteCode(n)));
@@ -321,7 +327,7 @@ void MainWindow::buildPalette()
         caption->setObjectName(QStringLiteral("Label%1").arg(73 + k));
         caption->setFont(captionFont);
         setTextColour(caption, Qt::black);
-        caption->setCursor(paletteCursor);
+        Pictures::setCursor(caption, paletteCursor);
         caption->resize(31, caption->fontMetrics().height());
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
@@ -343,7 +349,7 @@ void MainWindow::buildPalette()
     mRepeatCountLabel->setObjectName(QStringLiteral("Label154"));
     mRepeatCountLabel->setFont(captionFont);
     setTextColour(mRepeatCountLabel, Qt::white);
-    mRepeatCountLabel->setCursor(paletteCursor);
+    Pictures::setCursor(mRepeatCountLabel, paletteCursor);
     mRepeatCountLabel->resize(31, mRepeatCountLabel->fontMetrics().height());
     placeCaption(mRepeatCountLabel, repeat, 0, -9);
 
@@ -373,7 +379,7 @@ void MainWindow::buildGrid(int list)
     for (int k = 0; k < cells; ++k) {
         auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
-        rep->setPixmap(smallEmpty);
+        Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
         rep->setRole(PictureWidget::Role::Cell);
@@ -385,7 +391,7 @@ void MainWindow::buildGrid(int list)
             // list's colour.
             auto *cover = new QLabel(content);
             cover->setObjectName(QStringLiteral("FlatImage46"));
-            cover->setPixmap(Pictures::endCover());
+            Pictures::show(cover, Pictures::endCover());
             cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
             cover->show();
             cover->raise();
@@ -395,7 +401,7 @@ void MainWindow::buildGrid(int list)
 
         auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
-        act->setPixmap(largeEmpty);
+        Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
         act->setRole(PictureWidget::Role::Cell);
@@ -403,7 +409,7 @@ void MainWindow::buildGrid(int list)
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
-        cond->setPixmap(largeEmpty);
+        Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
         cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
@@ -501,7 +507,7 @@ void MainWindow::showCell(int list, Lane lane, int step, CellCode code)
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
-    c->setPixmap(cellPicture(lane, code));
+    Pictures::show(c, cellPicture(lane, code));
     c->setTag(code);
 }
 
@@ -604,12 +610,12 @@ void MainWindow::showSelectedList()
     mPaletteTabs->setTabIndex(0);
     if (n != 0) {
         mPaletteTabs->hideTab(1);
-        mRepeatLaneHeader->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
+        Pictures::show(mRepeatLaneHeader, n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderSub());
     } else {
         mPaletteTabs->showTab(1);
-        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+        Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
     nameLaneHeaders(n);
 }
@@ -687,6 +693,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu() { FileCommands::openMenu(*this); }
 void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::printMenu() { PrintCommands::print(*this); }
+void MainWindow::exportPdf() { PrintCommands::exportPdf(*this); }
+void MainWindow::saveImage() { PrintCommands::saveImage(*this); }
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()

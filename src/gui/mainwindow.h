@@ -90,6 +90,9 @@ public:
 public slots:
     void openMenu();
     void saveAs();
+    void printMenu();
+    void exportPdf();
+    void saveImage();
     void exitProgram();
     void undo();
     void initialiseMenu();
@@ -146,6 +149,9 @@ private:
     QMenu *mMainMenu = nullptr;
     QAction *mOpenAction = nullptr;
     QAction *mSaveAsAction = nullptr;
+    QAction *mPrintAction = nullptr;
+    QAction *mExportPdfAction = nullptr;
+    QAction *mSaveImageAction = nullptr;
     QAction *mExitAction = nullptr;
     QAction *mUndoAction = nullptr;
     QAction *mInitialMenuAction = nullptr;

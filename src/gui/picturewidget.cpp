@@ -1,8 +1,13 @@
 #include "picturewidget.h"
 
+#include "picturecache.h"
+#include "picturedisplay.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace robomichi {
 
@@ -103,6 +108,29 @@ void PictureWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+// On its screen the control shows the pixmap it was given, already at the
+// screen's ratio. A painter of another ratio gets the picture painted for it.
+void PictureWidget::paintEvent(QPaintEvent *event)
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || hasScaledContents() || !isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const qreal ratio = Pictures::ratioOf(painter);
+    const QPixmap sharp = Pictures::atRatio(shown, ratio);
+    if (qFuzzyCompare(ratio, shown.devicePixelRatio()) || sharp.cacheKey() == shown.cacheKey()) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    drawFrame(&painter);
+    const int m = margin();
+    style()->drawItemPixmap(&painter, contentsRect().adjusted(m, m, -m, -m),
+                            QStyle::visualAlignment(layoutDirection(), alignment()), sharp);
 }
 
 } // namespace robomichi

@@ -4,6 +4,9 @@
 // and palette icons. Positions are in the control's own coordinates. Each
 // control may carry an integer tag (the palette code of an icon). To a screen
 // reader it is what its role says, named by its accessible name.
+// A picture is shown with Pictures::show, at the ratio of the control's
+// screen; painted anywhere else (into an image, onto a printer) the control
+// paints its picture afresh for that painter's ratio, so it is sharp there too.
 
 #include <QLabel>
 
@@ -39,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int mTag = 0;
