@@ -101,15 +101,6 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
     emit mousePressed(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void PictureWidget::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
-        emit editRequested(this);
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
 // On its screen the control shows the pixmap it was given, already at the
 // screen's ratio. A painter of another ratio gets the picture painted for it.
 void PictureWidget::paintEvent(QPaintEvent *event)
@@ -131,6 +122,15 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const int m = margin();
     style()->drawItemPixmap(&painter, contentsRect().adjusted(m, m, -m, -m),
                             QStyle::visualAlignment(layoutDirection(), alignment()), sharp);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        emit editRequested(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 } // namespace robomichi
