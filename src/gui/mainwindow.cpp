@@ -1,9 +1,11 @@
 #include "mainwindow.h"
 
 #include "abortflag.h"
+#include "accessiblenames.h"
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
+#include "keyboardcontroller.h"
 #include "picturewidget.h"
 #include "tabstrip.h"
 #include "listcolours.h"
@@ -66,6 +68,12 @@ protected:
     }
 };
 
+void setName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
 QLabel *heading(QWidget *parent, const QString &text, int x, int y)
 {
     auto *label = new QLabel(text, parent);
@@ -115,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Action palette: two pages on a tab strip with vertical tabs on its left.
     mPaletteTabs = new TabStrip(mClient);
     mPaletteTabs->setObjectName(QStringLiteral("FlatTab1"));
+    mPaletteTabs->setAccessibleName(QStringLiteral(u"動作パレット"));
     mPaletteTabs->setFont(uiFont(14, true));
     mPaletteTabs->setTabPosition(TabStrip::fpLeft);
     mPaletteTabs->setTabWidth(30);
@@ -131,6 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     // List tabs with one scroll box per list.
     mListTabs = new TabStrip(mClient);
     mListTabs->setObjectName(QStringLiteral("FlatTab2"));
+    mListTabs->setAccessibleName(QStringLiteral(u"メニュー選択"));
     mListTabs->setFont(uiFont(14));
     mListTabs->setTabPosition(TabStrip::fpTop);
     mListTabs->setTabHeight(20);
@@ -139,6 +149,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
+        box->setAccessibleName(listName(l));
         box->setFrameShape(QFrame::NoFrame);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,6 +173,7 @@ MainWindow::MainWindow(QWidget *parent)
     mListScrollBar->setObjectName(QStringLiteral("FlatScrollbar1"));
     mListScrollBar->setGeometry(264, 480, 622, 17);
     mListScrollBar->setPageStep(30);
+    mListScrollBar->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
     connect(mListScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollLists);
 
     mRepeatLaneHeader = new QLabel(mClient);
@@ -200,6 +212,7 @@ MainWindow::MainWindow(QWidget *parent)
     mConditionLaneHeader->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
     Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
     Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
+    nameLaneHeaders(0);
 
     mListScrollBar->raise();
     mCreating = false;
@@ -221,6 +234,11 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(*this);
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
+    mKeyboard = new KeyboardController(*this);
+
+    // At start no control shows the focus: the keys go to the window until
+    // Tab or F6 moves the focus into a pane.
+    mClient->setFocus(Qt::OtherFocusReason);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -287,6 +305,8 @@ void MainWindow::buildPalette()
         img->setGeometry(x, y, pic.width(), pic.height());
         Pictures::setCursor(img, paletteCursor);
         img->setTag(paletteCode(n));
+        img->setRole(PictureWidget::Role::PaletteIcon);
+        img->setAccessibleDescription(codeDescription(paletteCode(n)));
         mPaletteIcons[n] = img;
         return img;
     };
@@ -362,6 +382,7 @@ void MainWindow::buildGrid(int list)
         Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
+        rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
         right = std::max(right, rep->geometry().right() + 1);
 
@@ -383,18 +404,21 @@ void MainWindow::buildGrid(int list)
         Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
+        act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
+        value->setRole(PictureWidget::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
         value->resize(28, value->fontMetrics().height());
         value->hide();
@@ -408,6 +432,7 @@ void MainWindow::buildGrid(int list)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
         x = cond->x() + cond->width() - rep->width() / 4;
@@ -510,6 +535,32 @@ void MainWindow::syncFromMenu()
                 label->setVisible(v.shown);
         }
     }
+    nameControls();
+}
+
+// The names a screen reader reads follow the menu: an icon's or a cell's name
+// says what it holds and, for times and counts, the value shown. A palette
+// icon's tooltip says the same as its name.
+void MainWindow::nameControls()
+{
+    const Menu &m = mDoc.menu();
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        PictureWidget *icon = mPaletteIcons[n];
+        const QString name = paletteIconName(m, n);
+        if (icon->accessibleName() != name) {
+            icon->setAccessibleName(name);
+            icon->setToolTip(name);
+        }
+    }
+    for (int l = 0; l < kListCount; ++l) {
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            setName(mRepeatCells[l][r], cellName(m, l, Lane::Repeat, r));
+        for (int k = 0; k < stepCount(l); ++k) {
+            setName(mActionCells[l][k], cellName(m, l, Lane::Action, k));
+            setName(mConditionCells[l][k], cellName(m, l, Lane::Condition, k));
+            setName(mValueLabels[l][k], valueLabelName(m, l, k));
+        }
+    }
 }
 
 int MainWindow::selectedList() const
@@ -566,6 +617,16 @@ void MainWindow::showSelectedList()
         Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
         Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
+    nameLaneHeaders(n);
+}
+
+// The lane headers read as their pictures do: the main list's lanes take the
+// repeat icons and the touch sensor, a sub-list's do not.
+void MainWindow::nameLaneHeaders(int list)
+{
+    mRepeatLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
+    mActionLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
+    mConditionLaneHeader->setAccessibleName(QStringLiteral(u"時間 光センサー"));
 }
 
 void MainWindow::updateScrollBar(int list)
