@@ -194,6 +194,7 @@ class tst_FileCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -225,6 +226,14 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<MainWindow> mWin;
 };
+
+// The program's own start-up set-up, as main() makes it before any window:
+// Qt's Japanese texts, and a write past the file size limit comes back as an
+// error instead of SIGXFSZ ending the process.
+void tst_FileCommands::initTestCase()
+{
+    setUpProgram(*qApp);
+}
 
 void tst_FileCommands::init()
 {
@@ -627,15 +636,17 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does. The limit holds for the whole process, so the
     // save runs in a child, which reports the error box's text through a pipe.
-    // The child makes the program's own start-up set-up: a write past the limit
-    // must come back as an error, not end the process with SIGXFSZ.
+    // The child inherits the program's start-up set-up (initTestCase): a write
+    // past the limit must come back as an error, not end the process with
+    // SIGXFSZ. (Nothing in the child may wait on a thread: fork copies only the
+    // calling one, and a repaint of the window would wait on Qt's painting
+    // threads.)
     int fds[2];
     QCOMPARE(::pipe(fds), 0);
     const pid_t pid = ::fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
         ::close(fds[0]);
-        setUpProgram(*qApp);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 100;

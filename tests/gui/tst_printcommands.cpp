@@ -263,6 +263,9 @@ private:
 
 void tst_PrintCommands::initTestCase()
 {
+    // The program's own start-up set-up, as main() makes it before any window
+    // (the child of fileSizeLimitKeepsOldPdf inherits it).
+    setUpProgram(*qApp);
     for (const char *name : {"pdftotext", "pdfinfo", "pdffonts", "pdfimages"})
         QVERIFY2(!tool(name).isEmpty(), "poppler-utils is missing (scripts/setup installs it)");
 }
@@ -542,15 +545,15 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
 
     // A file size limit lets the first bytes reach the disk and fails the rest,
     // as a full disk does. The limit holds for the whole process, so the export
-    // runs in a child with the program's own start-up set-up, which reports
-    // the error box's text through a pipe.
+    // runs in a child with the program's own start-up set-up (initTestCase),
+    // which reports the error box's text through a pipe. (Nothing in the child
+    // may wait on a thread: fork copies only the calling one.)
     int fds[2];
     QCOMPARE(::pipe(fds), 0);
     const pid_t pid = ::fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
         ::close(fds[0]);
-        setUpProgram(*qApp);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 1000;
