@@ -2,6 +2,9 @@
 
 #include "rowcommands.h"
 
+#include <QFileDevice>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace robomichi {
@@ -9,6 +12,46 @@ namespace robomichi {
 MenuDocument::MenuDocument(QObject *parent)
     : QObject(parent)
 {
+    // Every change of the menu ends in changed(); this runs first among its
+    // receivers, so the windows see modifiedChanged() before they repaint.
+    connect(this, &MenuDocument::changed, this, &MenuDocument::updateModified);
+}
+
+void MenuDocument::updateModified()
+{
+    const bool modified = !sameAsShown(mMenu, mCleanMenu);
+    if (modified == mModified)
+        return;
+    mModified = modified;
+    emit modifiedChanged(modified);
+}
+
+void MenuDocument::setFileName(const QString &fileName)
+{
+    const QString absolute = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    if (absolute == mFileName)
+        return;
+    mFileName = absolute;
+    emit fileNameChanged(mFileName);
+}
+
+void MenuDocument::markSaved(const QString &path)
+{
+    mCleanMenu = mMenu;
+    setFileName(path);
+    updateModified();
+}
+
+// Shows a record read from a file, which becomes the menu to compare with:
+// the menu and the file are one before the window shows either.
+MenuDocument::TabIndexes MenuDocument::showOpenedRecord(const MenuSnapshot &record, const QString &fileName)
+{
+    mRecords[0] = record;
+    applySnapshot(mRecords[0], mMenu);
+    mCleanMenu = mMenu;
+    setFileName(fileName);
+    emit changed();
+    return shownTabs({record.paletteTab, record.listTab});
 }
 
 void MenuDocument::pushSnapshot()
@@ -56,11 +99,13 @@ ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
 {
     // The reader fills the staging record only from a whole menu file, so a
     // refused file leaves the menu, the record and the history as they were.
-    const ReadResult result = readMenuFile(in, mRecords[0]);
+    MenuSnapshot record = mRecords[0];
+    const ReadResult result = readMenuFile(in, record);
     if (result == ReadResult::Ok) {
-        applyStaging();
+        const auto *file = qobject_cast<const QFileDevice *>(&in);
+        const TabIndexes shown = showOpenedRecord(record, file ? file->fileName() : QString());
         if (tabs)
-            *tabs = shownTabs({mRecords[0].paletteTab, mRecords[0].listTab});
+            *tabs = shown;
     }
     return result;
 }
@@ -70,7 +115,7 @@ MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *
     MenuSnapshot record = mRecords[0];
     const MenuFileOpen::Status status = file.read(record);
     if (status == MenuFileOpen::Status::Ok) {
-        const TabIndexes shown = loadRecord(record);
+        const TabIndexes shown = showOpenedRecord(record, file.path());
         if (tabs)
             *tabs = shown;
     }

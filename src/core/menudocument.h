@@ -6,6 +6,13 @@
 // The history is the window's eleven fixed MenuSnapshot records: record 0 is the
 // staging record that Open and Undo fill, records 1..count the snapshots, oldest
 // first. Nothing is allocated on a push; a push when full drops the oldest.
+//
+// The document also knows whether the menu differs from the one last opened or
+// saved (at start, from the empty menu it starts with), and that file's name.
+// It compares the menus as they are shown and saved (sameAsShown), so an edit
+// that changes nothing (a cancelled digit dialog, an erase of an empty cell)
+// leaves it unmodified, and an Undo back to the opened or saved menu makes it
+// unmodified again: the file holds exactly that menu, and nothing would be lost.
 
 #include "menu.h"
 #include "placement.h"
@@ -14,6 +21,7 @@
 #include "menufileopen.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <QObject>
 #include <array>
@@ -44,6 +52,15 @@ public:
     // tab controls); {0, 0} until set.
     void setTabIndexSource(std::function<TabIndexes()> source) { mTabSource = std::move(source); }
 
+    // The file the menu was last opened from or saved to in this run (an
+    // absolute path), empty before.
+    const QString &fileName() const { return mFileName; }
+    // True while the menu differs from the one last opened or saved.
+    bool isModified() const { return mModified; }
+    // Save As wrote the menu as it is now to path: that becomes the menu to
+    // compare with, and path the file name.
+    void markSaved(const QString &path);
+
     // Undo history.
     int snapshotCount() const { return mCount; }
     bool canUndo() const { return mCount > 0; }
@@ -62,10 +79,12 @@ public:
     // Open: reads a menu file into the staging record and shows it, leaving the
     // history alone. On anything but ReadResult::Ok the menu, the staging record
     // and the history stay as they were. On Ok, *tabs (if given) receives the
-    // tabs the window selects.
+    // tabs the window selects, and the loaded menu is the one to compare with
+    // (the file name is the device's, when it is a file).
     ReadResult loadMenuFile(QIODevice &in, TabIndexes *tabs = nullptr);
     // The same from a named file, opened by the one open policy (regular files
-    // only, never waiting, locked while read).
+    // only, never waiting, locked while read); on Ok the file's name becomes
+    // fileName().
     MenuFileOpen::Status loadMenuFile(MenuFileOpen &file, TabIndexes *tabs = nullptr);
     // Shows a whole record as Open shows a file's record, history untouched;
     // returns the tabs the window selects.
@@ -104,16 +123,24 @@ public:
 signals:
     void changed();
     void undoAvailableChanged(bool available);
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString &fileName);
 
 private:
     void pushSnapshot();
     void applyStaging();
     static TabIndexes shownTabs(TabIndexes stored);
+    TabIndexes showOpenedRecord(const MenuSnapshot &record, const QString &fileName);
+    void setFileName(const QString &fileName);
+    void updateModified();
 
     Menu mMenu;
     std::array<MenuSnapshot, kHistorySize + 1> mRecords{};
     std::uint8_t mCount = 0;
     std::function<TabIndexes()> mTabSource;
+    Menu mCleanMenu;   // the menu last opened or saved
+    QString mFileName;
+    bool mModified = false;
 };
 
 } // namespace robomichi

@@ -50,4 +50,19 @@ void applySnapshot(const MenuSnapshot &record, Menu &menu)
     }
 }
 
+bool sameAsShown(const Menu &a, const Menu &b)
+{
+    if (makeSnapshot(a, 0, 0) != makeSnapshot(b, 0, 0))
+        return false;
+    for (int list = 0; list < kListCount; ++list) {
+        for (int s = 0; s < stepCount(list); ++s) {
+            const ValueLabel &x = a.lists[list].labels[s];
+            const ValueLabel &y = b.lists[list].labels[s];
+            if (x.shown != y.shown || (x.shown && x.caption != y.caption))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace robomichi

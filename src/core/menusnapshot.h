@@ -37,4 +37,10 @@ MenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_
 // is 0, otherwise captioned by the stored kind and shown). Tabs are the window's.
 void applySnapshot(const MenuSnapshot &record, Menu &menu);
 
+// Whether two menus look alike and save alike: the same records (every code,
+// number, preset and count) and the same caption on every shown value label.
+// A hidden label's caption is neither shown nor saved, and an Undo does not
+// bring it back, so it does not count.
+bool sameAsShown(const Menu &a, const Menu &b);
+
 } // namespace robomichi

@@ -1,13 +1,20 @@
 #include "menudocument.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace robomichi;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 Q_DECLARE_METATYPE(robomichi::DropTarget)
+using DocumentSteps = std::function<void(robomichi::MenuDocument &)>;
+Q_DECLARE_METATYPE(DocumentSteps)
 
 namespace {
 
@@ -18,24 +25,6 @@ void setStep(Menu &m, int list, int step, CellCode action, CellCode condition, i
     l.action[step] = action;
     l.condition[step] = condition;
     l.labels[step] = ValueLabel{number, caption, number != 0};
-}
-
-// What the window shows and a file stores: every code and number, and the
-// caption of every label that is shown. A hidden label's caption is not part
-// of it, and an undo does not bring it back.
-bool sameAsShown(const Menu &a, const Menu &b)
-{
-    if (makeSnapshot(a, 0, 0) != makeSnapshot(b, 0, 0))
-        return false;
-    for (int list = 0; list < kListCount; ++list) {
-        for (int s = 0; s < stepCount(list); ++s) {
-            const ValueLabel &x = a.lists[list].labels[s];
-            const ValueLabel &y = b.lists[list].labels[s];
-            if (x.shown != y.shown || (x.shown && x.caption != y.caption))
-                return false;
-        }
-    }
-    return true;
 }
 
 Menu sampleMenu()
@@ -72,6 +61,9 @@ private slots:
     void undoSelectsTabs();
     void loadKeepsHistory();
     void refusedLoadChangesNothing();
+    void modifiedSinceOpen_data();
+    void modifiedSinceOpen();
+    void modifiedSignals();
 };
 
 void TestMenuDocument::dropThenUndo_data()
@@ -302,6 +294,125 @@ void TestMenuDocument::refusedLoadChangesNothing()
     QVERIFY(doc.menu() == before);
     QCOMPARE(doc.staging(), staging);
     QCOMPARE(doc.snapshotCount(), 1);
+}
+
+// Whether the menu differs from the file last opened or saved, after the
+// steps that follow an Open of sampleMenu().
+void TestMenuDocument::modifiedSinceOpen_data()
+{
+    QTest::addColumn<DocumentSteps>("steps");
+    QTest::addColumn<bool>("modified");
+
+    const auto cancel = [](std::int32_t) { return std::optional<std::int32_t>(); };
+    const auto same = [](std::int32_t current) { return std::optional<std::int32_t>(current); };
+    const auto other = [](std::int32_t current) { return std::optional<std::int32_t>(current + 1); };
+    const auto drop = [](MenuDocument &d) { d.dropIcon(DropTarget{0, 5, Lane::Action}, kForwardCode); };
+
+    QTest::addRow("just opened") << DocumentSteps([](MenuDocument &) {}) << false;
+    QTest::addRow("drop") << DocumentSteps(drop) << true;
+    QTest::addRow("drop, undo") << DocumentSteps([=](MenuDocument &d) { drop(d); d.undo(); }) << false;
+    QTest::addRow("drop, drop elsewhere, undo twice")
+        << DocumentSteps([=](MenuDocument &d) {
+               drop(d);
+               d.dropIcon(DropTarget{1, 0, Lane::Action}, kStopCode);
+               d.undo();
+               d.undo();
+           })
+        << false;
+    QTest::addRow("cancelled time dialog")
+        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, cancel); }) << false;
+    QTest::addRow("time dialog, same time")
+        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, same); }) << false;
+    QTest::addRow("time dialog, new time")
+        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, other); }) << true;
+    QTest::addRow("cancelled count dialog")
+        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(cancel); }) << false;
+    QTest::addRow("count dialog, new count")
+        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(other); }) << true;
+    QTest::addRow("erase of an empty cell")
+        << DocumentSteps([](MenuDocument &d) { d.eraseCell(0, Lane::Action, 20); }) << false;
+    QTest::addRow("delete step") << DocumentSteps([](MenuDocument &d) { d.deleteStep(0, Lane::Action, 2); })
+                                 << true;
+    QTest::addRow("initialise times") << DocumentSteps([](MenuDocument &d) { d.initialiseTimes(); }) << true;
+    QTest::addRow("initialise menu") << DocumentSteps([](MenuDocument &d) { d.initialiseMenu(); }) << true;
+    QTest::addRow("undo past the open") << DocumentSteps([](MenuDocument &d) { d.undo(); }) << true;
+    QTest::addRow("drop, save") << DocumentSteps([=](MenuDocument &d) {
+        drop(d);
+        d.markSaved(QStringLiteral("saved.dat"));
+    }) << false;
+    QTest::addRow("drop, save, undo") << DocumentSteps([=](MenuDocument &d) {
+        drop(d);
+        d.markSaved(QStringLiteral("saved.dat"));
+        d.undo();
+    }) << true;
+}
+
+void TestMenuDocument::modifiedSinceOpen()
+{
+    QFETCH(DocumentSteps, steps);
+    QFETCH(bool, modified);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("menu.dat"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(writeMenuFile(f, makeSnapshot(sampleMenu(), 0, 0)));
+    }
+
+    MenuDocument doc;
+    // One level from before the Open, which the Open leaves in the history.
+    doc.dropIcon(DropTarget{0, 0, Lane::Action}, kStopCode);
+    QVERIFY(doc.isModified());
+    MenuFileOpen file(path);
+    QCOMPARE(doc.loadMenuFile(file), MenuFileOpen::Status::Ok);
+    QVERIFY(!doc.isModified());
+    QCOMPARE(doc.fileName(), path);
+
+    steps(doc);
+    QCOMPARE(doc.isModified(), modified);
+}
+
+void TestMenuDocument::modifiedSignals()
+{
+    MenuDocument doc;
+    QVERIFY(!doc.isModified());
+    QVERIFY(doc.fileName().isEmpty());
+    QSignalSpy modified(&doc, &MenuDocument::modifiedChanged);
+    QSignalSpy fileName(&doc, &MenuDocument::fileNameChanged);
+
+    // The state changes, not every change, are told.
+    doc.dropIcon(DropTarget{0, 0, Lane::Action}, kForwardCode);
+    doc.dropIcon(DropTarget{0, 1, Lane::Action}, kForwardCode);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified.last().at(0).toBool(), true);
+    doc.undo();
+    QCOMPARE(modified.count(), 1);
+    doc.undo();
+    QCOMPARE(modified.count(), 2);
+    QCOMPARE(modified.last().at(0).toBool(), false);
+
+    // Saved under a relative name, the document keeps the absolute one.
+    doc.dropIcon(DropTarget{0, 0, Lane::Action}, kForwardCode);
+    doc.markSaved(QStringLiteral("relative.dat"));
+    QCOMPARE(modified.count(), 4);
+    QCOMPARE(modified.last().at(0).toBool(), false);
+    QCOMPARE(fileName.count(), 1);
+    QCOMPARE(doc.fileName(), QDir::current().absoluteFilePath(QStringLiteral("relative.dat")));
+
+    // An Open reports the clean state once, not a change and its undoing.
+    QBuffer file;
+    file.setData([] {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        writeMenuFile(out, makeSnapshot(sampleMenu(), 0, 0));
+        return out.data();
+    }());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(doc.loadMenuFile(file), ReadResult::Ok);
+    QCOMPARE(modified.count(), 4);
+    QVERIFY(!doc.isModified());
 }
 
 QTEST_GUILESS_MAIN(TestMenuDocument)
