@@ -188,8 +188,6 @@ bool openMenuFile(MainWindow &window, const QString &chosen)
     switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         window.selectTabs(tabs);
-        // The file the window shows, named on printed pages.
-        window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);
@@ -250,7 +248,7 @@ bool saveMenuFile(MainWindow &window, const QString &chosen)
         showSaveFailure(&window, path, out.errorString() + cut);
         return false;
     }
-    window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
+    window.document().markSaved(path);
     return true;
 }
 
@@ -262,17 +260,17 @@ void openMenu(MainWindow &window)
         openMenuFile(window, path);
 }
 
-void saveAs(MainWindow &window)
+bool saveAs(MainWindow &window)
 {
     const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
                                                       QStringLiteral("Data file Save"), QFileDialog::AcceptSave,
                                                       kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
-        return;
+        return false;
     // Only a regular file is replaced; for anything else the save says why not.
     if (QFileInfo(path).isFile() && !confirmOverwrite(&window, path))
-        return;
-    saveMenuFile(window, path);
+        return false;
+    return saveMenuFile(window, path);
 }
 
 } // namespace robomichi::FileCommands

@@ -19,9 +19,10 @@ namespace FileCommands {
 
 // The two commands of the file menu: each shows its file dialog ("OpenDialog1",
 // "SaveDialog1"), made for the one use and starting in the program's folder,
-// then does its work on the chosen name.
+// then does its work on the chosen name. saveAs() is true when the file was
+// written (not when the user cancelled or the save failed).
 void openMenu(MainWindow &window);
-void saveAs(MainWindow &window);
+bool saveAs(MainWindow &window);
 
 // The work after the dialog, for a name already chosen: Open reads the name as
 // typed when it exists and else adds ".dat" to a name without extension; Save

@@ -16,10 +16,12 @@
 #include "listingwindow.h"
 #include "transfercommand.h"
 #include "uifont.h"
+#include "unsavedquestion.h"
 #include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -99,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("ロボミチ"));
+    showFileName(QString());
     setFont(uiFont(11));
 
     mClient = new QWidget(this);
@@ -228,6 +230,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mListTabs, &TabStrip::tabIndexSet, this, &MainWindow::showSelectedList);
     connect(&mDoc, &MenuDocument::changed, this, &MainWindow::syncFromMenu);
     connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &MainWindow::updateUndoCommand);
+    connect(&mDoc, &MenuDocument::fileNameChanged, this, &MainWindow::showFileName);
+    connect(&mDoc, &MenuDocument::modifiedChanged, this, &QWidget::setWindowModified);
 
     syncFromMenu();
 
@@ -684,14 +688,35 @@ void MainWindow::showEvent(QShowEvent *event)
         updateScrollBar(n);
 }
 
+// "ロボミチ" until a file is opened or saved, then "name.dat - ロボミチ"; the
+// mark [*] shows "*" while the menu has unsaved changes. The file path is also
+// the one printed pages name.
+void MainWindow::showFileName(const QString &fileName)
+{
+    setWindowTitle(fileName.isEmpty() ? QStringLiteral("ロボミチ[*]")
+                                      : QFileInfo(fileName).fileName() + QStringLiteral("[*] - ロボミチ"));
+    setWindowFilePath(fileName);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // (A close during a transfer has been held back by the transfer command,
+    // which stops the link first and closes again once it has unwound.)
+    if (!settleUnsavedWork(*this)) {
+        event->ignore();
+        return;
+    }
     // A running transfer polls this flag and stops at its next check.
     setAbortFlag(true);
     event->accept();
 }
 
-void MainWindow::openMenu() { FileCommands::openMenu(*this); }
+void MainWindow::openMenu()
+{
+    if (settleUnsavedWork(*this))
+        FileCommands::openMenu(*this);
+}
+
 void MainWindow::saveAs() { FileCommands::saveAs(*this); }
 void MainWindow::printMenu() { PrintCommands::print(*this); }
 void MainWindow::exportPdf() { PrintCommands::exportPdf(*this); }
@@ -704,7 +729,12 @@ void MainWindow::undo()
         selectTabs(*tabs);
 }
 
-void MainWindow::initialiseMenu() { mDoc.initialiseMenu(); }
+void MainWindow::initialiseMenu()
+{
+    if (settleUnsavedWork(*this))
+        mDoc.initialiseMenu();
+}
+
 void MainWindow::initialiseTimes() { mDoc.initialiseTimes(); }
 void MainWindow::showListing() { robomichi::showListing(*this); }
 void MainWindow::sendMenu() { mTransfer->sendMenu(); }

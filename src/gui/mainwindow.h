@@ -116,6 +116,7 @@ private:
     void updateScrollBar(int list);
     void listScrolled(int list, int position);
     void updateUndoCommand(bool available);
+    void showFileName(const QString &fileName);
     void syncFromMenu();
     void nameControls();
     void nameLaneHeaders(int list);

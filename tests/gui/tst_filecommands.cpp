@@ -9,6 +9,7 @@
 #include "programsetup.h"
 #include "mainwindow.h"
 #include "overwritequestion.h"
+#include "unsavedquestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,7 +256,11 @@ void tst_FileCommands::cancelChangesNothing()
     mWin->document().setMenu(sampleMenu());
     const MenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
+        const bool open = QLatin1String(command) == QLatin1String("Open1");
         ModalScript script;
+        // The menu has unsaved changes: Open asks about them first.
+        if (open)
+            script.then<UnsavedQuestion>([](UnsavedQuestion *q) { q->discardButton()->click(); });
         QString name, title, filter, folder;
         script.then<QFileDialog>([&](QFileDialog *d) {
             name = d->objectName();
@@ -267,7 +272,6 @@ void tst_FileCommands::cancelChangesNothing()
         trigger(command);
         QVERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
-        const bool open = QLatin1String(command) == QLatin1String("Open1");
         QCOMPARE(name, open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
         QCOMPARE(title, open ? QStringLiteral("Open Data File") : QStringLiteral("Data file Save"));
         QCOMPARE(filter, QStringLiteral("data file (*.dat)"));

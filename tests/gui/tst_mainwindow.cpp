@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 
 using namespace robomichi;
@@ -95,7 +96,7 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::startState()
 {
-    QCOMPARE(mWin->windowTitle(), QStringLiteral("ロボミチ"));
+    QCOMPARE(mWin->windowHandle()->title(), QStringLiteral("ロボミチ"));
     QCOMPARE(mWin->client()->size(), QSize(901, 507));
     QCOMPARE(mWin->minimumSize(), mWin->maximumSize());
     QVERIFY(!mWin->undoAction()->isEnabled());

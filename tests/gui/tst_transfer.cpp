@@ -11,8 +11,10 @@
 #include "transferinstructions.h"
 #include "transfercommand.h"
 #include "lightsquare.h"
+#include "unsavedquestion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -112,6 +114,21 @@ void answerDialog(bool ok)
                               Qt::LeftButton);
         else
             dialog->close();
+    });
+}
+
+// Answers the question about unsaved changes with 保存しない once it shows,
+// noting whether a transfer was still running then.
+void answerUnsavedQuestion(MainWindow &window, bool &duringTransfer)
+{
+    QTimer::singleShot(0, &window, [&window, &duringTransfer] {
+        auto *question = qobject_cast<UnsavedQuestion *>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible()) {
+            answerUnsavedQuestion(window, duringTransfer);
+            return;
+        }
+        duringTransfer = window.transfer()->isRunning();
+        question->discardButton()->click();
     });
 }
 
@@ -388,6 +405,10 @@ void tst_Transfer::closeDuringTransfer()
         };
     });
     answerDialog(true);
+    // The menu has unsaved changes: the close asks about them, but only once
+    // the transfer has stopped and unwound.
+    bool askedDuringTransfer = true;
+    answerUnsavedQuestion(*mWin, askedDuringTransfer);
     mWin->sendMenu();
 
     // The close waited for the transfer, which ended with its end mark.
@@ -397,6 +418,7 @@ void tst_Transfer::closeDuringTransfer()
     QVERIFY(!dataWhite);
     QCOMPARE(transfer()->gauge()->value(), 1);
     QTRY_VERIFY(!mWin->isVisible());
+    QVERIFY(!askedDuringTransfer);
 }
 
 void tst_Transfer::closeWhileConfirming()
@@ -407,12 +429,15 @@ void tst_Transfer::closeWhileConfirming()
     useFastPort();
     bool closedAtOnce = true;
     QTimer::singleShot(0, [&, this] { closedAtOnce = mWin->close(); });
+    bool askedDuringTransfer = true;
+    answerUnsavedQuestion(*mWin, askedDuringTransfer);
     mWin->sendMenu();
 
     QVERIFY(!closedAtOnce);
     QCOMPARE(mPorts, 0);
     QVERIFY(!TransferInstructions::FrmWarn);
     QTRY_VERIFY(!mWin->isVisible());
+    QVERIFY(!askedDuringTransfer);
 }
 
 QTEST_MAIN(tst_Transfer)
