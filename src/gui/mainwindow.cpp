@@ -282,6 +282,14 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     mListingAction = add(edit, QStringLiteral("テキスト表示(&Z)"), "extShow1", &MainWindow::showListing);
 
+    // The desktop's usual keys besides the mnemonics; Ctrl+S is Save As, the
+    // only save there is. The commands are disabled during a transfer, and so
+    // are their keys.
+    mOpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mSaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mUndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+
     QMenu *run = bar->addMenu(QStringLiteral("実行 (&R)"));
     run->setObjectName(QStringLiteral("Run1"));
     mSendAction = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &MainWindow::sendMenu);

@@ -5,13 +5,18 @@
 #include "tabstrip.h"
 #include "pictures.h"
 #include "mainwindow.h"
+#include "keyboardcontroller.h"
 #include "uifont.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +51,8 @@ private slots:
     void undoOverElevenPushes();
     void undoTabRules();
     void aboutBoxOpensAndCloses();
+    void commandKeys_data();
+    void commandKeys();
 
 private:
     template<typename T> T *child(const QString &name) const
@@ -381,6 +388,65 @@ void tst_MainWindow::aboutBoxOpensAndCloses()
     mWin->findChild<QAction *>(QStringLiteral("Abort1"))->trigger();
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_MainWindow::commandKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus");   // where the keys go: "window", "palette" or "grid"
+
+    QTest::addRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Open1" << "window";
+    QTest::addRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Close1" << "palette";
+    QTest::addRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << "Undo1" << "grid";
+    QTest::addRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << "Print1" << "grid";
+    QTest::addRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Exit1" << "palette";
+}
+
+// The desktop's usual keys run their menu commands (and show beside them)
+// wherever the keyboard is, and no other key of the window is the same.
+void tst_MainWindow::commandKeys()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+
+    auto *action = child<QAction>(command);
+    QCOMPARE(action->shortcut(), key);
+    int holders = 0;
+    for (const QAction *a : mWin->findChildren<QAction *>())
+        holders += a->shortcuts().contains(key) ? 1 : 0;
+    for (const QShortcut *s : mWin->findChildren<QShortcut *>())
+        holders += s->keys().contains(key) ? 1 : 0;
+    QCOMPARE(holders, 1);
+
+    editPreset(30);   // something to undo
+    mWin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
+    if (focus == QLatin1String("palette"))
+        mWin->keyboard()->focusPalette();
+    else if (focus == QLatin1String("grid"))
+        mWin->keyboard()->focusGrid();
+
+    // A command that opens a dialog finds it answered with Escape; a question
+    // about the unsaved preset is answered with 保存しない.
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            if (auto *discard = modal->findChild<QAbstractButton *>(QStringLiteral("DiscardButton")))
+                discard->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        }
+    });
+    closer.start(10);
+    QTest::keySequence(mWin->windowHandle(), key);
+    QCOMPARE(triggered.count(), 1);
+    if (command == QLatin1String("Undo1"))
+        QCOMPARE(mWin->menu().presets[0], 10);
+    if (command == QLatin1String("Exit1"))
+        QVERIFY(!mWin->isVisible());
 }
 
 QTEST_MAIN(tst_MainWindow)

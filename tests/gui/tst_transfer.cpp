@@ -334,7 +334,11 @@ void tst_Transfer::gaugeFinalValue()
 
 void tst_Transfer::menuBarDisabledDuringTransfer()
 {
+    // One level to undo, so Ctrl+Z would show if it got through.
+    mWin->document().recordUnplacedCommand();
     mWin->document().setMenu(menuWithLists(true, false, false));
+    mWin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
     QList<bool> before;
     for (QAction *a : mWin->menuCommands())
         before.append(a->isEnabled());
@@ -347,6 +351,10 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
                 return;
             for (QAction *a : mWin->menuCommands())
                 during.append(a->isEnabled());
+            // Nor do their keys act: Ctrl+Z leaves the menu and its history.
+            mWin->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), mWin.get());
+            QTest::keyClick(mWin->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
             // A command that still got through does not start a second transfer.
             mWin->sendMenu();
         };
@@ -356,10 +364,17 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
 
     QCOMPARE(during, QList<bool>(before.size(), false));
     QCOMPARE(mPorts, 1);
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    QCOMPARE(mWin->menu(), menuWithLists(true, false, false));
     QList<bool> after;
     for (QAction *a : mWin->menuCommands())
         after.append(a->isEnabled());
     QCOMPARE(after, before);
+    // Afterwards the same key undoes.
+    mWin->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), mWin.get());
+    QTest::keyClick(mWin->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mWin->document().snapshotCount(), 0);
 }
 
 void tst_Transfer::cancelThenTransferAgain()
