@@ -5,6 +5,7 @@
 #include "menufileopen.h"
 #include "mainwindow.h"
 #include "overwritequestion.h"
+#include "startfolder.h"
 #include "windowplacement.h"
 
 #include <QAbstractItemView>
@@ -50,7 +51,7 @@ QString chooseFile(QWidget &parent, const QString &name, const QString &title, Q
     // add the suffix to an existing file's name too.
     if (mode == QFileDialog::AcceptSave)
         dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.setDirectory(StartFolder::folder());
     dialog.adjustSize();
     placeWindow(dialog, dialog.parentWidget(), WindowPlace::Centred);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -188,6 +189,7 @@ bool openMenuFile(MainWindow &window, const QString &chosen)
     switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         window.selectTabs(tabs);
+        StartFolder::remember(path);
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);
@@ -249,6 +251,7 @@ bool saveMenuFile(MainWindow &window, const QString &chosen)
         return false;
     }
     window.document().markSaved(path);
+    StartFolder::remember(path);
     return true;
 }
 

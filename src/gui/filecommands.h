@@ -18,7 +18,7 @@ class MainWindow;
 namespace FileCommands {
 
 // The two commands of the file menu: each shows its file dialog ("OpenDialog1",
-// "SaveDialog1"), made for the one use and starting in the program's folder,
+// "SaveDialog1"), made for the one use and starting in StartFolder::folder(),
 // then does its work on the chosen name. saveAs() is true when the file was
 // written (not when the user cancelled or the save failed).
 void openMenu(MainWindow &window);
@@ -38,8 +38,8 @@ bool saveMenuFile(MainWindow &window, const QString &path);
 
 // The helpers every command that reads or writes a file shares, so its dialog
 // and its errors look like those of the menu files:
-// a file dialog made for one use ("name" its objectName) that starts in the
-// program's folder and neither checks for an existing file nor asks before
+// a file dialog made for one use ("name" its objectName) that starts in
+// StartFolder::folder() and neither checks for an existing file nor asks before
 // replacing one (the commands do); a save adds suffix to a bare name. The
 // chosen name, or an empty string when the user cancels.
 QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,

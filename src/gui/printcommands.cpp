@@ -2,6 +2,7 @@
 
 #include "encoder.h"
 #include "filecommands.h"
+#include "startfolder.h"
 #include "listing.h"
 #include "mainwindow.h"
 #include "menupages.h"
@@ -110,8 +111,10 @@ bool writeExport(MainWindow &window, const QString &path, const std::function<QB
         const QByteArray bytes = make();
         reason = bytes.isEmpty() ? QStringLiteral("ファイルの内容を作れませんでした。") : writeSafely(path, bytes);
     }
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
+        StartFolder::remember(path);
         return true;
+    }
     FileCommands::showSaveFailure(&window, path, reason);
     return false;
 }
