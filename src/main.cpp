@@ -2,12 +2,26 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    // --help and --version need no window system: they are answered before a
+    // display is opened, and end the program.
+    if (robomichi::asksForInformationOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        robomichi::setUpProgramTexts(app);
+        robomichi::menuFileFromCommandLine(app);
+    }
+
     QApplication app(argc, argv);
     robomichi::setUpProgram(app);
+    const QString file = robomichi::menuFileFromCommandLine(app);
     robomichi::MainWindow window;
     window.show();
+    // The file named on the command line opens as "開く" opens it, once the
+    // window stands on the screen, so any message is placed over it.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
     return app.exec();
 }

@@ -725,6 +725,11 @@ void MainWindow::openMenu()
         FileCommands::openMenu(*this);
 }
 
+bool MainWindow::openFile(const QString &path)
+{
+    return settleUnsavedWork(*this) && FileCommands::openMenuFile(*this, path);
+}
+
 void MainWindow::saveAs() { FileCommands::saveAs(*this); }
 void MainWindow::printMenu() { PrintCommands::print(*this); }
 void MainWindow::exportPdf() { PrintCommands::exportPdf(*this); }

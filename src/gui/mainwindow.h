@@ -87,6 +87,11 @@ public:
     // position inside its list's scrolling area.
     QPoint valueLabelPosition(int list, int step) const;
 
+    // Opens a menu file named outside the file dialog (on the command line,
+    // dropped on the window) as "開く" opens the file chosen in its dialog,
+    // after the same question about unsaved changes; true when it was loaded.
+    bool openFile(const QString &path);
+
 public slots:
     void openMenu();
     void saveAs();

@@ -3,10 +3,14 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace robomichi {
 
@@ -20,12 +24,47 @@ void setUpProgram(QApplication &app)
 bool setUpProgramTexts(QCoreApplication &app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("robomichi"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ROBOMICHI_VERSION));
     auto *qtTexts = new QTranslator(&app);
     if (!qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qtTexts;
         return false;
     }
     return QCoreApplication::installTranslator(qtTexts);
+}
+
+bool asksForInformationOnly(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(a, option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString menuFileFromCommandLine(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("ロボミチ: ライントレースロボットのメニューを作って転送します。"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("開くメニューファイル (.dat)。「開く」と同じように読み込みます。"),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs(qPrintable(QStringLiteral("robomichi: 開けるファイルは一つだけです。\n")), stderr);
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        std::exit(1);
+    }
+    return files.value(0);
 }
 
 } // namespace robomichi

@@ -1,7 +1,10 @@
 #pragma once
 // The set-up the program makes once at start, between creating the application
-// and creating its main window. main() calls it, and so do the tests that check
-// what the shipped program does under the same conditions.
+// and creating its main window, and its command line. main() calls them, and so
+// do the tests that check what the shipped program does under the same
+// conditions.
+
+#include <QString>
 
 class QApplication;
 class QCoreApplication;
@@ -15,11 +18,21 @@ namespace robomichi {
 // setUpProgramTexts), the application's empty title, icon and font.
 void setUpProgram(QApplication &app);
 
-// The program's name and Qt's own Japanese translation (qtbase_ja from Qt's
-// translations folder), loaded always: the program speaks Japanese, so the
-// buttons and labels of Qt's file dialogs and message boxes must too. False
-// when the translation could not be loaded (the program runs on with Qt's
-// English texts).
+// The program's name and version, and Qt's own Japanese translation
+// (qtbase_ja from Qt's translations folder), loaded always: the program speaks
+// Japanese, so the buttons and labels of Qt's file dialogs and message boxes
+// must too. False when the translation could not be loaded (the program runs
+// on with Qt's English texts).
 bool setUpProgramTexts(QCoreApplication &app);
+
+// True when the arguments ask only for --help or --version, which the program
+// answers without a display (main() then needs no window system).
+bool asksForInformationOnly(int argc, const char *const *argv);
+
+// Reads the command line `robomichi [FILE]` of the running application:
+// --help and --version print their text and end the program, and so does a
+// wrong argument (with exit status 1). Returns FILE, or an empty string when
+// none is named.
+QString menuFileFromCommandLine(const QCoreApplication &app);
 
 } // namespace robomichi

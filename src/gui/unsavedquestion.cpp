@@ -28,16 +28,17 @@ UnsavedQuestion::UnsavedQuestion(const QString &fileName, QWidget *parent)
         QMessageBox::StandardButton which;
         const char *name;
         QString text;
+        QString accessible;
     } buttons[] = {
-        {QMessageBox::Save, "SaveButton", QStringLiteral("保存")},
-        {QMessageBox::Discard, "DiscardButton", QStringLiteral("保存しない")},
-        {QMessageBox::Cancel, "CancelButton", QStringLiteral("キャンセル")},
+        {QMessageBox::Save, "SaveButton", QStringLiteral("保存 (&S)"), QStringLiteral("保存")},
+        {QMessageBox::Discard, "DiscardButton", QStringLiteral("保存しない (&N)"), QStringLiteral("保存しない")},
+        {QMessageBox::Cancel, "CancelButton", QStringLiteral("キャンセル"), QStringLiteral("キャンセル")},
     };
     for (const auto &b : buttons) {
         QAbstractButton *button = this->button(b.which);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setText(b.text);
-        button->setAccessibleName(b.text);
+        button->setAccessibleName(b.accessible);
     }
     setDefaultButton(QMessageBox::Save);
     setEscapeButton(QMessageBox::Cancel);

@@ -3,7 +3,7 @@
 // (closing the window, "開く", "メニュー初期化"): save them, leave them, or
 // cancel the command. A message box made for one question and destroyed after
 // it, centred on the main window, with 保存 as the default button (Enter),
-// キャンセル for Escape and the close box; Tab and the arrow keys reach 保存しない.
+// キャンセル for Escape and the close box, and Alt+S and Alt+N for the other two.
 
 #include <QMessageBox>
 

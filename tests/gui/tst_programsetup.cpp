@@ -1,5 +1,5 @@
 // The program's start-up as main() makes it: Qt's own Japanese texts in Qt's
-// dialogs.
+// dialogs, and the command line (FILE, --help, --version) of the real program.
 
 #include "programsetup.h"
 
@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace robomichi;
@@ -18,6 +20,8 @@ class tst_ProgramSetup : public QObject
 
 private slots:
     void qtDialogsSpeakJapanese();
+    void informationWithoutDisplay_data();
+    void informationWithoutDisplay();
 };
 
 // Qt's file dialog, as "開く" shows it, labels its parts and buttons in
@@ -37,6 +41,45 @@ void tst_ProgramSetup::qtDialogsSpeakJapanese()
     QVERIFY(lookIn->text() != QStringLiteral("Look in:"));
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
     QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("開く(&O)"));
+}
+
+void tst_ProgramSetup::informationWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");   // a (virtual) display to run on
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");  // a regular expression for stdout and stderr
+
+    QTest::addRow("--version") << QStringList{"--version"} << false << 0 << "^robomichi 1\\.1\\n$";
+    QTest::addRow("-v") << QStringList{"-v"} << false << 0 << "^robomichi 1\\.1\\n$";
+    QTest::addRow("--help") << QStringList{"--help"} << false << 0 << "robomichi \\[.*\\] \\[FILE\\]";
+    QTest::addRow("--help after a file") << QStringList{"menu.dat", "--help"} << false << 0 << "--version";
+    QTest::addRow("two files") << QStringList{"a.dat", "b.dat"} << true << 1 << "一つだけ";
+    QTest::addRow("unknown option") << QStringList{"--print"} << true << 1 << "print";
+}
+
+// --help and --version answer on a terminal without any display; a wrong
+// command line ends the program before any window with exit status 1.
+void tst_ProgramSetup::informationWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString text = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(text));
+    QVERIFY2(QRegularExpression(output).match(text).hasMatch(), qPrintable(text));
 }
 
 QTEST_MAIN(tst_ProgramSetup)

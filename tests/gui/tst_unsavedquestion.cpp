@@ -165,7 +165,7 @@ void tst_UnsavedQuestion::cleanup()
 
 void tst_UnsavedQuestion::openAndEdit()
 {
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("menu.dat"))));
+    QVERIFY(mWin->openFile(path(QStringLiteral("menu.dat"))));
     mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(30); });
     QVERIFY(mWin->document().isModified());
 }
@@ -198,7 +198,7 @@ void tst_UnsavedQuestion::question()
     QVERIFY2(text.contains(QStringLiteral("「menu.dat」")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("保存しますか")));
     QVERIFY(!accessibleName.isEmpty());
-    QCOMPARE(buttons, (QStringList{"保存", "保存しない", "キャンセル"}));
+    QCOMPARE(buttons, (QStringList{"保存 (&S)", "保存しない (&N)", "キャンセル"}));
     QCOMPARE(names, (QStringList{"保存", "保存しない", "キャンセル"}));
     QVERIFY(saveIsDefault);
     QVERIFY(cancelIsEscape);
@@ -328,7 +328,7 @@ void tst_UnsavedQuestion::noQuestionWithoutChanges()
     QFETCH(QString, command);
     QFETCH(bool, opened);
     if (opened)
-        QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("menu.dat"))));
+        QVERIFY(mWin->openFile(path(QStringLiteral("menu.dat"))));
     mWin->document().initialiseTimes();
     trigger("Undo1");
     QVERIFY(!mWin->document().isModified());
@@ -358,11 +358,11 @@ void tst_UnsavedQuestion::title()
     writeFile(path(QStringLiteral("bad.dat")), QByteArray(739, 'x'));
     ModalAnswers answers;
     answers.then<QMessageBox>([](QMessageBox *box) { box->accept(); });
-    QVERIFY(!FileCommands::openMenuFile(*mWin, path(QStringLiteral("bad.dat"))));
+    QVERIFY(!mWin->openFile(path(QStringLiteral("bad.dat"))));
     QVERIFY(answers.done());
     QCOMPARE(shownTitle(), QStringLiteral("ロボミチ"));
 
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("menu.dat"))));
+    QVERIFY(mWin->openFile(path(QStringLiteral("menu.dat"))));
     QCOMPARE(shownTitle(), QStringLiteral("menu.dat - ロボミチ"));
     mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
     QCOMPARE(shownTitle(), QStringLiteral("menu.dat* - ロボミチ"));

@@ -20,6 +20,19 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The pattern xdotool's --name needs (a POSIX extended regular expression)
+// to find a window by its whole title.
+inline QString wholeTitle(const QString &title)
+{
+    QString pattern = QStringLiteral("^");
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('$');
+}
+
 inline QString xdotool(const QStringList &args)
 {
     return runTool(QStringLiteral("xdotool"), args).trimmed();
@@ -56,13 +69,16 @@ inline ScreenRects windowRects(const QString &id)
     return r;
 }
 
-// Starts the editor and returns the X window id of its main window, or an
-// empty string. A virtual display that is still busy with the previous test
-// can refuse a connection for a moment; a program that could not connect ends
-// at once and is started again, up to three times.
-inline QString startAndFindWindow(QProcess &editor)
+// Starts the editor with the given command line and returns the X window id
+// of its main window, found by its whole title, or an empty string. A virtual
+// display that is still busy with the previous test can refuse a connection
+// for a moment; a program that could not connect ends at once and is started
+// again, up to three times.
+inline QString startAndFindWindow(QProcess &editor, const QStringList &arguments = {},
+                                  const QString &title = QStringLiteral("ロボミチ"))
 {
     editor.setProgram(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"));
+    editor.setArguments(arguments);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     for (int attempt = 1; attempt <= 3; ++attempt) {
         editor.start();
@@ -71,7 +87,7 @@ inline QString startAndFindWindow(QProcess &editor)
         QElapsedTimer waited;
         waited.start();
         while (editor.state() == QProcess::Running && waited.elapsed() < 60000) {
-            const QString found = xdotool({"search", "--onlyvisible", "--name", "^ロボミチ$"});
+            const QString found = xdotool({"search", "--onlyvisible", "--name", wholeTitle(title)});
             if (!found.isEmpty())
                 return found.section(QLatin1Char('\n'), 0, 0);
             QTest::qWait(100);
