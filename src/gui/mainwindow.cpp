@@ -5,6 +5,7 @@
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
+#include "filedrop.h"
 #include "keyboardcontroller.h"
 #include "picturewidget.h"
 #include "tabstrip.h"
@@ -239,6 +240,10 @@ MainWindow::MainWindow(QWidget *parent)
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
     mKeyboard = new KeyboardController(*this);
+    // A file dropped from a file manager opens as "開く" opens it, and only
+    // while "開く" could run (not during a transfer).
+    new FileDrop(
+        *this, [this] { return mOpenAction->isEnabled(); }, [this](const QString &path) { openFile(path); });
 
     // At start no control shows the focus: the keys go to the window until
     // Tab or F6 moves the focus into a pane.

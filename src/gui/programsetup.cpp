@@ -18,6 +18,9 @@ void setUpProgram(QApplication &app)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     setUpProgramTexts(app);
+    // The desktop entry's id, so a desktop ties the window to the entry's
+    // name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.robomichi.Robomichi"));
     MainWindow::applyApplicationSetup(app);
 }
 

@@ -15,7 +15,8 @@ namespace robomichi {
 // (RLIMIT_FSIZE) fails with EFBIG and the save reports it, instead of the
 // signal ending the program and losing the unsaved menu. The program writes no
 // file that would need the signal. Then the program's texts (see
-// setUpProgramTexts), the application's empty title, icon and font.
+// setUpProgramTexts), the desktop entry's id, the application's empty title,
+// icon and font.
 void setUpProgram(QApplication &app);
 
 // The program's name and version, and Qt's own Japanese translation
