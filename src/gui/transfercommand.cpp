@@ -1,6 +1,7 @@
 #include "transfercommand.h"
 
 #include "abortflag.h"
+#include "countdownport.h"
 #include "flashlink.h"
 #include "pictures.h"
 #include "positionpanel.h"
@@ -81,6 +82,21 @@ void TransferCommand::buildPanel()
         "QProgressBar { border: 1px solid #c8c8c8; background: #202020; color: white; text-align: center; }"
         "QProgressBar::chunk { background: #3c8ee0; }"));
 
+    // The seconds left, counting down from what the instructions announced.
+    QFont secondsFont = client->font();
+    secondsFont.setPixelSize(16);
+    secondsFont.setBold(true);
+    mSecondsLeft = new QLabel(mTransferPanel);
+    mSecondsLeft->setObjectName(QStringLiteral("SecondsLeft"));
+    mSecondsLeft->setGeometry(587, 272, 120, 25);
+    mSecondsLeft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mSecondsLeft->setFont(secondsFont);
+    paintBlack(mSecondsLeft);
+    QPalette secondsPalette = mSecondsLeft->palette();
+    secondsPalette.setColor(QPalette::WindowText, Qt::white);
+    mSecondsLeft->setPalette(secondsPalette);
+    mSecondsLeft->hide();
+
     const QPixmap abortPicture = Pictures::abortTransferButton();
     mCancelButton = new QToolButton(mTransferPanel);
     mCancelButton->setObjectName(QStringLiteral("FlatButton1"));
@@ -127,6 +143,13 @@ void TransferCommand::setPortFactory(PortFactory factory)
 std::unique_ptr<LinkPort> TransferCommand::makeScreenPort()
 {
     return std::make_unique<ScreenPort>(mClockSquare, mDataSquare, mGauge);
+}
+
+void TransferCommand::showSecondsLeft(qint64 seconds)
+{
+    const QString text = QStringLiteral("残り %1 秒").arg(seconds);
+    mSecondsLeft->setText(text);
+    mSecondsLeft->setAccessibleName(text);
 }
 
 void TransferCommand::cancelTransfer()
@@ -198,8 +221,16 @@ void TransferCommand::sendMenu()
     mLowerTargetPicture->hide();
     mUpperTargetPicture->hide();
 
+    // How long the transfer will take, announced in the dialog. The menu
+    // cannot change while the dialog is up, so this is what step 8 encodes.
+    TransferStrings planned = encodeMenu(mWindow.menu());
+    addChecksum(planned.main);
+    addChecksum(planned.sub1);
+    addChecksum(planned.sub2);
+    const qint64 durationMs = FlashLink::shortestTransferMs(planned);
+
     // 7.
-    if (TransferInstructions::showInstructions(&mWindow) && !mClosePending) {
+    if (TransferInstructions::showInstructions(&mWindow, durationMs) && !mClosePending) {
         // 8, 9.
         mStrings = encodeMenu(mWindow.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
@@ -223,11 +254,16 @@ void TransferCommand::sendMenu()
             mClockSquare->repaint();
             mDataSquare->repaint();
 
+            showSecondsLeft(FlashLink::wholeSecondsUp(durationMs));
+            mSecondsLeft->show();
+
             // 13.
             {
                 std::unique_ptr<LinkPort> port = mPortFactory(*this);
-                FlashLink(*port).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                CountdownPort countdown(*port, durationMs, [this](qint64 s) { showSecondsLeft(s); });
+                FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
             }
+            mSecondsLeft->hide();
             mClockSquare->hide();
             mDataSquare->hide();
             mUpperTargetPicture->show();

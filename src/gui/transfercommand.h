@@ -44,6 +44,7 @@ public:
 
     QFrame *panel() const { return mTransferPanel; }          // FlatPanel4
     QProgressBar *gauge() const { return mGauge; }    // FlatGauge1
+    QLabel *secondsLeft() const { return mSecondsLeft; }   // beside the gauge
     QToolButton *cancelButton() const { return mCancelButton; }
     LightSquare *clockSquare() const { return mClockSquare; }
     LightSquare *dataSquare() const { return mDataSquare; }
@@ -60,6 +61,7 @@ protected:
 
 private:
     void buildPanel();
+    void showSecondsLeft(qint64 seconds);
 
     MainWindow &mWindow;
     QObject *mWindowObject = nullptr;   // the window, for the event filter
@@ -72,6 +74,7 @@ private:
     QFrame *mTransferPanel = nullptr;
     QLabel *mGaugeCaption = nullptr;
     QProgressBar *mGauge = nullptr;
+    QLabel *mSecondsLeft = nullptr;
     QToolButton *mCancelButton = nullptr;
     QFrame *mSquaresPanel = nullptr;
     QLabel *mUpperTargetPicture = nullptr;

@@ -136,6 +136,8 @@ private slots:
     void cancelThenTransferAgain();
     void closeDuringTransfer();
     void closeWhileConfirming();
+    void durationAndCountdown_data();
+    void durationAndCountdown();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -413,6 +415,74 @@ void tst_Transfer::closeWhileConfirming()
     QCOMPARE(mPorts, 0);
     QVERIFY(!TransferInstructions::FrmWarn);
     QTRY_VERIFY(!mWin->isVisible());
+}
+
+void tst_Transfer::durationAndCountdown_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::addColumn<bool>("sub1");
+    QTest::addColumn<bool>("sub2");
+    QTest::addColumn<int>("seconds");
+    // Main list 5 bytes with its checksum: 4 + 32 + 32 + 152 + 2 phases and two
+    // pauses of 80 ms: 9,040 ms.
+    QTest::addRow("main only") << true << false << false << 10;
+    // 5, 3 and 5 bytes: 4 + 152 + 104 + 152 + 2 phases, pauses of 60 and 68 ms:
+    // 16,688 ms.
+    QTest::addRow("three lists") << true << true << true << 17;
+    QTest::addRow("empty menu: no figure") << false << false << false << 0;
+}
+
+// The dialog announces the time the transfer takes, rounded up to whole
+// seconds, and the label beside the gauge counts down from the same figure.
+void tst_Transfer::durationAndCountdown()
+{
+    QFETCH(bool, main);
+    QFETCH(bool, sub1);
+    QFETCH(bool, sub2);
+    QFETCH(int, seconds);
+    mWin->document().setMenu(menuWithLists(main, sub1, sub2));
+    const QString announced = QStringLiteral("転送には約 %1 秒かかります。").arg(seconds);
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        QVERIFY(dialog);
+        auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
+        QVERIFY(line);
+        QCOMPARE(line->isVisible(), seconds > 0);
+        const QString description =
+            dialog->findChild<QLabel *>(QStringLiteral("FlatImage1"))->accessibleDescription();
+        if (seconds > 0) {
+            QCOMPARE(line->text(), announced);
+            QCOMPARE(line->accessibleName(), announced);
+            QVERIFY2(description.endsWith(announced), qPrintable(description));
+        } else {
+            QVERIFY(!description.contains(QStringLiteral("転送には")));
+        }
+        checked = true;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+    });
+
+    QLabel *left = transfer()->secondsLeft();
+    QCOMPARE(left->objectName(), QStringLiteral("SecondsLeft"));
+    QStringList shown;
+    useFastPort([&](FastPort &port) {
+        port.onChange = [&] {
+            QVERIFY(left->isVisible());
+            QCOMPARE(left->accessibleName(), left->text());
+            if (shown.isEmpty() || shown.last() != left->text())
+                shown.append(left->text());
+        };
+    });
+    mWin->sendMenu();
+    QVERIFY(checked);
+    QVERIFY(!left->isVisibleTo(transfer()->panel()));
+
+    // Every second from the announced figure down to the last one.
+    QStringList expected;
+    for (int s = seconds; s >= 1; --s)
+        expected << QStringLiteral("残り %1 秒").arg(s);
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(tst_Transfer)
