@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
+#include "screensaverinhibitor.h"
 #include "mainwindow.h"
 #include "transferinstructions.h"
 #include "lightsquare.h"
@@ -257,8 +258,10 @@ void TransferCommand::sendMenu()
             showSecondsLeft(FlashLink::wholeSecondsUp(durationMs));
             mSecondsLeft->show();
 
-            // 13.
+            // 13. The screen must stay awake until the transfer is over,
+            // however it ends.
             {
+                const ScreenSaverInhibitor awake;
                 std::unique_ptr<LinkPort> port = mPortFactory(*this);
                 CountdownPort countdown(*port, durationMs, [this](qint64 s) { showSecondsLeft(s); });
                 FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
