@@ -3,11 +3,13 @@
 #include "abortflag.h"
 #include "countdownport.h"
 #include "flashlink.h"
+#include "menucheck.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
 #include "screensaverinhibitor.h"
 #include "mainwindow.h"
+#include "transfercheck.h"
 #include "transferinstructions.h"
 #include "lightsquare.h"
 
@@ -169,6 +171,8 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
         mClosePending = true;
+        if (TransferCheck *check = TransferCheck::current())
+            check->reject();
         if (TransferInstructions::FrmWarn)
             TransferInstructions::FrmWarn->reject();
         event->ignore();
@@ -195,6 +199,14 @@ void TransferCommand::sendMenu()
     // 1. A fresh start.
     mStrings = {};
     setAbortFlag(false);
+
+    // Mistakes are caught before anything turns black: what the menu checker
+    // finds (an empty menu among it) is shown first, and going back leaves the
+    // window as it was, with the menu in sight.
+    if (!confirmFindings()) {
+        finish(commands, wasEnabled);
+        return;
+    }
 
     // 2, 3. Pictures and squares on the target places at the current spread.
     const QPixmap target = Pictures::targetPicture();
@@ -276,7 +288,21 @@ void TransferCommand::sendMenu()
 
     // 14.
     mTransferPanel->hide();
+    finish(commands, wasEnabled);
+}
 
+bool TransferCommand::confirmFindings()
+{
+    QStringList lines;
+    for (const MenuIssue &issue : checkBeforeTransfer(mWindow.menu()))
+        lines << issue.japaneseText();
+    if (lines.isEmpty())
+        return true;
+    return TransferCheck::sendAnyway(&mWindow, lines) && !mClosePending;
+}
+
+void TransferCommand::finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled)
+{
     for (qsizetype i = 0; i < commands.size(); ++i)
         commands[i]->setEnabled(wasEnabled[i]);
     mRunning = false;

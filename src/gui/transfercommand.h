@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -62,6 +63,11 @@ protected:
 private:
     void buildPanel();
     void showSecondsLeft(qint64 seconds);
+    // Shows what the menu checker finds, if anything; true to go on sending.
+    bool confirmFindings();
+    // Gives the menu bar back and ends the command (closing the window if a
+    // close came meanwhile).
+    void finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled);
 
     MainWindow &mWindow;
     QObject *mWindowObject = nullptr;   // the window, for the event filter

@@ -8,6 +8,7 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
+#include "transfercheck.h"
 #include "transferinstructions.h"
 #include "transfercommand.h"
 #include "virtuallinkport.h"
@@ -277,8 +278,14 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
     mWin->sendMenu();
     QCOMPARE(whileConfirming, QStringList());
 
+    // The empty menu is a finding of the checker; sent anyway, nothing goes.
     mWin->document().setMenu(Menu{});
-    answerDialog(true);
+    QTimer::singleShot(0, [] {
+        // The question is up: it is shown before this first event is handled.
+        if (TransferCheck *check = TransferCheck::current())
+            check->sendButton()->click();
+        answerDialog(true);
+    });
     mWin->sendMenu();
 
     // The service handles the test's mark after anything the editor sent.

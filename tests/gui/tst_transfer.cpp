@@ -8,6 +8,7 @@
 #include "positionpanel.h"
 #include "screenport.h"
 #include "mainwindow.h"
+#include "transfercheck.h"
 #include "transferinstructions.h"
 #include "transfercommand.h"
 #include "lightsquare.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -75,6 +77,12 @@ private:
     qint64 mNow = 0;
 };
 
+bool transferStringsEmpty(const Menu &m)
+{
+    const TransferStrings s = encodeMenu(m);
+    return s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
+}
+
 Menu menuWithLists(bool main, bool sub1, bool sub2)
 {
     Menu m;
@@ -115,7 +123,25 @@ void answerDialog(bool ok)
     });
 }
 
+// Answers the question about the checker's findings as soon as it is shown:
+// "このまま転送" or "戻る"; then runs `then`.
+void answerCheck(bool send, std::function<void()> then = {})
+{
+    QTimer::singleShot(0, [send, then] {
+        TransferCheck *check = TransferCheck::current();
+        if (!check || !check->isVisible()) {
+            answerCheck(send, then);
+            return;
+        }
+        if (then)
+            then();
+        QTest::mouseClick(send ? check->sendButton() : check->backButton(), Qt::LeftButton);
+    });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(robomichi::Menu)
 
 class tst_Transfer : public QObject
 {
@@ -138,6 +164,9 @@ private slots:
     void closeWhileConfirming();
     void durationAndCountdown_data();
     void durationAndCountdown();
+    void findingsBeforeSending_data();
+    void findingsBeforeSending();
+    void closeWhileFindingsShown();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -220,7 +249,8 @@ void tst_Transfer::notConfirmedSendsNothing()
 void tst_Transfer::emptyMenuSendsNothing()
 {
     useFastPort();
-    answerDialog(true);
+    // The empty menu is a finding; sent anyway, the dialog confirmed, nothing goes.
+    answerCheck(true, [] { answerDialog(true); });
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
@@ -444,7 +474,7 @@ void tst_Transfer::durationAndCountdown()
     const QString announced = QStringLiteral("転送には約 %1 秒かかります。").arg(seconds);
 
     bool checked = false;
-    QTimer::singleShot(0, [&] {
+    const auto checkDialog = [&] {
         TransferInstructions *dialog = TransferInstructions::FrmWarn;
         QVERIFY(dialog);
         auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
@@ -461,7 +491,11 @@ void tst_Transfer::durationAndCountdown()
         }
         checked = true;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-    });
+    };
+    if (seconds > 0)
+        QTimer::singleShot(0, checkDialog);
+    else
+        answerCheck(true, [&] { QTimer::singleShot(0, checkDialog); });
 
     QLabel *left = transfer()->secondsLeft();
     QCOMPARE(left->objectName(), QStringLiteral("SecondsLeft"));
@@ -483,6 +517,113 @@ void tst_Transfer::durationAndCountdown()
     for (int s = seconds; s >= 1; --s)
         expected << QStringLiteral("残り %1 秒").arg(s);
     QCOMPARE(shown, expected);
+}
+
+void tst_Transfer::findingsBeforeSending_data()
+{
+    QTest::addColumn<Menu>("menu");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("send");   // the answer: このまま転送 or 戻る
+
+    QTest::addRow("clean menu: no question") << menuWithLists(true, true, true) << QStringList() << true;
+    Menu noCondition = menuWithLists(true, false, false);
+    noCondition.cell(0, Lane::Condition, 1) = kEmptyCode;
+    noCondition.lists[0].labels[1].number = 0;
+    Menu noReference = menuWithLists(true, false, false);
+    noReference.cell(1, Lane::Action, 2) = kRightTurnCode;
+    noReference.cell(1, Lane::Condition, 2) = lightConditionCode(1);
+    const QStringList twoFindings{QStringLiteral("メニュー 2 番: 動作に時間も光センサーの条件もありません"),
+                                  QStringLiteral("サブメニュー 1 の 3 番: 光センサーの条件がありますが、"
+                                                 "メニュー 1 番にセンサー基準の設定がありません")};
+    Menu both = noCondition;
+    both.cell(1, Lane::Action, 2) = kRightTurnCode;
+    both.cell(1, Lane::Condition, 2) = lightConditionCode(1);
+    QTest::addRow("go back") << both << twoFindings << false;
+    QTest::addRow("send anyway") << both << twoFindings << true;
+    QTest::addRow("empty menu, go back") << Menu{} << QStringList{QStringLiteral("メニューが空です")} << false;
+}
+
+// What the checker finds is shown before the instructions, one line each, and
+// the user sends anyway or goes back to the menu as it was.
+void tst_Transfer::findingsBeforeSending()
+{
+    QFETCH(Menu, menu);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, send);
+    mWin->document().setMenu(menu);
+    useFastPort();
+    QList<bool> commandsBefore;
+    for (QAction *a : mWin->menuCommands())
+        commandsBefore.append(a->isEnabled());
+
+    QStringList shown;
+    bool panelShown = true;
+    bool instructionsShown = false;
+    QList<bool> commandsWhileAsking;
+    if (!findings.isEmpty()) {
+        answerCheck(send, [&, this] {
+            TransferCheck *check = TransferCheck::current();
+            QCOMPARE(check->windowTitle(), QStringLiteral("メニューの確認"));
+            QVERIFY(check->isModal());
+            QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送"));
+            QCOMPARE(check->backButton()->text(), QStringLiteral("戻る"));
+            // Going back is the safe answer: it has the focus and takes Enter.
+            QVERIFY(check->backButton()->isDefault());
+            QVERIFY(!check->sendButton()->isDefault());
+            QVERIFY(!check->findingsList()->accessibleName().isEmpty());
+            for (int i = 0; i < check->findingsList()->count(); ++i)
+                shown << check->findingsList()->item(i)->text();
+            panelShown = transfer()->panel()->isVisible();
+            for (QAction *a : mWin->menuCommands())
+                commandsWhileAsking.append(a->isEnabled());
+        });
+    }
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible()) {
+            instructionsShown = true;
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+        }
+    });
+    watch.start(5);
+    mWin->sendMenu();
+
+    QCOMPARE(shown, findings);
+    if (!findings.isEmpty()) {
+        // The question comes before the window turns black, with the menu bar
+        // closed as for the whole transfer.
+        QVERIFY(!panelShown);
+        QCOMPARE(commandsWhileAsking, QList<bool>(commandsWhileAsking.size(), false));
+    }
+    QCOMPARE(instructionsShown, send);
+    const bool sends = send && !transferStringsEmpty(menu);
+    QCOMPARE(mPorts, sends ? 1 : 0);
+    QVERIFY(!TransferCheck::current());
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!transfer()->isRunning());
+    QList<bool> commandsAfter;
+    for (QAction *a : mWin->menuCommands())
+        commandsAfter.append(a->isEnabled());
+    QCOMPARE(commandsAfter, commandsBefore);
+}
+
+void tst_Transfer::closeWhileFindingsShown()
+{
+    // A close request while the question is up ends it as going back; nothing
+    // is sent and the window then closes.
+    useFastPort();
+    bool closedAtOnce = true;
+    answerCheck(false, [&, this] { closedAtOnce = mWin->close(); });
+    bool instructionsShown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::FrmWarn != nullptr; });
+    watch.start(5);
+    mWin->sendMenu();
+
+    QVERIFY(!closedAtOnce);
+    QVERIFY(!instructionsShown);
+    QCOMPARE(mPorts, 0);
+    QTRY_VERIFY(!mWin->isVisible());
 }
 
 QTEST_MAIN(tst_Transfer)
