@@ -3,6 +3,8 @@
 #include "abortflag.h"
 #include "countdownport.h"
 #include "flashlink.h"
+#include "lightwindows.h"
+#include "linkthread.h"
 #include "menucheck.h"
 #include "pictures.h"
 #include "positionpanel.h"
@@ -15,6 +17,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -37,7 +42,6 @@ void paintBlack(QWidget *w)
 TransferCommand::TransferCommand(MainWindow &window)
     : QObject(&window), mWindow(window)
 {
-    mPortFactory = [](TransferCommand &c) { return c.makeScreenPort(); };
     mWindowObject = &mWindow;
     mClient = mWindow.client();
     buildPanel();
@@ -274,9 +278,13 @@ void TransferCommand::sendMenu()
             // however it ends.
             {
                 const ScreenSaverInhibitor awake;
-                std::unique_ptr<LinkPort> port = mPortFactory(*this);
-                CountdownPort countdown(*port, durationMs, [this](qint64 s) { showSecondsLeft(s); });
-                FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                if (mPortFactory) {
+                    std::unique_ptr<LinkPort> port = mPortFactory(*this);
+                    CountdownPort countdown(*port, durationMs, [this](qint64 s) { showSecondsLeft(s); });
+                    FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                } else {
+                    runLinkThread(durationMs);
+                }
             }
             mSecondsLeft->hide();
             mClockSquare->hide();
@@ -289,6 +297,51 @@ void TransferCommand::sendMenu()
     // 14.
     mTransferPanel->hide();
     finish(commands, wasEnabled);
+}
+
+void TransferCommand::runLinkThread(qint64 durationMs)
+{
+    LinkThread link(mStrings, durationMs);
+    link.setRecording(mLinkRecording);
+    // On X11 the thread changes windows over the squares through a display
+    // connection of its own; elsewhere it has the GUI thread repaint a square
+    // and waits until that is done.
+    const std::unique_ptr<LightWindows> windows = LightWindows::create(mClockSquare, mDataSquare);
+    if (LightWindows *w = windows.get()) {
+        link.setLights([w](bool clock, bool white) { w->set(clock, white); }, [w] { w->dropEvents(); });
+    } else {
+        link.setLights([this](bool clock, bool white) {
+            QMetaObject::invokeMethod(this, [this, clock, white] { paintSquare(clock, white); },
+                                      Qt::BlockingQueuedConnection);
+        });
+    }
+    if (mLinkRecording)
+        mLinkRecording->lights = windows ? QStringLiteral("X11 windows through the link thread's own connection")
+                                         : QStringLiteral("squares repainted by the GUI thread");
+
+    connect(&link, &LinkThread::byteSent, this, [this] { mGauge->setValue(qMin(mGauge->value() + 1, mGauge->maximum())); });
+    connect(&link, &LinkThread::secondsLeft, this, &TransferCommand::showSecondsLeft);
+    QEventLoop loop;
+    connect(&link, &QThread::finished, &loop, &QEventLoop::quit);
+    link.start();
+    loop.exec();
+    // Quitting the application ends every event loop at once: stop the link
+    // then, and keep serving its paint requests until it has ended.
+    if (!link.isFinished()) {
+        setAbortFlag(true);
+        while (!link.wait(QDeadlineTimer(10)))
+            QCoreApplication::processEvents();
+    }
+    // What the link reported last is shown before the panel goes.
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void TransferCommand::paintSquare(bool clock, bool white)
+{
+    LightSquare *square = clock ? mClockSquare : mDataSquare;
+    square->setBrushColor(white ? Qt::white : Qt::black);
+    square->repaint();
+    ScreenPort::flushDisplay();
 }
 
 bool TransferCommand::confirmFindings()

@@ -167,6 +167,8 @@ private slots:
     void findingsBeforeSending_data();
     void findingsBeforeSending();
     void closeWhileFindingsShown();
+    void linkThreadStops_data();
+    void linkThreadStops();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -624,6 +626,54 @@ void tst_Transfer::closeWhileFindingsShown()
     QVERIFY(!instructionsShown);
     QCOMPARE(mPorts, 0);
     QTRY_VERIFY(!mWin->isVisible());
+}
+
+void tst_Transfer::linkThreadStops_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::addRow("cancel button") << false;
+    QTest::addRow("close request") << true;
+}
+
+// The program's own way: the link thread blinks the squares (here through the
+// GUI thread's repaints, as on any display but X11) with real 40 ms phases,
+// while the GUI thread shows the progress and takes the cancel button or the
+// close request; the transfer then ends with the end mark as always.
+void tst_Transfer::linkThreadStops()
+{
+    QFETCH(bool, close);
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    bool closedAtOnce = true;
+    QStringList secondsShown;
+    connect(transfer()->gauge(), &QProgressBar::valueChanged, this, [&, this](int value) {
+        if (value != 1)
+            return;
+        secondsShown << transfer()->secondsLeft()->text();
+        if (close)
+            closedAtOnce = mWin->close();
+        else
+            QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
+    });
+    answerDialog(true);
+    mWin->sendMenu();
+
+    QVERIFY(abortFlag());
+    // The type byte of the first frame went out; nothing after the cancel.
+    QCOMPARE(transfer()->gauge()->value(), 1);
+    // By then the countdown had come down from the announced 10 s: the 32nd
+    // phase had begun, 9,040 - 31 x 40 = 7,800 ms before the planned end.
+    QCOMPARE(secondsShown, QStringList{QStringLiteral("残り 8 秒")});
+    // The end mark leaves the clock white and the data black.
+    QCOMPARE(transfer()->clockSquare()->brushColor(), QColor(Qt::white));
+    QCOMPARE(transfer()->dataSquare()->brushColor(), QColor(Qt::black));
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!transfer()->isRunning());
+    if (close) {
+        QVERIFY(!closedAtOnce);
+        QTRY_VERIFY(!mWin->isVisible());
+    } else {
+        QVERIFY(mWin->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_Transfer)
