@@ -17,6 +17,7 @@
 #include "abortflag.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "linkthreadport.h"
 #include "mainwindow.h"
 #include "screenport.h"
 #include "transfercheck.h"

@@ -36,6 +36,7 @@ void LinkThread::run()
     port.setRecording(mRecording);
     CountdownPort countdown(port, mDurationMs, [this](qint64 s) { emit secondsLeft(s); });
     FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+    port.reportProgress();
     if (mRecording)
         mRecording->endNs = port.nowNs();
 }

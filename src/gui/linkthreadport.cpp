@@ -39,6 +39,7 @@ void LinkThreadPort::paint(bool clock, bool white)
 // transfer is cancelled.
 void LinkThreadPort::pump()
 {
+    reportProgress();
     if (mHooks.pumpEvents)
         mHooks.pumpEvents();
     if (mPhaseEnd == 0 || abortFlag())
@@ -59,8 +60,15 @@ void LinkThreadPort::sleepMs(int ms)
 
 void LinkThreadPort::progressStep()
 {
-    if (mHooks.progress)
-        mHooks.progress();
+    ++mUnreported;
+}
+
+void LinkThreadPort::reportProgress()
+{
+    for (; mUnreported > 0; --mUnreported) {
+        if (mHooks.progress)
+            mHooks.progress();
+    }
 }
 
 bool LinkThreadPort::abortRequested()

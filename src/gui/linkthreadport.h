@@ -17,6 +17,11 @@
 // scheduler wakes first. A real-time priority, where the system grants one,
 // makes that certain (see RealtimeScheduling). The sleep is cut into pieces of
 // at most 5 ms so that a cancel is seen within that time.
+//
+// A byte sent is reported at the next pump, inside the following phase's
+// wait, rather than at once: the GUI thread repaints the gauge as soon as it
+// hears of it, and that drawing must not reach the display server just as the
+// next light changes.
 
 #include "linkport.h"
 
@@ -71,6 +76,10 @@ public:
     bool abortRequested() override;
     void phaseBegins() override;
 
+    // Reports the bytes sent and not yet reported; the link thread calls it
+    // once the sequence is over.
+    void reportProgress();
+
     // Sleeps until the monotonic clock reads ns.
     static void sleepUntil(qint64 ns);
 
@@ -80,6 +89,7 @@ private:
     Hooks mHooks;
     LinkRecording *mRecording = nullptr;
     qint64 mPhaseEnd = 0;   // when the running phase may end; 0 during the pre-roll
+    int mUnreported = 0;    // bytes sent since the last report
 };
 
 } // namespace robomichi

@@ -38,8 +38,10 @@ QString askRealtimeKit(pid_t thread, int priority)
     if (!bus.isConnected())
         return QStringLiteral("no system bus");
     const QVariant most = property(bus, QStringLiteral("MaxRealtimePriority"));
+    if (!most.isValid())
+        return QStringLiteral("RealtimeKit does not answer");
     const QVariant rtTime = property(bus, QStringLiteral("RTTimeUSecMax"));
-    if (!most.isValid() || !rtTime.isValid())
+    if (!rtTime.isValid())
         return QStringLiteral("RealtimeKit does not answer");
     priority = std::min(priority, most.toInt());
     if (priority < 1)

@@ -12,7 +12,6 @@
 // on the GUI thread instead, as the sequencer was first written.
 
 #include "encoder.h"
-#include "linkthreadport.h"
 
 #include <QList>
 #include <QObject>
@@ -30,6 +29,7 @@ class QWidget;
 namespace robomichi {
 
 class LinkPort;
+struct LinkRecording;
 class MainWindow;
 class LightSquare;
 
