@@ -88,7 +88,11 @@ QString loadAverage()
     return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
-// Processes that keep a processor busy until they are stopped.
+// Processes that keep a processor busy until they are stopped. Each runs in a
+// session of its own, as a program started from a terminal or the desktop
+// does, not in the session of this benchmark and its X server (the kernel
+// shares the processors between sessions first when it groups tasks by
+// session, as Debian's does).
 class BusyProcesses
 {
 public:
@@ -96,6 +100,7 @@ public:
     {
         for (int i = 0; i < n; ++i) {
             auto p = std::make_unique<QProcess>();
+            p->setChildProcessModifier([] { ::setsid(); });
             p->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
             p->waitForStarted();
             mProcesses.push_back(std::move(p));
