@@ -7,7 +7,8 @@
 // are one stop each.
 //
 // Palette: the arrows move to the nearest icon in their direction, Ctrl+PgUp /
-// Ctrl+PgDn switch the page, Enter or Space picks the icon up. A picked-up icon
+// Ctrl+PgDn switch the page, Enter or Space picks the icon up (F2 on a preset
+// or the repeat icon is the drag controller's: its dialog). A picked-up icon
 // is carried into the grid: the focus goes to the same step in the icon's lane,
 // and the red drop frame stands on the focused cell whenever the drag's
 // placement rules would take the icon there.
