@@ -188,6 +188,8 @@ bool openMenuFile(MainWindow &window, const QString &chosen)
     switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         window.selectTabs(tabs);
+        // The file the window shows, named on printed pages.
+        window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);
@@ -248,6 +250,7 @@ bool saveMenuFile(MainWindow &window, const QString &chosen)
         showSaveFailure(&window, path, out.errorString() + cut);
         return false;
     }
+    window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "listcolours.h"
 #include "mainwindow.h"
+#include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
 #include "uifont.h"
@@ -150,20 +151,20 @@ void MenuSheet::addBand(const MainWindow &window, const Menu &menu, int list, in
 
 QPixmap MenuSheet::picture(const Picture &p, qreal ratio)
 {
-    Q_UNUSED(ratio);
     switch (p.art) {
     case Art::Cell:
-        return MainWindow::cellPicture(p.lane, p.code);
+        // The picture the grid shows for the code, painted afresh for ratio.
+        return Pictures::atRatio(MainWindow::cellPicture(p.lane, p.code), ratio);
     case Art::RepeatHeader:
-        return p.list == 0 ? Pictures::repeatHeaderMain()
-             : p.list == 1 ? Pictures::repeatHeaderSub1()
-                           : Pictures::repeatHeaderSub2();
+        return p.list == 0 ? Pictures::repeatHeaderMain(ratio)
+             : p.list == 1 ? Pictures::repeatHeaderSub1(ratio)
+                           : Pictures::repeatHeaderSub2(ratio);
     case Art::ActionHeader:
-        return p.list == 0 ? Pictures::actionHeaderMain() : Pictures::actionHeaderSub();
+        return p.list == 0 ? Pictures::actionHeaderMain(ratio) : Pictures::actionHeaderSub(ratio);
     case Art::ConditionHeader:
         break;
     }
-    return Pictures::conditionHeader();
+    return Pictures::conditionHeader(ratio);
 }
 
 QRect MenuSheet::cellRect(int list, Lane lane, int step) const
