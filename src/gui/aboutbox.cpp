@@ -16,8 +16,9 @@ AboutBox::AboutBox(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(Pictures::aboutPicture());
+    Pictures::show(picture, Pictures::aboutPicture());
     picture->setGeometry(0, 0, 414, 313);
+    picture->setAccessibleName(QStringLiteral(u"ロボミチ バージョン 1.1"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("FlatButton1"));

@@ -1,5 +1,6 @@
 #include "dragcontroller.h"
 
+#include "accessiblenames.h"
 #include "picturewidget.h"
 #include "pictures.h"
 #include "repeatcountdialog.h"
@@ -48,6 +49,8 @@ DragController::DragController(MainWindow &window)
     for (int n = 5; n <= 13; ++n)
         connect(mWindow.paletteIcon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
     connect(mWindow.paletteIcon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
+    for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
+        connect(mWindow.paletteIcon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -183,16 +186,17 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     mDragCode = code;
     mDragPicture->setTag(code);
+    mDragPicture->setAccessibleName(codeName(mWindow.menu(), code));
 
     QWidget *client = mWindow.client();
     if (isRepeatCategory(cat)) {
-        mDragPicture->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
+        Pictures::show(mDragPicture, cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
         mDragImage->resize(kSmallDragSize);
         mGrabOffset = QPoint(mDragImage->width() / 2, 0);
         const QPoint topLeft(mouse.x() - mDragImage->width() / 2, mouse.y() - mDragImage->height() / 2);
         mDragImage->move(client->mapFromGlobal(topLeft));
     } else {
-        mDragPicture->setPixmap(icon->pixmap());
+        Pictures::show(mDragPicture, icon->pixmap());
         mDragImage->resize(icon->size());
         const QPoint iconTopLeft = icon->mapToGlobal(QPoint(0, 0));
         mGrabOffset = mouse - iconTopLeft;
@@ -204,7 +208,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
     mDragImage->raise();
     mDragging = true;
     if (!mCursorSaved) {
-        QApplication::setOverrideCursor(Pictures::dragCursor());
+        QApplication::setOverrideCursor(Pictures::dragCursor(mWindow.devicePixelRatioF()));
         mCursorSaved = true;
     }
     mDragImage->show();
@@ -323,6 +327,28 @@ void DragController::endCursor()
 
 void DragController::openTimePresetDialog(PictureWidget *sender)
 {
+    runPresetTimeCommand(sender);
+    mSuppressPress = true;
+}
+
+void DragController::openRepeatCountDialog(PictureWidget *sender)
+{
+    runRepeatCountCommand(sender);
+    mSuppressPress = true;
+}
+
+void DragController::editFromKeyboard(PictureWidget *icon)
+{
+    if (mDragging)
+        return;
+    if (category(icon->tag()) == kCatRepeat)
+        runRepeatCountCommand(icon);
+    else if (category(icon->tag()) == kCatTimePreset)
+        runPresetTimeCommand(icon);
+}
+
+void DragController::runPresetTimeCommand(PictureWidget *sender)
+{
     const int k = codeIndex(sender->tag());
     mWindow.document().editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
@@ -331,10 +357,9 @@ void DragController::openTimePresetDialog(PictureWidget *sender)
             return std::nullopt;
         return time;
     });
-    mSuppressPress = true;
 }
 
-void DragController::openRepeatCountDialog(PictureWidget *sender)
+void DragController::runRepeatCountCommand(PictureWidget *sender)
 {
     mWindow.document().editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
@@ -343,7 +368,6 @@ void DragController::openRepeatCountDialog(PictureWidget *sender)
             return std::nullopt;
         return count;
     });
-    mSuppressPress = true;
 }
 
 } // namespace robomichi

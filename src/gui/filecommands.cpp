@@ -5,6 +5,7 @@
 #include "menufileopen.h"
 #include "mainwindow.h"
 #include "overwritequestion.h"
+#include "windowplacement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -27,14 +28,15 @@ namespace {
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QStringLiteral("文件内容错误...");
+const QString kMenuFilter = QStringLiteral("data file (*.dat)");
+const QString kMenuSuffix = QStringLiteral("dat");
 
-// Shows one of the two file dialogs, made for this one use and destroyed
-// afterwards, in the program's folder; the chosen name, or an empty string when
-// the user cancels.
-QString chooseFile(MainWindow &window, const QString &name, const QString &title,
-                   QFileDialog::AcceptMode mode)
+} // namespace
+
+QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,
+                   const QString &filter, const QString &suffix)
 {
-    QFileDialog dialog(&window, title);
+    QFileDialog dialog(&parent, title);
     dialog.setObjectName(name);
     // Qt's own dialog on every platform; the commands themselves test whether
     // the file exists and ask before replacing it.
@@ -42,13 +44,15 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("data file (*.dat)"));
-    // Save As gives a bare name ".dat" always. Open gives it only when no file
-    // has the name as typed, which the command decides; Qt's dialog would add
-    // the suffix to an existing file's name too.
+    dialog.setNameFilter(filter);
+    // A save gives a bare name the suffix always. Open gives it only when no
+    // file has the name as typed, which the command decides; Qt's dialog would
+    // add the suffix to an existing file's name too.
     if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix(QStringLiteral("dat"));
+        dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.adjustSize();
+    placeWindow(dialog, dialog.parentWidget(), WindowPlace::Centred);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Enter on a name that the completion list also shows accepts the dialog
     // but leaves the list open, a separate popup window that would keep every
@@ -66,25 +70,53 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
 // an empty row of this width widens it.
 constexpr int kMinimumBoxWidth = 240;
 
+namespace {
+
+// A message box takes its final size only once it is being shown (its layout
+// settles after the show event); it is placed on the main window whenever its
+// size changes while it shows. The box has a fixed size the user cannot change.
+class ErrorBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        placeWindow(*this, parentWidget(), WindowPlace::Centred);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            placeWindow(*this, parentWidget(), WindowPlace::Centred);
+    }
+};
+
+} // namespace
+
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
+    ErrorBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
-void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
-{
-    showMessage(parent, QMessageBox::Critical,
-                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
-}
-
 void showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     showMessage(parent, QMessageBox::Critical,
                 QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+namespace {
+
+void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    showMessage(parent, QMessageBox::Critical,
+                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
@@ -140,6 +172,13 @@ MenuSnapshot recordToSave(MainWindow &window)
 
 } // namespace
 
+QString notRegularFileReason(const QString &path)
+{
+    MenuFileOpen existing(path);
+    const MenuFileOpen::Status status = existing.open();
+    return status == MenuFileOpen::Status::NotRegular ? openFailureReason(existing, status) : QString();
+}
+
 bool openMenuFile(MainWindow &window, const QString &chosen)
 {
     const QString path = menuFileNameToOpen(chosen);
@@ -149,6 +188,8 @@ bool openMenuFile(MainWindow &window, const QString &chosen)
     switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         window.selectTabs(tabs);
+        // The file the window shows, named on printed pages.
+        window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);
@@ -209,13 +250,14 @@ bool saveMenuFile(MainWindow &window, const QString &chosen)
         showSaveFailure(&window, path, out.errorString() + cut);
         return false;
     }
+    window.setWindowFilePath(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 void openMenu(MainWindow &window)
 {
     const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
-                                    QFileDialog::AcceptOpen);
+                                    QFileDialog::AcceptOpen, kMenuFilter, kMenuSuffix);
     if (!path.isEmpty())
         openMenuFile(window, path);
 }
@@ -223,7 +265,8 @@ void openMenu(MainWindow &window)
 void saveAs(MainWindow &window)
 {
     const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
-                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
+                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave,
+                                                      kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the save says why not.

@@ -5,7 +5,11 @@
 // they were (except a save written in place, see saveMenuFile); Open fills the
 // staging record and never touches the undo history.
 
+#include <QFileDialog>
+#include <QMessageBox>
+
 class QString;
+class QWidget;
 
 namespace robomichi {
 
@@ -30,6 +34,22 @@ bool openMenuFile(MainWindow &window, const QString &path);
 // file the user may write is written in place; a failure then can leave it
 // cut, and the error box says so.
 bool saveMenuFile(MainWindow &window, const QString &path);
+
+// The helpers every command that reads or writes a file shares, so its dialog
+// and its errors look like those of the menu files:
+// a file dialog made for one use ("name" its objectName) that starts in the
+// program's folder and neither checks for an existing file nor asks before
+// replacing one (the commands do); a save adds suffix to a bare name. The
+// chosen name, or an empty string when the user cancels.
+QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,
+                   const QString &filter, const QString &suffix);
+// A "错误" box with text and one OK button, wide enough for its title.
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+// The "错误" box of a failed save, naming the file and the reason.
+void showSaveFailure(QWidget *parent, const QString &path, const QString &reason);
+// Why path cannot be written over: it names a folder, named pipe, socket or
+// device. An empty string for a regular file or no file at all.
+QString notRegularFileReason(const QString &path);
 
 } // namespace FileCommands
 

@@ -1,14 +1,17 @@
 #include "mainwindow.h"
 
 #include "abortflag.h"
+#include "accessiblenames.h"
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "filecommands.h"
+#include "keyboardcontroller.h"
 #include "picturewidget.h"
 #include "tabstrip.h"
 #include "listcolours.h"
 #include "pictures.h"
 #include "positionpanel.h"
+#include "printcommands.h"
 #include "aboutbox.h"
 #include "listingwindow.h"
 #include "transfercommand.h"
@@ -65,6 +68,12 @@ protected:
     }
 };
 
+void setName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
 QLabel *heading(QWidget *parent, const QString &text, int x, int y)
 {
     auto *label = new QLabel(text, parent);
@@ -114,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Action palette: two pages on a tab strip with vertical tabs on its left.
     mPaletteTabs = new TabStrip(mClient);
     mPaletteTabs->setObjectName(QStringLiteral("FlatTab1"));
+    mPaletteTabs->setAccessibleName(QStringLiteral(u"動作パレット"));
     mPaletteTabs->setFont(uiFont(14, true));
     mPaletteTabs->setTabPosition(TabStrip::fpLeft);
     mPaletteTabs->setTabWidth(30);
@@ -130,6 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     // List tabs with one scroll box per list.
     mListTabs = new TabStrip(mClient);
     mListTabs->setObjectName(QStringLiteral("FlatTab2"));
+    mListTabs->setAccessibleName(QStringLiteral(u"メニュー選択"));
     mListTabs->setFont(uiFont(14));
     mListTabs->setTabPosition(TabStrip::fpTop);
     mListTabs->setTabHeight(20);
@@ -138,6 +149,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
+        box->setAccessibleName(listName(l));
         box->setFrameShape(QFrame::NoFrame);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,6 +173,7 @@ MainWindow::MainWindow(QWidget *parent)
     mListScrollBar->setObjectName(QStringLiteral("FlatScrollbar1"));
     mListScrollBar->setGeometry(264, 480, 622, 17);
     mListScrollBar->setPageStep(30);
+    mListScrollBar->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
     connect(mListScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollLists);
 
     mRepeatLaneHeader = new QLabel(mClient);
@@ -169,7 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
     mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
     mConditionLaneHeader = new QLabel(mClient);
     mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
-    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
+    Pictures::show(mConditionLaneHeader, Pictures::conditionHeader());
 
     updateUndoCommand(false);
 
@@ -197,8 +210,9 @@ MainWindow::MainWindow(QWidget *parent)
     mRepeatLaneHeader->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
     mActionLaneHeader->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
     mConditionLaneHeader->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
-    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+    Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+    Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
+    nameLaneHeaders(0);
 
     mListScrollBar->raise();
     mCreating = false;
@@ -220,6 +234,11 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(*this);
     mDrag = new DragController(*this);
     mCellMenu = new CellMenu(*this);
+    mKeyboard = new KeyboardController(*this);
+
+    // At start no control shows the focus: the keys go to the window until
+    // Tab or F6 moves the focus into a pane.
+    mClient->setFocus(Qt::OtherFocusReason);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -243,6 +262,11 @@ void MainWindow::buildMenus()
     mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
     mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
     file->addSeparator();
+    mPrintAction = add(file, QStringLiteral("印刷 (&P)..."), "Print1", &MainWindow::printMenu);
+    mPrintAction->setShortcut(QKeySequence::Print);
+    mExportPdfAction = add(file, QStringLiteral("PDF に書き出す (&D)..."), "ExportPdf1", &MainWindow::exportPdf);
+    mSaveImageAction = add(file, QStringLiteral("画像として保存 (&G)..."), "SaveImage1", &MainWindow::saveImage);
+    file->addSeparator();
     mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
@@ -265,7 +289,7 @@ void MainWindow::buildMenus()
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
 }
 
 void MainWindow::buildPalette()
@@ -277,10 +301,12 @@ void MainWindow::buildPalette()
         auto *img = new PictureWidget(page);
         img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
         const QPixmap pic = Pictures::paletteIcon(n);
-        img->setPixmap(pic);
+        Pictures::show(img, pic);
         img->setGeometry(x, y, pic.width(), pic.height());
-        img->setCursor(paletteCursor);
+        Pictures::setCursor(img, paletteCursor);
         img->setTag(paletteCode(n));
+        img->setRole(PictureWidget::Role::PaletteIcon);
+        img->setAccessibleDescription(codeDescription(paletteCode(n)));
         mPaletteIcons[n] = img;
         return img;
     };
@@ -301,7 +327,7 @@ void MainWindow::buildPalette()
         caption->setObjectName(QStringLiteral("Label%1").arg(73 + k));
         caption->setFont(captionFont);
         setTextColour(caption, Qt::black);
-        caption->setCursor(paletteCursor);
+        Pictures::setCursor(caption, paletteCursor);
         caption->resize(31, caption->fontMetrics().height());
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
@@ -323,7 +349,7 @@ void MainWindow::buildPalette()
     mRepeatCountLabel->setObjectName(QStringLiteral("Label154"));
     mRepeatCountLabel->setFont(captionFont);
     setTextColour(mRepeatCountLabel, Qt::white);
-    mRepeatCountLabel->setCursor(paletteCursor);
+    Pictures::setCursor(mRepeatCountLabel, paletteCursor);
     mRepeatCountLabel->resize(31, mRepeatCountLabel->fontMetrics().height());
     placeCaption(mRepeatCountLabel, repeat, 0, -9);
 
@@ -353,9 +379,10 @@ void MainWindow::buildGrid(int list)
     for (int k = 0; k < cells; ++k) {
         auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
-        rep->setPixmap(smallEmpty);
+        Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
+        rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
         right = std::max(right, rep->geometry().right() + 1);
 
@@ -364,7 +391,7 @@ void MainWindow::buildGrid(int list)
             // list's colour.
             auto *cover = new QLabel(content);
             cover->setObjectName(QStringLiteral("FlatImage46"));
-            cover->setPixmap(Pictures::endCover());
+            Pictures::show(cover, Pictures::endCover());
             cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
             cover->show();
             cover->raise();
@@ -374,21 +401,24 @@ void MainWindow::buildGrid(int list)
 
         auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
-        act->setPixmap(largeEmpty);
+        Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
+        act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
-        cond->setPixmap(largeEmpty);
+        Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
+        value->setRole(PictureWidget::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
         value->resize(28, value->fontMetrics().height());
         value->hide();
@@ -402,6 +432,7 @@ void MainWindow::buildGrid(int list)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
         x = cond->x() + cond->width() - rep->width() / 4;
@@ -476,7 +507,7 @@ void MainWindow::showCell(int list, Lane lane, int step, CellCode code)
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
-    c->setPixmap(cellPicture(lane, code));
+    Pictures::show(c, cellPicture(lane, code));
     c->setTag(code);
 }
 
@@ -502,6 +533,32 @@ void MainWindow::syncFromMenu()
                 label->setText(v.caption);
             if (label->isHidden() == v.shown)
                 label->setVisible(v.shown);
+        }
+    }
+    nameControls();
+}
+
+// The names a screen reader reads follow the menu: an icon's or a cell's name
+// says what it holds and, for times and counts, the value shown. A palette
+// icon's tooltip says the same as its name.
+void MainWindow::nameControls()
+{
+    const Menu &m = mDoc.menu();
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        PictureWidget *icon = mPaletteIcons[n];
+        const QString name = paletteIconName(m, n);
+        if (icon->accessibleName() != name) {
+            icon->setAccessibleName(name);
+            icon->setToolTip(name);
+        }
+    }
+    for (int l = 0; l < kListCount; ++l) {
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            setName(mRepeatCells[l][r], cellName(m, l, Lane::Repeat, r));
+        for (int k = 0; k < stepCount(l); ++k) {
+            setName(mActionCells[l][k], cellName(m, l, Lane::Action, k));
+            setName(mConditionCells[l][k], cellName(m, l, Lane::Condition, k));
+            setName(mValueLabels[l][k], valueLabelName(m, l, k));
         }
     }
 }
@@ -553,13 +610,23 @@ void MainWindow::showSelectedList()
     mPaletteTabs->setTabIndex(0);
     if (n != 0) {
         mPaletteTabs->hideTab(1);
-        mRepeatLaneHeader->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
+        Pictures::show(mRepeatLaneHeader, n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderSub());
     } else {
         mPaletteTabs->showTab(1);
-        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+        Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
+    nameLaneHeaders(n);
+}
+
+// The lane headers read as their pictures do: the main list's lanes take the
+// repeat icons and the touch sensor, a sub-list's do not.
+void MainWindow::nameLaneHeaders(int list)
+{
+    mRepeatLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
+    mActionLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
+    mConditionLaneHeader->setAccessibleName(QStringLiteral(u"時間 光センサー"));
 }
 
 void MainWindow::updateScrollBar(int list)
@@ -626,6 +693,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu() { FileCommands::openMenu(*this); }
 void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::printMenu() { PrintCommands::print(*this); }
+void MainWindow::exportPdf() { PrintCommands::exportPdf(*this); }
+void MainWindow::saveImage() { PrintCommands::saveImage(*this); }
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()

@@ -23,6 +23,7 @@ namespace robomichi {
 
 class CellMenu;
 class DragController;
+class KeyboardController;
 class PictureWidget;
 class TabStrip;
 class TransferCommand;
@@ -65,6 +66,7 @@ public:
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
+    KeyboardController *keyboard() const { return mKeyboard; }
     QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
@@ -88,6 +90,9 @@ public:
 public slots:
     void openMenu();
     void saveAs();
+    void printMenu();
+    void exportPdf();
+    void saveImage();
     void exitProgram();
     void undo();
     void initialiseMenu();
@@ -112,6 +117,8 @@ private:
     void listScrolled(int list, int position);
     void updateUndoCommand(bool available);
     void syncFromMenu();
+    void nameControls();
+    void nameLaneHeaders(int list);
     void showCell(int list, Lane lane, int step, CellCode code);
 
     MenuDocument mDoc;
@@ -142,6 +149,9 @@ private:
     QMenu *mMainMenu = nullptr;
     QAction *mOpenAction = nullptr;
     QAction *mSaveAsAction = nullptr;
+    QAction *mPrintAction = nullptr;
+    QAction *mExportPdfAction = nullptr;
+    QAction *mSaveImageAction = nullptr;
     QAction *mExitAction = nullptr;
     QAction *mUndoAction = nullptr;
     QAction *mInitialMenuAction = nullptr;
@@ -152,6 +162,7 @@ private:
 
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
+    KeyboardController *mKeyboard = nullptr;
     TransferCommand *mTransfer = nullptr;
     bool mCreating = true;
 };

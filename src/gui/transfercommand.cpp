@@ -104,12 +104,11 @@ void TransferCommand::buildPanel()
     mSecondsLeft->setPalette(secondsPalette);
     mSecondsLeft->hide();
 
-    const QPixmap abortPicture = Pictures::abortTransferButton();
     mCancelButton = new QToolButton(mTransferPanel);
     mCancelButton->setObjectName(QStringLiteral("FlatButton1"));
     mCancelButton->setGeometry(384, 200, 102, 28);
-    mCancelButton->setIcon(QIcon(abortPicture));
-    mCancelButton->setIconSize(abortPicture.size());
+    mCancelButton->setIcon(Pictures::icon(Pictures::abortTransferButton(), mCancelButton));
+    mCancelButton->setIconSize(QSize(102, 28));
     mCancelButton->setAutoRaise(true);
     mCancelButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     mCancelButton->setAccessibleName(QStringLiteral("転送中止"));
@@ -127,11 +126,11 @@ void TransferCommand::buildPanel()
     const QPixmap target = Pictures::targetPicture();
     mUpperTargetPicture = new QLabel(mSquaresPanel);
     mUpperTargetPicture->setObjectName(QStringLiteral("Image2"));
-    mUpperTargetPicture->setPixmap(target);
+    Pictures::show(mUpperTargetPicture, target);
     mUpperTargetPicture->hide();
     mLowerTargetPicture = new QLabel(mSquaresPanel);
     mLowerTargetPicture->setObjectName(QStringLiteral("Image1"));
-    mLowerTargetPicture->setPixmap(target);
+    Pictures::show(mLowerTargetPicture, target);
     mLowerTargetPicture->hide();
     // Created in stacking order: the data square lies over the clock square.
     mClockSquare = new LightSquare(mSquaresPanel);
@@ -217,11 +216,11 @@ void TransferCommand::sendMenu()
     const QRect upper = mWindow.positionPanel()->upperTarget();
     const QRect lower = mWindow.positionPanel()->lowerTarget();
     mUpperTargetPicture->setGeometry(upper);
-    mUpperTargetPicture->setPixmap(target);
+    Pictures::show(mUpperTargetPicture, target);
     mClockSquare->hide();
     mClockSquare->setGeometry(mUpperTargetPicture->geometry());
     mLowerTargetPicture->setGeometry(lower);
-    mLowerTargetPicture->setPixmap(target);
+    Pictures::show(mLowerTargetPicture, target);
     mDataSquare->hide();
     mDataSquare->setGeometry(mLowerTargetPicture->geometry());
 

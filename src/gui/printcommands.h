@@ -1,0 +1,43 @@
+#pragma once
+// "印刷", "PDF に書き出す" and "画像として保存": the menu on paper, as a PDF file
+// and as a PNG picture, for handing out and pasting into worksheets. The pages
+// (MenuPages) carry the menu's picture and the listing; the picture alone
+// (MenuSheet) goes to the PNG. The two exports choose their file as Save As
+// does (the same dialog, a suffix added to a bare name, the overwrite
+// question) and write it safely: the bytes are made in memory and replace the
+// file only once all of them are on disk, so a failure, reported with the
+// reason in the "错误" box, leaves an old file as it was and no new one behind.
+
+#include <QString>
+
+class QImage;
+
+namespace robomichi {
+
+class MainWindow;
+class MenuPages;
+
+namespace PrintCommands {
+
+// The commands of the file menu. Print shows the standard print dialog
+// ("PrintDialog1"); the exports show their file dialog ("ExportPdfDialog1",
+// "SaveImageDialog1"), then ask before replacing an existing file.
+void print(MainWindow &window);
+void exportPdf(MainWindow &window);
+void saveImage(MainWindow &window);
+
+// The pages of the window's menu today, headed with the window's file name.
+MenuPages menuPages(const MainWindow &window);
+
+// The menu's picture at twice the scale of the window's screen.
+QImage menuImage(const MainWindow &window);
+
+// The work after the dialogs, for a name already chosen (".pdf" or ".png" is
+// added to a name without extension). No question is asked here about an
+// existing file; every failure is shown. True when the file was written.
+bool exportPdfFile(MainWindow &window, const QString &path);
+bool saveImageFile(MainWindow &window, const QString &path);
+
+} // namespace PrintCommands
+
+} // namespace robomichi
