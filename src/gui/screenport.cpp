@@ -3,6 +3,7 @@
 #include "abortflag.h"
 #include "flashlink.h"
 #include "lightsquare.h"
+#include "squarewindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,9 +16,6 @@
 
 namespace robomichi {
 namespace {
-
-constexpr quint32 kWhitePixel = 0xFFFFFF;
-constexpr quint32 kBlackPixel = 0x000000;
 
 // The application's connection to the X server when it runs on the xcb
 // platform; null on every other platform, where the squares are repainted.
@@ -65,19 +63,7 @@ quint32 ScreenPort::createLightWindow(LightSquare *square)
     xcb_connection_t *connection = xcbConnection();
     if (!square || !square->isVisible() || !connection)
         return 0;
-    QWidget *top = square->window();
-    const qreal ratio = square->devicePixelRatioF();
-    const QRect r(square->mapTo(top, QPoint(0, 0)) * ratio, square->size() * ratio);
-    if (r.width() < 3 || r.height() < 3)
-        return 0;
-    const xcb_window_t window = xcb_generate_id(connection);
-    const quint32 values[] = {square->brushColor() == Qt::white ? kWhitePixel : kBlackPixel, kBlackPixel};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, xcb_window_t(top->winId()), qint16(r.x()),
-                      qint16(r.y()), quint16(r.width() - 2), quint16(r.height() - 2), 1,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL,
-                      values);
-    xcb_map_window(connection, window);
-    return window;
+    return createSquareWindow(connection, square);
 }
 
 void ScreenPort::flushDisplay()
@@ -90,8 +76,7 @@ void ScreenPort::flushDisplay()
     }
     // A reply can only come back once the server has handled every request
     // sent before it, the drawing of the square included.
-    xcb_flush(connection);
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    displayRoundTrip(connection);
 }
 
 void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
@@ -102,9 +87,7 @@ void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
         square->setBrushColor(white ? Qt::white : Qt::black);
     if (window) {
         xcb_connection_t *connection = xcbConnection();
-        const quint32 pixel = white ? kWhitePixel : kBlackPixel;
-        xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
-        xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+        setSquareWindowWhite(connection, window, white);
     } else if (square) {
         square->repaint();
     }
