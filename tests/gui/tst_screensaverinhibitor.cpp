@@ -11,6 +11,7 @@
 #include "transfercheck.h"
 #include "transferinstructions.h"
 #include "transfercommand.h"
+#include "unsavedquestion.h"
 #include "virtuallinkport.h"
 
 #include <QApplication>
@@ -249,6 +250,15 @@ void tst_ScreenSaverInhibitor::heldWhileSending()
         return std::unique_ptr<LinkPort>(std::move(port));
     });
     answerDialog(true);
+    // The close asks about the unsaved menu once the transfer has ended: 保存しない.
+    QTimer answerQuestion;
+    connect(&answerQuestion, &QTimer::timeout, this, [] {
+        auto *question = qobject_cast<UnsavedQuestion *>(QApplication::activeModalWidget());
+        if (question && question->isVisible())
+            question->discardButton()->click();
+    });
+    if (ending == QLatin1String("close"))
+        answerQuestion.start(5);
     mWin->sendMenu();
     QCOMPARE(abortFlag(), ending != QLatin1String("done"));
 

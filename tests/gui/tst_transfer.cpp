@@ -730,6 +730,10 @@ void tst_Transfer::linkThreadStops()
             QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
     });
     answerDialog(true);
+    // A close asks about the unsaved menu only once the link has stopped.
+    bool askedDuringTransfer = false;
+    if (close)
+        answerUnsavedQuestion(*mWin, askedDuringTransfer);
     mWin->sendMenu();
 
     QVERIFY(abortFlag());
@@ -746,6 +750,7 @@ void tst_Transfer::linkThreadStops()
     if (close) {
         QVERIFY(!closedAtOnce);
         QTRY_VERIFY(!mWin->isVisible());
+        QVERIFY(!askedDuringTransfer);
     } else {
         QVERIFY(mWin->isVisible());
     }
