@@ -14,6 +14,8 @@
 
 #include "dragcontroller.h"
 #include "flatimage.h"
+#include "listgrid.h"
+#include "palette.h"
 #include "tfrmmain.h"
 
 #include <QApplication>
@@ -41,7 +43,7 @@ void sendMouse(QWidget *to, QEvent::Type type, QPoint global, Qt::MouseButtons h
 // the grid.
 std::vector<QPoint> sweep(const TFrmMain &win)
 {
-    const QWidget *box = win.scrollBox(0);
+    const QWidget *box = win.listGrid()->scrollBox(0);
     const QPoint origin = box->mapToGlobal(QPoint(0, 0));
     std::vector<QPoint> points;
     for (int x = -40; x < box->width() + 40; ++x) {
@@ -71,7 +73,7 @@ int main(int argc, char **argv)
     win.show();
     QApplication::processEvents();
     DragController *drag = win.drag();
-    FlatImage *forward = win.paletteIcon(1);
+    FlatImage *forward = win.palette()->icon(1);
     const std::vector<QPoint> points = sweep(win);
 
     auto lift = [&] {

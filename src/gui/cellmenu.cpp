@@ -1,18 +1,19 @@
 #include "cellmenu.h"
 
 #include "flatimage.h"
+#include "listgrid.h"
+#include "menudocument.h"
 #include "rowcommands.h"
-#include "tfrmmain.h"
 
 #include <QMenu>
 
 namespace robomichi {
 
-CellMenu::CellMenu(TFrmMain &window)
-    : QObject(&window), mWindow(window)
+CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
+    : QObject(lists.window()), mLists(lists), mDocument(document)
 {
     setObjectName(QStringLiteral("CellMenu"));
-    mPopupMenu1 = new QMenu(&mWindow);
+    mPopupMenu1 = new QMenu(mLists.window());
     mPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     mN4 = mPopupMenu1->addAction(QStringLiteral("消去 (&X)"));
     mN4->setObjectName(QStringLiteral("N4"));
@@ -27,11 +28,11 @@ CellMenu::CellMenu(TFrmMain &window)
 
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
-            connect(mWindow.cell(l, Lane::Repeat, r), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
+            connect(mLists.cell(l, Lane::Repeat, r), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
         for (int k = 0; k < stepCount(l); ++k) {
-            connect(mWindow.cell(l, Lane::Action, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
-            connect(mWindow.cell(l, Lane::Condition, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
-            connect(mWindow.valueLabel(l, k), &FlatImage::mousePressed, this, &CellMenu::ValueLabelMouseDown);
+            connect(mLists.cell(l, Lane::Action, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
+            connect(mLists.cell(l, Lane::Condition, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
+            connect(mLists.valueLabel(l, k), &FlatImage::mousePressed, this, &CellMenu::ValueLabelMouseDown);
         }
     }
 }
@@ -44,7 +45,7 @@ void CellMenu::CellMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::Keyb
     int list = 0;
     Lane lane = Lane::Repeat;
     int number = 0;
-    const CellCode code = locate(sender, &list, &lane, &number) ? mWindow.menu().cell(list, lane, number)
+    const CellCode code = locate(sender, &list, &lane, &number) ? mDocument.menu().cell(list, lane, number)
                                                                  : CellCode(sender->tag());
     mN4->setEnabled(code != kEmptyCode && code != kBlockedCode);
     mPopupMenu1->popup(sender->mapToGlobal(pos));
@@ -52,37 +53,37 @@ void CellMenu::CellMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::Keyb
 
 void CellMenu::ValueLabelMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
 {
-    const int list = mWindow.selectedList();
+    const int list = mLists.selectedList();
     if (list < 0 || list >= kListCount)
         return;
     int step = -1;
     for (int k = 0; k < stepCount(list) && step < 0; ++k) {
-        if (mWindow.valueLabel(list, k) == sender)
+        if (mLists.valueLabel(list, k) == sender)
             step = k;
     }
     if (step < 0)
         return;
     // The label lies over the lower part of the condition cell: a click on it
     // stands for a click on the cell whose value it shows.
-    const MenuList &cells = mWindow.menu().lists[list];
+    const MenuList &cells = mDocument.menu().lists[list];
     FlatImage *target = nullptr;
     if (category(cells.action[step]) == kCatRepeat)
-        target = mWindow.cell(list, Lane::Action, step);
+        target = mLists.cell(list, Lane::Action, step);
     else if (category(cells.condition[step]) == kCatTimePreset)
-        target = mWindow.cell(list, Lane::Condition, step);
+        target = mLists.cell(list, Lane::Condition, step);
     if (target)
         CellMouseDown(target, button, mods, target->mapFromGlobal(sender->mapToGlobal(pos)));
 }
 
 bool CellMenu::locate(const FlatImage *cell, int *list, Lane *lane, int *number) const
 {
-    const int l = mWindow.selectedList();
+    const int l = mLists.selectedList();
     if (!cell || l < 0 || l >= kListCount)
         return false;
     for (Lane ln : {Lane::Repeat, Lane::Action, Lane::Condition}) {
         const int cells = ln == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
         for (int k = 0; k < cells; ++k) {
-            if (mWindow.cell(l, ln, k) == cell) {
+            if (mLists.cell(l, ln, k) == cell) {
                 *list = l;
                 *lane = ln;
                 *number = k;
@@ -109,9 +110,9 @@ void CellMenu::N4Click()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().eraseCell(list, lane, number);
+        mDocument.eraseCell(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 void CellMenu::N6Click()
@@ -120,9 +121,9 @@ void CellMenu::N6Click()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().deleteStep(list, lane, number);
+        mDocument.deleteStep(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 void CellMenu::N7Click()
@@ -131,9 +132,9 @@ void CellMenu::N7Click()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().insertStep(list, lane, number);
+        mDocument.insertStep(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 } // namespace robomichi

@@ -1,16 +1,17 @@
 #include "dragcontroller.h"
 
+#include "captionplacement.h"
 #include "flatimage.h"
+#include "listgrid.h"
+#include "menudocument.h"
+#include "palette.h"
 #include "pictures.h"
 #include "tfrmcyc.h"
-#include "tfrmmain.h"
 #include "ttimefrm.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
 
 #include <cstdlib>
 
@@ -32,21 +33,21 @@ const QString kPresetTitles[kPresetCount] = {
 
 } // namespace
 
-DragController::DragController(TFrmMain &window)
-    : QObject(&window), mWindow(window)
+DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
+    : QObject(client->window()), mClient(client), mPalette(palette), mLists(lists), mDocument(document)
 {
     setObjectName(QStringLiteral("DragController"));
     buildDragImage();
 
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        FlatImage *icon = mWindow.paletteIcon(n);
+        FlatImage *icon = mPalette.icon(n);
         connect(icon, &FlatImage::mousePressed, this, &DragController::PaletteMouseDown);
         connect(icon, &FlatImage::mouseMoved, this, &DragController::PaletteMouseMove);
         connect(icon, &FlatImage::mouseReleased, this, &DragController::PaletteMouseUp);
     }
     for (int n = 5; n <= 13; ++n)
-        connect(mWindow.paletteIcon(n), &FlatImage::doubleClicked, this, &DragController::OpenTimePresetDialog);
-    connect(mWindow.paletteIcon(23), &FlatImage::doubleClicked, this, &DragController::OpenRepeatCountDialog);
+        connect(mPalette.icon(n), &FlatImage::doubleClicked, this, &DragController::OpenTimePresetDialog);
+    connect(mPalette.icon(23), &FlatImage::doubleClicked, this, &DragController::OpenRepeatCountDialog);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -61,7 +62,7 @@ DragController::~DragController()
 
 void DragController::buildDragImage()
 {
-    mPanel1 = new QWidget(mWindow.client());
+    mPanel1 = new QWidget(mClient);
     mPanel1->setObjectName(QStringLiteral("Panel1"));
     mPanel1->resize(55, 55);
     mPanel1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -75,7 +76,7 @@ void DragController::buildDragImage()
 
     mLabel155 = new QLabel(mPanel1);
     mLabel155->setObjectName(QStringLiteral("Label155"));
-    mLabel155->setFont(mWindow.presetLabel(0)->font());
+    mLabel155->setFont(mPalette.presetLabel(0)->font());
     mLabel155->resize(31, mLabel155->fontMetrics().height());
     mLabel155->setAttribute(Qt::WA_TransparentForMouseEvents);
     mLabel155->hide();
@@ -131,7 +132,7 @@ void DragController::StartDrag(FlatImage *icon, QPoint mouse)
     mLabel155->hide();
     if (cat == kCatTimePreset) {
         const int k = presetNumber(code);
-        mLabel155->setText(k < kPresetCount ? mWindow.presetLabel(k)->text() : QString());
+        mLabel155->setText(k < kPresetCount ? mPalette.presetLabel(k)->text() : QString());
         mLabel155->show();
     } else if (cat == kCatRepeat) {
         mLabel155->setText(QString());
@@ -141,7 +142,7 @@ void DragController::StartDrag(FlatImage *icon, QPoint mouse)
     mDragCode = code;
     mFlatImage31->setTag(code);
 
-    QWidget *client = mWindow.client();
+    QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
         mFlatImage31->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
         mPanel1->resize(kSmallDragSize);
@@ -156,7 +157,7 @@ void DragController::StartDrag(FlatImage *icon, QPoint mouse)
         mPanel1->move(client->mapFromGlobal(iconTopLeft));
     }
     mFlatImage31->setGeometry(0, 0, mPanel1->width(), mPanel1->height());
-    TFrmMain::placeCaption(mLabel155, mFlatImage31, 0, 0);
+    placeCaption(mLabel155, mFlatImage31, 0, 0);
 
     mPanel1->raise();
     mDragging = true;
@@ -171,7 +172,7 @@ void DragController::FollowDrag(QPoint mouse)
 {
     if (!mDragging)
         return;
-    const QPoint p = mWindow.client()->mapFromGlobal(mouse) - mGrabOffset;
+    const QPoint p = mClient->mapFromGlobal(mouse) - mGrabOffset;
     const int top = isRepeatCategory(category(mDragCode)) ? p.y() - mPanel1->height() / 2 : p.y();
     mPanel1->move(p.x(), top);
     FindDropTarget();
@@ -186,9 +187,7 @@ void DragController::FindDropTarget()
     const int h = mPanel1->height();
     const QPoint corners[4] = {origin, origin + QPoint(w, 0), origin + QPoint(0, h), origin + QPoint(w, h)};
 
-    // The three list boxes lie at the same place; the first one stands for all.
-    const QScrollArea *box = mWindow.scrollBox(0);
-    const QRect grid(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect grid = mLists.listArea();
     for (const QPoint &c : corners) {
         if (!grid.contains(c)) {
             ClearDropTarget();
@@ -196,23 +195,19 @@ void DragController::FindDropTarget()
         }
     }
 
-    const int list = mWindow.selectedList();
+    const int list = mLists.selectedList();
     Lane lane;
     if (list < 0 || list >= kListCount || !laneOfCategory(category(mDragCode), &lane)) {
         ClearDropTarget();
         return;
     }
 
-    // Cells are children of the list's scrolling content, so one mapping gives
-    // every cell's place on the screen.
-    const QWidget *content = mWindow.scrollBox(list)->widget();
-    const QPoint contentOrigin = content->mapToGlobal(QPoint(0, 0));
-    const Menu &menu = mWindow.menu();
+    const Menu &menu = mDocument.menu();
     const int cells = lane == Lane::Repeat ? repeatCellCount(list) : stepCount(list);
     int hits = 0;
     int hitStep = -1;
     for (int k = 0; k < cells && hits < 2; ++k) {
-        const QRect r = mWindow.cell(list, lane, k)->geometry().translated(contentOrigin);
+        const QRect r = mLists.cellArea(list, lane, k);
         bool hit = false;
         for (const QPoint &c : corners)
             hit = hit || r.contains(c);
@@ -234,16 +229,12 @@ void DragController::FindDropTarget()
     mTarget.list = list;
     mTarget.step = hitStep;
     mTarget.lane = lane;
-    QFrame *frame = mWindow.dropFrame(list);
-    frame->setGeometry(mWindow.cell(list, lane, hitStep)->geometry());
-    frame->raise();
-    frame->show();
+    mLists.showDropFrame(list, lane, hitStep);
 }
 
 void DragController::ClearDropTarget()
 {
-    for (int l = 0; l < kListCount; ++l)
-        mWindow.dropFrame(l)->hide();
+    mLists.hideDropFrames();
     mTarget.list = -1;
     mTarget.step = -1;
 }
@@ -258,7 +249,7 @@ void DragController::PaletteMouseUp(FlatImage *, Qt::MouseButton button, Qt::Key
     const DropTarget target = mTarget;
     ClearDropTarget();
     if (target.isSet())
-        mWindow.document().dropIcon(target, mDragCode);
+        mDocument.dropIcon(target, mDragCode);
     mPanel1->hide();
 }
 
@@ -273,10 +264,10 @@ void DragController::endCursor()
 void DragController::OpenTimePresetDialog(FlatImage *sender)
 {
     const int k = codeIndex(sender->tag());
-    mWindow.document().editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
+    mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int time = current;
-        if (!EditPresetTime(&mWindow, kPresetTitles[k], time))
+        if (!EditPresetTime(mClient->window(), kPresetTitles[k], time))
             return std::nullopt;
         return time;
     });
@@ -285,10 +276,10 @@ void DragController::OpenTimePresetDialog(FlatImage *sender)
 
 void DragController::OpenRepeatCountDialog(FlatImage *sender)
 {
-    mWindow.document().editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
+    mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
         PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int count = current;
-        if (!EditRepeatCount(&mWindow, count))
+        if (!EditRepeatCount(mClient->window(), count))
             return std::nullopt;
         return count;
     });

@@ -18,7 +18,9 @@ class QLabel;
 namespace robomichi {
 
 class FlatImage;
-class TFrmMain;
+class ListGrid;
+class MenuDocument;
+class Palette;
 
 class DragController : public QObject
 {
@@ -28,7 +30,10 @@ public:
     // strictly, before the press becomes a drag.
     static constexpr int kDragThreshold = 10;
 
-    explicit DragController(TFrmMain &window);
+    // The drag image lies on the client area (over every other control of
+    // the window); icons come from the palette, cells from the list grid, and
+    // a drop is a verb of the document.
+    DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document);
     ~DragController() override;
 
     // Mouse handlers of the 27 palette icons; positions in the icon's own
@@ -64,7 +69,10 @@ private:
     void buildDragImage();
     void endCursor();
 
-    TFrmMain &mWindow;
+    QWidget *mClient;
+    Palette &mPalette;
+    ListGrid &mLists;
+    MenuDocument &mDocument;
 
     // The drag image: a picture filling the panel and the value caption.
     QWidget *mPanel1 = nullptr;

@@ -1,7 +1,8 @@
 #include "filecommands.h"
 
-#include "flattab.h"
+#include "listgrid.h"
 #include "menufile.h"
+#include "palette.h"
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
@@ -97,10 +98,10 @@ bool lockExclusive(QFileDevice &file)
 // label word, the label's place in its list.
 TMenuSnapshot recordToSave(TFrmMain &window)
 {
-    const MenuDocument::TabIndexes tabs{std::uint8_t(window.paletteTabs()->TabIndex()),
-                                        std::uint8_t(window.listTabs()->TabIndex())};
+    const MenuDocument::TabIndexes tabs{std::uint8_t(window.palette()->TabIndex()),
+                                        std::uint8_t(window.listGrid()->TabIndex())};
     return window.document().recordToSave(
-        tabs, [&window](int list, int step) { return window.valueLabelPosition(list, step); });
+        tabs, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "abortflag.h"
 #include "cellmenu.h"
+#include "colours.h"
 #include "dragcontroller.h"
+#include "encoder.h"
 #include "filecommands.h"
 #include "flatimage.h"
-#include "flattab.h"
+#include "listgrid.h"
+#include "palette.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "tfrmabout.h"
@@ -15,65 +18,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace robomichi {
 
 namespace {
 
 const QColor kWindowColour(230, 230, 230);
-const QColor kPaletteColour(232, 242, 235);
-const QColor kPaletteUnselected(213, 233, 219);
-const QColor kListTabColour(210, 229, 253);
-const QColor kListTabUnselected(150, 206, 253);
-const std::array<QColor, kListCount> kListColours{QColor(201, 229, 253), QColor(150, 206, 253),
-                                                   QColor(100, 183, 253)};
-
-void fillWith(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
-
-// The rounded frames that group the applied icons on the second palette page.
-class RoundFrame : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(120, 160, 130), 2));
-        p.setBrush(QColor(244, 250, 246));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    }
-};
-
-QLabel *heading(QWidget *parent, const QString &text, int x, int y)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(uiFont(16, true));
-    label->adjustSize();
-    label->move(x, y);
-    return label;
-}
 
 } // namespace
 
@@ -97,14 +51,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     mClient = new QWidget(this);
     mClient->setObjectName(QStringLiteral("ClientArea"));
     mClient->setFixedSize(kClientWidth, kClientHeight);
-    fillWith(mClient, kWindowColour);
+    fillBackground(mClient, kWindowColour);
     setCentralWidget(mClient);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    mDoc.setTabIndexSource([this] {
-        return MenuDocument::TabIndexes{std::uint8_t(mFlatTab1->TabIndex() & 0xFF),
-                                        std::uint8_t(mFlatTab2->TabIndex() & 0xFF)};
-    });
 
     buildMenus();
 
@@ -112,52 +61,14 @@ TFrmMain::TFrmMain(QWidget *parent)
     mFlatPanel3 = new TransferPositionPanel(mClient);
     mFlatPanel3->setGeometry(6, 4, 218, 491);
 
-    // Action palette: two pages on a tab strip with vertical tabs on its left.
-    mFlatTab1 = new TFlatTab(mClient);
-    mFlatTab1->setObjectName(QStringLiteral("FlatTab1"));
-    mFlatTab1->setFont(uiFont(14, true));
-    mFlatTab1->setTabPosition(TFlatTab::fpLeft);
-    mFlatTab1->setTabWidth(30);
-    mFlatTab1->setTabSpacing(1);
-    mFlatTab1->setGeometry(232, 4, 655, 242);
-    mFlatTab1->setTabs({QStringLiteral("基 本 動 作"), QStringLiteral("応 用 動 作")});
-    mFlatPanel1 = new QWidget;
-    mFlatPanel1->setObjectName(QStringLiteral("FlatPanel1"));
-    mFlatPanel2 = new QWidget;
-    mFlatPanel2->setObjectName(QStringLiteral("FlatPanel2"));
-    mFlatTab1->addPage(mFlatPanel1);
-    mFlatTab1->addPage(mFlatPanel2);
+    // Action palette, top right; the list grid below it.
+    mPalette = new Palette(mClient);
+    mPalette->move(232, 4);
+    mListGrid = new ListGrid(mPalette->presetLabel(0)->font(), mClient);
+    mListGrid->move(263, 261);
 
-    // List tabs with one scroll box per list.
-    mFlatTab2 = new TFlatTab(mClient);
-    mFlatTab2->setObjectName(QStringLiteral("FlatTab2"));
-    mFlatTab2->setFont(uiFont(14));
-    mFlatTab2->setTabPosition(TFlatTab::fpTop);
-    mFlatTab2->setTabHeight(20);
-    mFlatTab2->setGeometry(263, 261, 625, 237);
-    mFlatTab2->setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
-    for (int l = 0; l < kListCount; ++l) {
-        auto *box = new QScrollArea;
-        box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
-        box->setFrameShape(QFrame::NoFrame);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setWidgetResizable(false);
-        auto *content = new QWidget;
-        content->setObjectName(QStringLiteral("ScrollBox%1Content").arg(l + 1));
-        fillWith(content, kListColours[l]);
-        box->setWidget(content);
-        fillWith(box->viewport(), kListColours[l]);
-        mScrollBoxes[l] = box;
-        mFlatTab2->addPage(box);
-    }
-
-    mFlatScrollbar1 = new QScrollBar(Qt::Horizontal, mClient);
-    mFlatScrollbar1->setObjectName(QStringLiteral("FlatScrollbar1"));
-    mFlatScrollbar1->setGeometry(264, 480, 622, 17);
-    mFlatScrollbar1->setPageStep(30);
-    connect(mFlatScrollbar1, &QScrollBar::valueChanged, this, &TFrmMain::FlatScrollbar1Scroll);
-
+    // Lane headers, left of the lists, level with the main list's first
+    // repeat, action and condition cells.
     mFlatImage28 = new QLabel(mClient);
     mFlatImage28->setObjectName(QStringLiteral("FlatImage28"));
     mFlatImage29 = new QLabel(mClient);
@@ -165,56 +76,29 @@ TFrmMain::TFrmMain(QWidget *parent)
     mFlatImage30 = new QLabel(mClient);
     mFlatImage30->setObjectName(QStringLiteral("FlatImage30"));
     mFlatImage30->setPixmap(Pictures::conditionHeader());
-
-    updateUndoCommand(false);
-
-    // The palette's tab edge is shared by its two tabs.
-    mFlatTab1->setTabIndex(0);
-    mFlatTab2->setTabIndex(0);
-    const int tabHeight = (mFlatTab1->height() - mFlatTab1->tabSpacing()) / 2;
-    mFlatTab1->setTabHeight(tabHeight);
-    mFlatTab1->resize(mFlatTab1->width(), mFlatTab1->tabSpacing() + 2 * tabHeight + 1);
-
-    mFlatPanel2->hide();
-    mScrollBoxes[0]->show();
-    mScrollBoxes[1]->hide();
-    mScrollBoxes[2]->hide();
-
-    buildPalette();
-    for (int l = 0; l < kListCount; ++l)
-        buildGrid(l);
-
-    // Lane headers stand level with the main list's first repeat, action and
-    // condition cells.
-    // (Counted from the tab control and the scroll box: a scroll area's
-    // viewport is only placed when the window is first laid out.)
-    const auto topInClient = [this](QWidget *w) { return mFlatTab2->y() + mScrollBoxes[0]->y() + w->y(); };
-    mFlatImage28->setGeometry(232, topInClient(mRepeatCells[0][0]), 30, 28);
-    mFlatImage29->setGeometry(232, topInClient(mActionCells[0][0]), 30, 56);
-    mFlatImage30->setGeometry(232, topInClient(mConditionCells[0][0]), 30, 56);
+    const int gridTop = mListGrid->y();
+    mFlatImage28->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Repeat), 30, 28);
+    mFlatImage29->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Action), 30, 56);
+    mFlatImage30->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Condition), 30, 56);
     mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
     mFlatImage29->setPixmap(Pictures::actionHeaderMain());
 
-    mFlatScrollbar1->raise();
-    mCreating = false;
+    updateUndoCommand(false);
 
-    mFlatTab1->setColor(kPaletteColour);
-    mFlatTab1->setColor(1, kPaletteUnselected);
-    fillWith(mFlatPanel1, kPaletteColour);
-    fillWith(mFlatPanel2, kPaletteColour);
-    mFlatTab2->setColor(kListTabColour);
-    mFlatTab2->setColor(1, kListTabUnselected);
-
-    connect(mFlatTab1, &TFlatTab::OnChange, this, &TFrmMain::FlatTab1Change);
-    connect(mFlatTab2, &TFlatTab::OnChange, this, &TFrmMain::FlatTab2Change);
-    connect(&mDoc, &MenuDocument::changed, this, &TFrmMain::syncFromMenu);
+    mDoc.setTabIndexSource([this] {
+        return MenuDocument::TabIndexes{std::uint8_t(mPalette->TabIndex() & 0xFF),
+                                        std::uint8_t(mListGrid->TabIndex() & 0xFF)};
+    });
+    connect(mPalette, &Palette::pageShown, this, &TFrmMain::palettePageShown);
+    connect(mListGrid, &ListGrid::listShown, this, &TFrmMain::listShown);
+    connect(&mDoc, &MenuDocument::changed, this, &TFrmMain::showMenu);
     connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &TFrmMain::updateUndoCommand);
 
-    syncFromMenu();
+    showMenu();
 
-    mTransfer = new TransferCommand(*this);
-    mDrag = new DragController(*this);
-    mCellMenu = new CellMenu(*this);
+    mTransfer = new TransferCommand(mClient, *mFlatPanel3, mDoc, menuCommands());
+    mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
+    mCellMenu = new CellMenu(*mListGrid, mDoc);
 
     // Centred on the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -265,328 +149,52 @@ QList<QAction *> TFrmMain::menuCommands() const
     return {mOpen1, mClose1, mExit1, mUndo1, mInitialMenu1, mInitialTime1, mextShow1, mDataSend1, mAbort1};
 }
 
-void TFrmMain::buildPalette()
+void TFrmMain::showMenu()
 {
-    const QFont captionFont = uiFont(12, true);
-    const QCursor paletteCursor = Pictures::paletteCursor();
-
-    auto icon = [&](QWidget *page, int n, int x, int y) {
-        auto *img = new FlatImage(page);
-        img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
-        const QPixmap pic = Pictures::paletteIcon(n);
-        img->setPixmap(pic);
-        img->setGeometry(x, y, pic.width(), pic.height());
-        img->setCursor(paletteCursor);
-        img->setTag(paletteCode(n));
-        mPaletteIcons[n] = img;
-        return img;
-    };
-
-    // Page 0: motions as a cross, the nine time presets, the nine light conditions.
-    heading(mFlatPanel1, QStringLiteral("動作"), 80, 16);
-    heading(mFlatPanel1, QStringLiteral("時間"), 272, 16);
-    heading(mFlatPanel1, QStringLiteral("光センサー"), 440, 16);
-    icon(mFlatPanel1, 1, 72, 40);
-    icon(mFlatPanel1, 2, 24, 104);
-    icon(mFlatPanel1, 3, 120, 104);
-    icon(mFlatPanel1, 4, 72, 168);
-    for (int k = 0; k < 9; ++k) {
-        const int x = 192 + 64 * (k % 3);
-        const int y = 40 + 64 * (k / 3);
-        FlatImage *img = icon(mFlatPanel1, 5 + k, x, y);
-        auto *caption = new QLabel(mFlatPanel1);
-        caption->setObjectName(QStringLiteral("Label%1").arg(73 + k));
-        caption->setFont(captionFont);
-        setTextColour(caption, Qt::black);
-        caption->setCursor(paletteCursor);
-        caption->resize(31, caption->fontMetrics().height());
-        placeCaption(caption, img, 0, 0);
-        mPresetLabels[k] = caption;
-        icon(mFlatPanel1, 14 + k, 384 + 64 * (k % 3), y);
-    }
-
-    // Page 1: the repeat block, the sub-list calls and the touch sensor.
-    const QRect frames[] = {{51, 66, 177, 97}, {243, 66, 177, 97}, {435, 66, 94, 97}};
-    for (const QRect &r : frames) {
-        auto *f = new RoundFrame(mFlatPanel2);
-        f->setGeometry(r);
-    }
-    icon(mFlatPanel2, 24, 72, 87);
-    FlatImage *repeat = icon(mFlatPanel2, 23, 152, 87);
-    icon(mFlatPanel2, 26, 258, 87);
-    icon(mFlatPanel2, 25, 346, 87);
-    icon(mFlatPanel2, 27, 453, 87);
-    mRepeatCountLabel = new QLabel(mFlatPanel2);
-    mRepeatCountLabel->setObjectName(QStringLiteral("Label154"));
-    mRepeatCountLabel->setFont(captionFont);
-    setTextColour(mRepeatCountLabel, Qt::white);
-    mRepeatCountLabel->setCursor(paletteCursor);
-    mRepeatCountLabel->resize(31, mRepeatCountLabel->fontMetrics().height());
-    placeCaption(mRepeatCountLabel, repeat, 0, -9);
-
-    // Captions lie on their icons, so a press there goes to the icon below.
-    for (QLabel *caption : mPresetLabels)
-        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mRepeatCountLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TFrmMain::placeCaption(QWidget *c, const QWidget *i, int w, int h)
-{
-    if (auto *label = qobject_cast<QLabel *>(c))
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c->resize(w + 31, c->height());
-    c->move(i->x(), i->y() + i->height() + h - c->height() - 2);
-}
-
-void TFrmMain::buildGrid(int list)
-{
-    QWidget *content = mScrollBoxes[list]->widget();
-    const QFont labelFont = mPresetLabels[0]->font();
-    const QPixmap smallEmpty = Pictures::emptySmallCell();
-    const QPixmap largeEmpty = Pictures::emptyLargeCell();
-    const int cells = repeatCellCount(list);
-    int right = 0;
-    int x = 10;
-    for (int k = 0; k < cells; ++k) {
-        auto *rep = new FlatImage(content);
-        rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
-        rep->setPixmap(smallEmpty);
-        rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
-        rep->setVisible(list == 0);
-        mRepeatCells[list][k] = rep;
-        right = std::max(right, rep->geometry().right() + 1);
-
-        if (list == 0 && k == kMainSteps) {
-            // The 25th repeat cell takes drops but lies under a cover in the
-            // list's colour.
-            auto *cover = new QLabel(content);
-            cover->setObjectName(QStringLiteral("FlatImage46"));
-            cover->setPixmap(Pictures::endCover());
-            cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
-            cover->show();
-            cover->raise();
-            right = std::max(right, cover->geometry().right() + 1);
-            break;
-        }
-
-        auto *act = new FlatImage(content);
-        act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
-        act->setPixmap(largeEmpty);
-        act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
-                         largeEmpty.height());
-        mActionCells[list][k] = act;
-
-        auto *cond = new FlatImage(content);
-        cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
-        cond->setPixmap(largeEmpty);
-        cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
-        mConditionCells[list][k] = cond;
-        right = std::max(right, cond->geometry().right() + 1);
-
-        auto *value = new FlatImage(content);
-        value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
-        value->setFont(labelFont);
-        value->setText(QStringLiteral("1"));
-        value->resize(28, value->fontMetrics().height());
-        value->hide();
-        placeCaption(value, cond, -3, -1);
-        mValueLabels[list][k] = value;
-
-        auto *number = new QLabel(QString::number(k + 1), content);
-        number->setObjectName(QStringLiteral("MlxLbl2%1%2").arg(list).arg(k));
-        number->setFont(labelFont);
-        number->setAlignment(Qt::AlignCenter);
-        const int h = number->fontMetrics().height();
-        number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
-        number->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mStepLabels[list][k] = number;
-
-        x = cond->x() + cond->width() - rep->width() / 4;
-    }
-
-    auto *frame = new QFrame(content);
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(1);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::WindowText, Qt::red);
-    frame->setPalette(pal);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->move(0, 0);
-    frame->hide();
-    mDropFrames[list] = frame;
-
-    // The scroll range is the right edge of the furthest control.
-    content->resize(right, 215);
-}
-
-FlatImage *TFrmMain::cell(int list, Lane lane, int step) const
-{
-    switch (lane) {
-    case Lane::Repeat: return mRepeatCells[list][step];
-    case Lane::Action: return mActionCells[list][step];
-    case Lane::Condition: break;
-    }
-    return mConditionCells[list][step];
-}
-
-QPixmap TFrmMain::cellPicture(Lane lane, CellCode code)
-{
-    const int cat = category(code);
-    const int idx = codeIndex(code);
-    if (lane == Lane::Repeat) {
-        if (code == kEmptyCode)
-            return Pictures::emptySmallCell();
-        if (code == kBlockedCode)
-            return Pictures::blockedSmallCell();
-        if (cat == kCatRepeat)
-            return Pictures::smallRepeat();
-        if (cat == kCatRepeatStart)
-            return Pictures::smallRepeatStart();
-        return Pictures::unknownSmallCell();
-    }
-    if (code == kEmptyCode)
-        return Pictures::emptyLargeCell();
-    if (code == kBlockedCode)
-        return Pictures::blockedLargeCell();
-    if (lane == Lane::Action) {
-        if (cat == kCatMotion && idx <= 3)
-            return Pictures::paletteIcon(1 + idx);
-        switch (cat) {
-        case kCatRepeat: return Pictures::paletteIcon(23);
-        case kCatCallSub1: return Pictures::paletteIcon(26);
-        case kCatCallSub2: return Pictures::paletteIcon(25);
-        case kCatTouch: return Pictures::paletteIcon(27);
-        default: return Pictures::unknownLargeCell();
-        }
-    }
-    if (cat == kCatTimePreset && idx <= 8)
-        return Pictures::paletteIcon(5 + idx);
-    if (cat == kCatLight && idx <= 8)
-        return Pictures::paletteIcon(14 + idx);
-    return Pictures::unknownLargeCell();
-}
-
-void TFrmMain::showCell(int list, Lane lane, int step, CellCode code)
-{
-    CellCode &shown = mShownCodes[list][int(lane) - 1][step];
-    FlatImage *c = cell(list, lane, step);
-    if (shown == code && !c->pixmap().isNull())
-        return;
-    shown = code;
-    c->setPixmap(cellPicture(lane, code));
-    c->setTag(code);
-}
-
-// Shows the document's menu: cell pictures (only where the code changed), value
-// labels, the preset captions and the repeat count caption.
-void TFrmMain::syncFromMenu()
-{
-    const Menu &m = mDoc.menu();
-    for (int k = 0; k < kPresetCount; ++k)
-        mPresetLabels[k]->setText(m.presetCaption(k));
-    mRepeatCountLabel->setText(m.repeatCountCaption());
-    for (int l = 0; l < kListCount; ++l) {
-        const MenuList &ml = m.lists[l];
-        for (int r = 0; r < repeatCellCount(l); ++r)
-            showCell(l, Lane::Repeat, r, ml.repeat[r]);
-        for (int k = 0; k < stepCount(l); ++k) {
-            showCell(l, Lane::Action, k, ml.action[k]);
-            showCell(l, Lane::Condition, k, ml.condition[k]);
-            FlatImage *label = mValueLabels[l][k];
-            const ValueLabel &v = ml.labels[k];
-            label->setTag(v.number);
-            if (label->text() != v.caption)
-                label->setText(v.caption);
-            if (label->isHidden() == v.shown)
-                label->setVisible(v.shown);
-        }
-    }
-}
-
-int TFrmMain::selectedList() const
-{
-    return mFlatTab2->SelectedTab();
-}
-
-QPoint TFrmMain::valueLabelPosition(int list, int step) const
-{
-    return mValueLabels[list][step]->pos();
+    mPalette->showMenu(mDoc.menu());
+    mListGrid->showMenu(mDoc.menu());
 }
 
 void TFrmMain::selectTabs(MenuDocument::TabIndexes tabs)
 {
-    mFlatTab1->setTabIndex(tabs.palette);
-    mFlatTab2->setTabIndex(tabs.list);
+    mPalette->setTabIndex(tabs.palette);
+    mListGrid->setTabIndex(tabs.list);
 }
 
-void TFrmMain::FlatTab1Change()
+// The applied page and the sub-lists exclude each other: while the applied
+// page is shown, only the main list's tab can be chosen.
+void TFrmMain::palettePageShown(int page)
 {
-    if (mCreating)
-        return;
-    const int p = mFlatTab1->SelectedTab();
-    mFlatPanel2->setVisible(p == 1);
-    mFlatPanel1->setVisible(p == 0);
-    if (p == 1) {
-        mFlatTab2->HideTab(1);
-        mFlatTab2->HideTab(2);
-    } else if (p == 0) {
-        mFlatTab2->ShowTab(1);
-        mFlatTab2->ShowTab(2);
+    if (page == 1) {
+        mListGrid->HideTab(1);
+        mListGrid->HideTab(2);
+    } else if (page == 0) {
+        mListGrid->ShowTab(1);
+        mListGrid->ShowTab(2);
     }
 }
 
-void TFrmMain::FlatTab2Change()
+// A sub-list takes no icon of the applied page and no sensor reference: the
+// palette returns to its basic page, hides the applied tab and the sensor
+// reference icon, and the lane headers name the sub-list's lanes.
+void TFrmMain::listShown(int list)
 {
-    if (mCreating)
-        return;
-    const int n = mFlatTab2->SelectedTab();
-    if (n < 0 || n >= kListCount)
-        return;
-    for (int l = 0; l < kListCount; ++l)
-        mScrollBoxes[l]->setVisible(l == n);
-    mPaletteIcons[22]->setVisible(n == 0);
-    updateScrollBar(n);
-    mFlatScrollbar1->setVisible(n == 0);
-    mFlatTab1->setTabIndex(0);
-    if (n != 0) {
-        mFlatTab1->HideTab(1);
-        mFlatImage28->setPixmap(n == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+    mPalette->icon(22)->setVisible(list == 0);
+    mPalette->setTabIndex(0);
+    if (list != 0) {
+        mPalette->HideTab(1);
+        mFlatImage28->setPixmap(list == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
         mFlatImage29->setPixmap(Pictures::actionHeaderSub());
     } else {
-        mFlatTab1->ShowTab(1);
+        mPalette->ShowTab(1);
         mFlatImage28->setPixmap(Pictures::repeatHeaderMain());
         mFlatImage29->setPixmap(Pictures::actionHeaderMain());
     }
 }
 
-void TFrmMain::updateScrollBar(int list)
-{
-    QScrollArea *box = mScrollBoxes[list];
-    const int range = box->widget()->width();
-    const QSignalBlocker block(mFlatScrollbar1);
-    mFlatScrollbar1->setMinimum(0);
-    mFlatScrollbar1->setMaximum(range - 570);
-    mFlatScrollbar1->setValue(box->horizontalScrollBar()->value());
-}
-
-void TFrmMain::FlatScrollbar1Scroll(int position)
-{
-    const int n = selectedList();
-    if (n >= 0 && n < kListCount)
-        mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
-}
-
 void TFrmMain::updateUndoCommand(bool available)
 {
     mUndo1->setEnabled(available);
-}
-
-void TFrmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    const int n = selectedList();
-    if (n >= 0 && n < kListCount)
-        updateScrollBar(n);
 }
 
 void TFrmMain::closeEvent(QCloseEvent *event)
@@ -608,7 +216,7 @@ void TFrmMain::Undo1Click()
 
 void TFrmMain::InitialMenu1Click() { mDoc.initialiseMenu(); }
 void TFrmMain::InitialTime1Click() { mDoc.initialiseTimes(); }
-void TFrmMain::extShow1Click() { robomichi::extShow1Click(*this); }
+void TFrmMain::extShow1Click() { ShowMenuText(*this, EncodeMenu(mDoc.menu())); }
 void TFrmMain::DataSend1Click() { mTransfer->DataSend1Click(); }
 
 void TFrmMain::Abort1Click()

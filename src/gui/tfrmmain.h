@@ -1,30 +1,25 @@
 #pragma once
-// The main window "ロボミチ": action palette, the three list grids, lane headers,
-// transfer position panel, menu bar and (hidden until a transfer) the transfer
-// panel. It shows the MenuDocument and turns gestures into its verbs; the drag,
-// the cell menu, the file commands and the transfer live in their own classes,
-// which reach the window's controls through the accessors below.
+// The main window "ロボミチ": the transfer position panel, the action palette,
+// the list grid with its lane headers, the menu bar and (hidden until a
+// transfer) the transfer panel. It owns the MenuDocument, shows it on every
+// change and turns the menu commands into its verbs. The palette and the list
+// grid are widgets of their own; the drag, the cell menu and the transfer
+// work on those and on the document, never on the window.
 
-#include "cellcode.h"
 #include "menu.h"
 #include "menudocument.h"
 
 #include <QMainWindow>
-#include <array>
 
 class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
-class QScrollArea;
-class QScrollBar;
 
 namespace robomichi {
 
 class CellMenu;
 class DragController;
-class FlatImage;
-class TFlatTab;
+class ListGrid;
+class Palette;
 class TransferCommand;
 class TransferPositionPanel;
 
@@ -49,18 +44,8 @@ public:
     // relative to it.
     QWidget *client() const { return mClient; }
 
-    // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step.
-    FlatImage *cell(int list, Lane lane, int step) const;
-    FlatImage *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
-    QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
-    QFrame *dropFrame(int list) const { return mDropFrames[list]; }
-    QScrollArea *scrollBox(int list) const { return mScrollBoxes[list]; }
-    FlatImage *paletteIcon(int n) const { return mPaletteIcons[n]; }   // 1..27
-    QLabel *presetLabel(int k) const { return mPresetLabels[k]; }      // Label73..Label81
-    QLabel *repeatCountLabel() const { return mRepeatCountLabel; }     // Label154
-    TFlatTab *paletteTabs() const { return mFlatTab1; }
-    TFlatTab *listTabs() const { return mFlatTab2; }
-    QScrollBar *mainScrollBar() const { return mFlatScrollbar1; }
+    Palette *palette() const { return mPalette; }
+    ListGrid *listGrid() const { return mListGrid; }
     TransferPositionPanel *positionPanel() const { return mFlatPanel3; }
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
@@ -68,22 +53,8 @@ public:
     QAction *undoAction() const { return mUndo1; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
-    // The list whose tab is selected (SelectedTab of the list tabs).
-    int selectedList() const;
-
-    // The picture a cell of the lane shows for a code; a code with no picture
-    // in that lane shows the "unknown" picture.
-    static QPixmap cellPicture(Lane lane, CellCode code);
-
-    // Lays caption c right-aligned along the bottom edge of control i.
-    static void placeCaption(QWidget *c, const QWidget *i, int w, int h);
-
     // Selects the palette page and the list that Open or Undo returned.
     void selectTabs(MenuDocument::TabIndexes tabs);
-
-    // A menu file packs each value label's position into its word: this is that
-    // position inside its list's scrolling area.
-    QPoint valueLabelPosition(int list, int step) const;
 
 public slots:
     void Open1Click();
@@ -95,49 +66,26 @@ public slots:
     void extShow1Click();
     void DataSend1Click();
     void Abort1Click();
-    void FlatTab1Change();
-    void FlatTab2Change();
-    void FlatScrollbar1Scroll(int position);
 
 protected:
-    void showEvent(QShowEvent *event) override;   // FormShow
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
 
 private:
     void buildMenus();
-    void buildPalette();
-    void buildGrid(int list);
-    void updateScrollBar(int list);
+    void palettePageShown(int page);
+    void listShown(int list);
     void updateUndoCommand(bool available);
-    void syncFromMenu();
-    void showCell(int list, Lane lane, int step, CellCode code);
+    void showMenu();
 
     MenuDocument mDoc;
     QWidget *mClient = nullptr;
-    TFlatTab *mFlatTab1 = nullptr;
-    TFlatTab *mFlatTab2 = nullptr;
-    QWidget *mFlatPanel1 = nullptr;
-    QWidget *mFlatPanel2 = nullptr;
-    std::array<QScrollArea *, kListCount> mScrollBoxes{};
-    QScrollBar *mFlatScrollbar1 = nullptr;
+    TransferPositionPanel *mFlatPanel3 = nullptr;
+    Palette *mPalette = nullptr;
+    ListGrid *mListGrid = nullptr;
     QLabel *mFlatImage28 = nullptr;
     QLabel *mFlatImage29 = nullptr;
     QLabel *mFlatImage30 = nullptr;
-    TransferPositionPanel *mFlatPanel3 = nullptr;
-    std::array<FlatImage *, kPaletteIconCount + 1> mPaletteIcons{};
-    std::array<QLabel *, kPresetCount> mPresetLabels{};
-    QLabel *mRepeatCountLabel = nullptr;
 
-    std::array<std::array<FlatImage *, kMaxRepeatCells>, kListCount> mRepeatCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mActionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mConditionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mValueLabels{};
-    std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
-    std::array<QFrame *, kListCount> mDropFrames{};
-    // What each cell shows, so a change of the menu repaints only what changed.
-    std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
-
-    QMenu *mMainMenu = nullptr;
     QAction *mOpen1 = nullptr;
     QAction *mClose1 = nullptr;
     QAction *mExit1 = nullptr;
@@ -151,7 +99,6 @@ private:
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
     TransferCommand *mTransfer = nullptr;
-    bool mCreating = true;
 };
 
 } // namespace robomichi

@@ -2,7 +2,6 @@
 #include "uifont.h"
 
 #include "listing.h"
-#include "tfrmmain.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -113,11 +112,6 @@ void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings)
     if (gFrmText == dlg)
         gFrmText.clear();
     delete dlg;
-}
-
-void extShow1Click(TFrmMain &window)
-{
-    ShowMenuText(window, EncodeMenu(window.menu()));
 }
 
 } // namespace robomichi

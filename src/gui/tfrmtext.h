@@ -12,8 +12,6 @@ class QPlainTextEdit;
 
 namespace robomichi {
 
-class TFrmMain;
-
 class TFrmText : public QDialog
 {
     Q_OBJECT
@@ -44,8 +42,5 @@ private:
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.
 void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings);
-
-// Encodes the window's menu and shows its listing modally.
-void extShow1Click(TFrmMain &window);
 
 } // namespace robomichi

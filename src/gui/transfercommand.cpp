@@ -2,10 +2,10 @@
 
 #include "abortflag.h"
 #include "flashlink.h"
+#include "menudocument.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
-#include "tfrmmain.h"
 #include "tfrmwarn.h"
 #include "tshape.h"
 
@@ -30,16 +30,16 @@ void paintBlack(QWidget *w)
 
 } // namespace
 
-TransferCommand::TransferCommand(TFrmMain &window)
-    : QObject(&window), mWindow(window)
+TransferCommand::TransferCommand(QWidget *client, const TransferPositionPanel &positions,
+                                 const MenuDocument &document, QList<QAction *> commands)
+    : QObject(client->window()), mWindow(client->window()), mClient(client), mPositions(positions),
+      mDocument(document), mCommands(std::move(commands))
 {
     mPortFactory = [](TransferCommand &c) { return c.makeScreenPort(); };
-    mWindowObject = &mWindow;
-    mClient = mWindow.client();
     buildPanel();
     // Close requests reach this filter before the window's own handler, so a
     // close during a transfer can be held back until the transfer has unwound.
-    mWindow.installEventFilter(this);
+    mWindow->installEventFilter(this);
     mClient->installEventFilter(this);
 }
 
@@ -99,7 +99,7 @@ void TransferCommand::buildPanel()
     mFlatPanel5->setObjectName(QStringLiteral("FlatPanel5"));
     mFlatPanel5->setFrameShape(QFrame::NoFrame);
     paintBlack(mFlatPanel5);
-    mFlatPanel5->setGeometry(mWindow.positionPanel()->geometry());
+    mFlatPanel5->setGeometry(mPositions.geometry());
 
     const QPixmap target = Pictures::targetPicture();
     mImage2 = new QLabel(mFlatPanel5);
@@ -140,7 +140,7 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == mClient && event->type() == QEvent::Resize) {
         mFlatPanel4->setGeometry(mClient->rect());
-    } else if (watched == mWindowObject && event->type() == QEvent::Close && mRunning) {
+    } else if (watched == mWindow && event->type() == QEvent::Close && mRunning) {
         // Stop the link at its next check and close once the command is done;
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
@@ -161,7 +161,7 @@ void TransferCommand::DataSend1Click()
     mClosePending = false;
 
     // Nothing in the menu bar may start while the squares blink.
-    const QList<QAction *> commands = mWindow.menuCommands();
+    const QList<QAction *> &commands = mCommands;
     QList<bool> wasEnabled;
     for (QAction *a : commands) {
         wasEnabled.append(a->isEnabled());
@@ -174,8 +174,8 @@ void TransferCommand::DataSend1Click()
 
     // 2, 3. Pictures and squares on the target places at the current spread.
     const QPixmap target = Pictures::targetPicture();
-    const QRect upper = mWindow.positionPanel()->upperTarget();
-    const QRect lower = mWindow.positionPanel()->lowerTarget();
+    const QRect upper = mPositions.upperTarget();
+    const QRect lower = mPositions.lowerTarget();
     mImage2->setGeometry(upper);
     mImage2->setPixmap(target);
     mShape4->hide();
@@ -199,9 +199,9 @@ void TransferCommand::DataSend1Click()
     mImage2->hide();
 
     // 7.
-    if (TFrmWarn::showInstructions(&mWindow) && !mClosePending) {
+    if (TFrmWarn::showInstructions(mWindow) && !mClosePending) {
         // 8, 9.
-        mStrings = EncodeMenu(mWindow.menu());
+        mStrings = EncodeMenu(mDocument.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
         mFlatGauge1->setRange(0, int(total) + 5);
         mFlatGauge1->setValue(0);
@@ -244,7 +244,7 @@ void TransferCommand::DataSend1Click()
 
     if (mClosePending) {
         mClosePending = false;
-        QTimer::singleShot(0, &mWindow, &QWidget::close);
+        QTimer::singleShot(0, mWindow, &QWidget::close);
     }
 }
 

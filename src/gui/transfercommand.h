@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -22,8 +23,9 @@ class QWidget;
 namespace robomichi {
 
 class LinkPort;
-class TFrmMain;
+class MenuDocument;
 class TShape;
+class TransferPositionPanel;
 
 class TransferCommand : public QObject
 {
@@ -33,7 +35,11 @@ public:
     // the screen with real 40 ms phases.
     using PortFactory = std::function<std::unique_ptr<LinkPort>(TransferCommand &)>;
 
-    explicit TransferCommand(TFrmMain &window);
+    // The transfer panel covers the client area; the squares go where the
+    // position panel sets the targets; the document's menu is what is sent;
+    // the commands are disabled while the squares blink.
+    TransferCommand(QWidget *client, const TransferPositionPanel &positions, const MenuDocument &document,
+                    QList<QAction *> commands);
     ~TransferCommand() override;
 
     void DataSend1Click();
@@ -61,9 +67,11 @@ protected:
 private:
     void buildPanel();
 
-    TFrmMain &mWindow;
-    QObject *mWindowObject = nullptr;   // the window, for the event filter
-    QWidget *mClient = nullptr;
+    QWidget *mWindow;
+    QWidget *mClient;
+    const TransferPositionPanel &mPositions;
+    const MenuDocument &mDocument;
+    QList<QAction *> mCommands;
     bool mRunning = false;
     bool mClosePending = false;
     TransferStrings mStrings;

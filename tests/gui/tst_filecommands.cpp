@@ -5,7 +5,9 @@
 #include "filecommands.h"
 #include "flatimage.h"
 #include "flattab.h"
+#include "listgrid.h"
 #include "menufile.h"
+#include "palette.h"
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
@@ -287,13 +289,13 @@ void tst_FileCommands::openShowsStoredMenu()
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
 
     compareStored(mWin->menu(), sampleMenu());
-    QCOMPARE(mWin->presetLabel(0)->text(), QStringLiteral("0.5"));
-    QCOMPARE(mWin->presetLabel(8)->text(), QStringLiteral("25.5"));
-    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("017"));
-    QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
-    QCOMPARE(mWin->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
-    QCOMPARE(mWin->selectedList(), shownList);
-    QCOMPARE(mWin->paletteTabs()->SelectedTab(), 0);
+    QCOMPARE(mWin->palette()->presetLabel(0)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->palette()->presetLabel(8)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("017"));
+    QCOMPARE(mWin->listGrid()->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->listGrid()->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->listGrid()->selectedList(), shownList);
+    QCOMPARE(mWin->palette()->SelectedTab(), 0);
     QCOMPARE(mWin->document().staging().paletteTab, std::uint8_t(paletteTab));
 }
 
@@ -361,7 +363,7 @@ void tst_FileCommands::openRefusals()
     }
     mWin->document().setMenu(sampleMenu());
     mWin->document().recordUnplacedCommand();
-    mWin->listTabs()->setTabIndex(2);
+    mWin->listGrid()->setTabIndex(2);
     const TMenuSnapshot staging = mWin->document().staging();
 
     ModalScript script;
@@ -382,13 +384,13 @@ void tst_FileCommands::openRefusals()
     QCOMPARE(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 1);
-    QCOMPARE(mWin->selectedList(), 2);
+    QCOMPARE(mWin->listGrid()->selectedList(), 2);
 }
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
 {
     mWin->document().setMenu(sampleMenu());
-    mWin->listTabs()->setTabIndex(1);
+    mWin->listGrid()->setTabIndex(1);
 
     // A new name: no question, and ".dat" is added.
     ModalScript script;
@@ -403,7 +405,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     QCOMPARE(quint8(bytes[737]), quint8(0));
     QCOMPARE(quint8(bytes[738]), quint8(1));
     // Each value label word carries the label's place above its number.
-    const QPoint at = mWin->valueLabelPosition(0, 1);
+    const QPoint at = mWin->listGrid()->valueLabelPosition(0, 1);
     const QByteArray word = bytes.mid(345 + 4, 4);
     std::uint32_t stored = 0;
     for (int i = 3; i >= 0; --i)
@@ -412,10 +414,10 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
 
     // Opened into a fresh menu, the same menu comes back.
     mWin->document().setMenu(Menu{});
-    mWin->listTabs()->setTabIndex(0);
+    mWin->listGrid()->setTabIndex(0);
     QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(mWin->document().snapshotCount(), 0);
 }
 
