@@ -1,6 +1,7 @@
 // Renders every picture of the program into one PNG sheet, each on the ground
 // it is shown on, so the whole set can be looked over at a glance.
 // Usage: picturesheet <out.png> [scale]
+#include "listcolours.h"
 #include "pictures.h"
 #include "uifont.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 const QColor kWindow(230, 230, 230);
 const QColor kPalette(232, 242, 235);
-const QColor kMainList(201, 229, 253);
-const QColor kSub1(150, 206, 253);
-const QColor kSub2(100, 183, 253);
 
 QFont sheetFont(int px, bool bold = false)
 {
@@ -180,11 +178,10 @@ int main(int argc, char **argv)
                 s.newline();
         }
 
-        s.section(QStringLiteral("grid cells on the three list grounds"), kMainList, 240);
-        const QColor grounds[3] = {kMainList, kSub1, kSub2};
+        s.section(QStringLiteral("grid cells on the three list grounds"), kMainListColour, 240);
         for (int list = 0; list < 3; ++list) {
             s.newline();
-            g.fillRect(QRect(0, s.y - 4, 1400, 76), grounds[list]);
+            g.fillRect(QRect(0, s.y - 4, 1400, 76), kListColours[list]);
             s.place(Pictures::emptySmallCell(), QStringLiteral("empty"));
             s.place(Pictures::blockedSmallCell(), QStringLiteral("blocked"));
             s.place(Pictures::smallRepeat(), QStringLiteral("repeat"));

@@ -1,12 +1,14 @@
 #include "clitool.h"
 
+#include "abortflag.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "lighttrace.h"
 #include "listing.h"
 #include "menucheck.h"
 #include "menufile.h"
-#include "tracelinkport.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,23 +28,16 @@ QString secondsText(qint64 ms)
     return QString::number(double(ms) / 1000.0, 'f', 3) + QStringLiteral(" s");
 }
 
-// Accepts "--name value" and "--name=value"; advances i past what it used.
-bool optionValue(const QStringList &args, qsizetype &i, const QString &name, QString *value, bool *missing)
+// The argument that named an unknown option, as it was typed (with its
+// "=value" if it had one), for the error message.
+QString typedOption(const QStringList &args, const QString &name)
 {
-    const QString &a = args[i];
-    if (a == name) {
-        if (i + 1 >= args.size()) {
-            *missing = true;
-            return true;
-        }
-        *value = args[++i];
-        return true;
+    for (const QString &a : args) {
+        const qsizetype dashes = a.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (a.size() > 1 && a.startsWith(QLatin1Char('-')) && a.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
+            return a;
     }
-    if (a.startsWith(name + QLatin1Char('='))) {
-        *value = a.mid(name.size() + 1);
-        return true;
-    }
-    return false;
+    return QStringLiteral("--") + name;
 }
 
 } // namespace
@@ -97,45 +92,64 @@ int CliTool::usageError(const QString &message)
 
 int CliTool::run(const QStringList &args)
 {
-    for (const QString &a : args) {
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            print(helpText());
-            return kExitOk;
-        }
+    // The command comes first; trace alone has options besides help.
+    const QString command = args.value(0);
+    const bool isTrace = command == QLatin1String("trace");
+
+    QCommandLineParser parser;
+    // "-name" is one option, like "--name", so an unknown one is named as typed.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("csv|vcd"));
+    const QCommandLineOption abortAfterPhases(QStringLiteral("abort-after-phases"), QString(), QStringLiteral("N"));
+    parser.addOption(help);
+    if (isTrace) {
+        parser.addOption(format);
+        parser.addOption(abortAfterPhases);
+    }
+    // The parser reads its first argument as the program's name.
+    parser.parse(QStringList{kProgram} + args);
+
+    if (parser.isSet(help)) {
+        print(helpText());
+        return kExitOk;
     }
     if (args.isEmpty())
         return usageError(QStringLiteral("no command given"));
-
-    const QString command = args.first();
-    const bool isTrace = command == QLatin1String("trace");
     if (!isTrace && command != QLatin1String("list") && command != QLatin1String("encode")
         && command != QLatin1String("check"))
         return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    if (!parser.unknownOptionNames().isEmpty())
+        return usageError(QStringLiteral("unknown option '%1' for %2")
+                              .arg(typedOption(args, parser.unknownOptionNames().first()), command));
 
-    QStringList files;
+    const QString formatError = QStringLiteral("--format needs csv or vcd");
+    const QString abortError = QStringLiteral("--abort-after-phases needs a whole number of 0 or more");
     bool vcd = false;
     qint64 abortAfter = -1;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString &a = args[i];
-        QString value;
-        bool missing = false;
-        if (isTrace && optionValue(args, i, QStringLiteral("--format"), &value, &missing)) {
-            if (missing)
-                return usageError(QStringLiteral("--format needs csv or vcd"));
+    if (isTrace) {
+        const QStringList formats = parser.values(format);
+        for (const QString &value : formats) {
             if (value != QLatin1String("csv") && value != QLatin1String("vcd"))
                 return usageError(QStringLiteral("unknown format '%1': use csv or vcd").arg(value));
-            vcd = value == QLatin1String("vcd");
-        } else if (isTrace && optionValue(args, i, QStringLiteral("--abort-after-phases"), &value, &missing)) {
-            bool ok = false;
-            abortAfter = missing ? -1 : value.toLongLong(&ok);
-            if (missing || !ok || abortAfter < 0)
-                return usageError(QStringLiteral("--abort-after-phases needs a whole number of 0 or more"));
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(QStringLiteral("unknown option '%1' for %2").arg(a, command));
-        } else {
-            files << a;
         }
+        vcd = formats.value(formats.size() - 1) == QLatin1String("vcd");
+        const QStringList abortValues = parser.values(abortAfterPhases);
+        for (const QString &value : abortValues) {
+            bool ok = false;
+            abortAfter = value.toLongLong(&ok);
+            if (!ok || abortAfter < 0)
+                return usageError(abortError);
+        }
+        // An option named last with no value after it.
+        const QStringList named = parser.optionNames();
+        if (named.count(QStringLiteral("format")) > formats.size())
+            return usageError(formatError);
+        if (named.count(QStringLiteral("abort-after-phases")) > abortValues.size())
+            return usageError(abortError);
     }
+
+    const QStringList files = parser.positionalArguments().mid(1);
     if (files.size() != 1)
         return usageError(files.isEmpty() ? QStringLiteral("%1 needs a FILE.dat").arg(command)
                                           : QStringLiteral("%1 takes one FILE.dat, not %2").arg(command).arg(files.size()));
@@ -206,7 +220,7 @@ int CliTool::encode(const QString &path)
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
     TransferStrings s = EncodeMenu(l.menu);
-    const qsizetype progressMaximum = s.main.size() + s.sub1.size() + s.sub2.size() + 5;
+    const qsizetype gaugeMaximum = progressMaximum(s);
     AddChecksum(s.main);
     AddChecksum(s.sub1);
     AddChecksum(s.sub2);
@@ -216,7 +230,7 @@ int CliTool::encode(const QString &path)
     text += QStringLiteral("main list:  ") + hexString(s.main) + QLatin1Char('\n');
     text += QStringLiteral("sub-list 1: ") + hexString(s.sub1) + QLatin1Char('\n');
     text += QStringLiteral("sub-list 2: ") + hexString(s.sub2) + QLatin1Char('\n');
-    text += QStringLiteral("progress maximum: %1\n").arg(progressMaximum);
+    text += QStringLiteral("progress maximum: %1\n").arg(gaugeMaximum);
     if (nothing) {
         text += QStringLiteral("phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n");
     } else {
@@ -263,16 +277,24 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     AddChecksum(s.sub1);
     AddChecksum(s.sub2);
 
-    TraceLinkPort port(abortAfterPhases);
+    // Every phase exactly 40 ms and the pre-roll no time: the sequence as the
+    // robot should see it, independent of how fast a machine pumps messages.
+    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    if (abortAfterPhases >= 0)
+        port.abortAtPhaseStart(abortAfterPhases + 1);
     if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty()) {
         // The transfer command sends nothing for an empty menu.
         printError(QStringLiteral("%1: all three lists are empty: a transfer sends nothing").arg(path));
     } else {
+        // The cancel goes through the process-wide abort flag as a real one
+        // does: down when the transfer starts, and put down again after it.
+        setAbortFlag(false);
         FlashLink link(port);
         link.SendMenu(s.main, s.sub1, s.sub2);
+        setAbortFlag(false);
     }
-    port.finish();
-    print(vcd ? port.vcd() : port.csv());
+    const LightTrace trace(port, port.nowNs());
+    print(vcd ? trace.vcd() : trace.csv());
     return kExitOk;
 }
 

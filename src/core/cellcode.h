@@ -37,6 +37,11 @@ constexpr int category(CellCode code) { return int((std::uint32_t(code) >> 4) & 
 constexpr int codeIndex(CellCode code) { return int(std::uint32_t(code) & 15u); }
 constexpr int presetNumber(CellCode code) { return int((std::uint32_t(code) >> 16) & 15u); }
 
+// The sensor-reference condition: light-sensor condition 8. Like every reader
+// of a code, the rule looks at the category and the index (bits 0-7) alone;
+// the code a drop writes is kSensorReferenceCode.
+constexpr bool isSensorReference(CellCode code) { return category(code) == kCatLight && codeIndex(code) == 8; }
+
 // Value kinds: how a value label number is captioned.
 enum ValueKind : std::uint8_t { kKindNone = 0, kKindTime = 2, kKindCount = 4 };
 

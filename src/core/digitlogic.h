@@ -13,6 +13,9 @@ Digits digitsOf(int value);
 int valueOf(const Digits &digits);
 Digits StepDigit(const Digits &digits, int position, int step, int low, int high);
 
+// The values the dialogs can give: a time preset in tenths of a second and the
+// repeat count. The menu check reports values outside them as never made by
+// the editor.
 inline constexpr int kTimeLow = 5, kTimeHigh = 255, kCountLow = 1, kCountHigh = 255;
 
 } // namespace robomichi

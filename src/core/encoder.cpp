@@ -91,4 +91,9 @@ void AddChecksum(QByteArray &s)
     s.prepend(char(sum));
 }
 
+qsizetype progressMaximum(const TransferStrings &strings)
+{
+    return strings.main.size() + strings.sub1.size() + strings.sub2.size() + 5;
+}
+
 } // namespace robomichi

@@ -51,4 +51,10 @@ TransferStrings EncodeMenu(const Menu &menu);
 // stays empty.
 void AddChecksum(QByteArray &s);
 
+// The maximum of the transfer's progress gauge for strings without their
+// checksum bytes: their lengths plus 5. A transfer raises the gauge once for
+// every type, checksum and data byte, so with all three lists non-empty it is
+// full one byte before the end, with two at the end, and with one a step short.
+qsizetype progressMaximum(const TransferStrings &strings);
+
 } // namespace robomichi

@@ -1,13 +1,11 @@
 #include "menucheck.h"
 
+#include "digitlogic.h"
+
 namespace robomichi {
 
 namespace {
 
-constexpr int kMinPresetTime = 5;
-constexpr int kMaxPresetTime = 255;
-constexpr int kMinRepeatCount = 1;
-constexpr int kMaxRepeatCount = 255;
 constexpr int kLastPaletteTab = 1;
 constexpr int kLastListTab = 2;
 
@@ -24,11 +22,6 @@ QString hexCode(CellCode code)
 QString seconds(int tenths)
 {
     return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(" s");
-}
-
-bool isSensorReference(CellCode c)
-{
-    return c == kSensorReferenceCode;
 }
 
 bool isLightCondition(CellCode c)
@@ -51,6 +44,15 @@ CellCode paletteCodeFor(CellCode c)
     case kCatTouch: return kTouchCode;
     default: return c;
     }
+}
+
+// The sensor reference as a drop writes it. The check asks for the palette's
+// code itself: a code that carries other bits as well is reported for them,
+// and is not taken as the reference that light conditions and blocked cells
+// need.
+bool isWrittenSensorReference(CellCode c)
+{
+    return isSensorReference(c) && c == paletteCodeFor(c);
 }
 
 class Checker
@@ -107,16 +109,16 @@ private:
     {
         for (int k = 0; k < kPresetCount; ++k) {
             const int t = mR.presets[k];
-            if (t < kMinPresetTime || t > kMaxPresetTime)
+            if (t < kTimeLow || t > kTimeHigh)
                 addMenu(QStringLiteral("time preset %1").arg(k + 1),
-                        QStringLiteral("%1 is outside %2 to %3 tenths of a second").arg(t).arg(kMinPresetTime).arg(
-                            kMaxPresetTime));
+                        QStringLiteral("%1 is outside %2 to %3 tenths of a second").arg(t).arg(kTimeLow).arg(
+                            kTimeHigh));
         }
-        if (mR.repeatCount < kMinRepeatCount || mR.repeatCount > kMaxRepeatCount)
+        if (mR.repeatCount < kCountLow || mR.repeatCount > kCountHigh)
             addMenu(QStringLiteral("repeat count"), QStringLiteral("%1 is outside %2 to %3")
                                                         .arg(mR.repeatCount)
-                                                        .arg(kMinRepeatCount)
-                                                        .arg(kMaxRepeatCount));
+                                                        .arg(kCountLow)
+                                                        .arg(kCountHigh));
         if (mR.paletteTab > kLastPaletteTab)
             addMenu(QStringLiteral("palette tab"), QStringLiteral("%1 is past the last page").arg(mR.paletteTab));
         if (mR.listTab > kLastListTab)
@@ -138,7 +140,7 @@ private:
             return;
         }
         if (r == kBlockedCode) {
-            if (cell >= kMainSteps || !isSensorReference(block(0).condition[cell]))
+            if (cell >= kMainSteps || !isWrittenSensorReference(block(0).condition[cell]))
                 add(place, list, cell, QStringLiteral("blocked marker without a sensor reference in its step"));
             return;
         }
@@ -175,7 +177,7 @@ private:
             return;
         }
         if (a == kBlockedCode) {
-            if (!isSensorReference(c))
+            if (!isWrittenSensorReference(c))
                 add(place, list, step, QStringLiteral("blocked marker without a sensor reference in its step"));
             return;
         }
@@ -243,13 +245,13 @@ private:
         }
         if (category(c) == kCatLight && codeIndex(c) <= 8) {
             unusualBits(place, list, step, c);
-            if (isSensorReference(c)) {
+            if (isWrittenSensorReference(c)) {
                 if (list != 0 || step != 0)
                     add(place, list, step, QStringLiteral("sensor reference outside main list step 1"));
                 if (b.repeat[step] != kBlockedCode || a != kBlockedCode)
                     add(place, list, step,
                         QStringLiteral("sensor reference without blocked repeat and action cells in its step"));
-            } else if (!isSensorReference(block(0).condition[0])) {
+            } else if (!isWrittenSensorReference(block(0).condition[0])) {
                 add(place, list, step,
                     QStringLiteral("light-sensor condition without the sensor reference in main list step 1"));
             }

@@ -4,11 +4,6 @@ namespace robomichi {
 
 namespace {
 
-bool isSensorReference(CellCode code)
-{
-    return category(code) == kCatLight && codeIndex(code) == 8;
-}
-
 bool mainListHas(const Menu &menu, int cat)
 {
     const MenuList &main = menu.lists[0];
@@ -89,13 +84,12 @@ bool isEligible(const Menu &menu, int list, Lane lane, int step, CellCode dragge
         return conditionTakesValue(menu, list, step);
 
     // Light-sensor conditions.
-    const int index = codeIndex(dragged);
-    if (index == 8) {
+    if (isSensorReference(dragged)) {
         // The sensor reference belongs to step 0 of the main list alone.
         const CellCode cell = menu.lists[list].condition[step];
         return list == 0 && step == 0 && cell != kBlockedCode && !isSensorReference(cell);
     }
-    if (index > 8)
+    if (codeIndex(dragged) > 8)
         return false;
     return hasSensorReference(menu) && conditionTakesValue(menu, list, step);
 }

@@ -48,21 +48,9 @@ void eraseCell(Menu &menu, int list, Lane lane, int cell)
         return;
     MenuList &l = menu.lists[list];
     const CellCode code = menu.cell(list, lane, cell);
+    if (code == kEmptyCode || code == kBlockedCode)
+        return;
     switch (category(code)) {
-    case kCatMotion:
-    case kCatCallSub1:
-    case kCatCallSub2:
-    case kCatTouch:
-        // An action and its condition go together; the step is looked up among
-        // the action cells only.
-        if (lane == Lane::Action)
-            emptyStepBody(l, cell);
-        break;
-    case kCatTimePreset:
-    case kCatLight:
-        if (lane == Lane::Condition)
-            emptyStepBody(l, cell);
-        break;
     case kCatRepeat:
         menu.cell(list, lane, cell) = kEmptyCode;
         break;
@@ -72,6 +60,14 @@ void eraseCell(Menu &menu, int list, Lane lane, int cell)
         menu.cell(list, lane, cell) = kEmptyCode;
         break;
     default:
+        // An action and its condition go together, whichever half is erased.
+        // A code that only a stored file can put where it stands (a time preset
+        // in an action cell, a motion in a repeat cell, a code of no category)
+        // is erased by the lane it stands in, so the clicked cell never keeps it.
+        if (lane == Lane::Repeat)
+            menu.cell(list, lane, cell) = kEmptyCode;
+        else
+            emptyStepBody(l, cell);
         break;
     }
 }

@@ -1,16 +1,17 @@
 #pragma once
 // A LinkPort on a virtual clock that records everything the link does: every
 // colour call with the lights' state after it, every phase start, pause and
-// progress step. Each pump moves the clock on by a fixed step, so phases end;
-// sleep moves it on by the time asked. It can set the process-wide abort flag
-// at a chosen moment (a phase, a time, a pump count) to replay a cancel.
+// progress step. How the clock moves on is the timing rule, chosen when the
+// port is made: pump-driven (each pump a fixed step, as a busy message loop
+// would take; the tests use it) or exact phases (every phase exactly 40 ms,
+// the pre-roll no time; the trace command uses it). A sleep moves the clock
+// on by the time asked under both rules. The port can set the process-wide
+// abort flag at a chosen moment (a phase, a time, a pump count) to replay a
+// cancel.
 
 #include "linkport.h"
 
 #include <QList>
-#include <QString>
-
-#include <utility>
 
 namespace robomichi {
 
@@ -18,6 +19,18 @@ class VirtualLinkPort : public LinkPort
 {
 public:
     enum class Call { Clock, Data };
+
+    // How the virtual clock moves on when the link pumps messages.
+    enum class Timing {
+        // Every pump moves the clock on by the pump step, so a phase lasts the
+        // first whole poll (7 pumps) that reaches 40 ms, and the pre-roll takes
+        // its 65,536 pumps' time.
+        PerPump,
+        // The first pump of a phase moves the clock to the phase's end, so every
+        // phase lasts exactly 40 ms; pumps before the first phase (the
+        // pre-roll) take no time.
+        ExactPhases,
+    };
 
     // One colour call: when it came, which light it set, and both lights after it.
     struct Change {
@@ -37,7 +50,8 @@ public:
     static constexpr qint64 kNoLimit = -1;
 
     // Both lights start black (hidden squares show nothing).
-    explicit VirtualLinkPort(qint64 pumpNs = 1'000'000) : mPumpNs(pumpNs) {}
+    explicit VirtualLinkPort(qint64 pumpNs = 1'000'000) : VirtualLinkPort(Timing::PerPump, pumpNs) {}
+    explicit VirtualLinkPort(Timing timing, qint64 pumpNs = 1'000'000) : mTiming(timing), mPumpNs(pumpNs) {}
 
     void setClock(bool white) override;
     void setData(bool white) override;
@@ -51,11 +65,15 @@ public:
     // Abort triggers; each sets the process-wide abort flag once it is reached.
     // During phase k (1-based): at the first pump of that phase.
     void abortDuringPhase(qint64 k) { mAbortPhase = k; }
+    // As phase k (1-based) begins, before its first check: phase k ends at
+    // once, and the k - 1 phases before it ran in full.
+    void abortAtPhaseStart(qint64 k) { mAbortPhaseStart = k; }
     // Once the virtual clock has reached ns (checked at each pump and sleep).
     void abortAtTime(qint64 ns) { mAbortNs = ns; }
     // At the k-th pump (1-based).
     void abortAtPump(qint64 k) { mAbortPump = k; }
 
+    Timing timing() const { return mTiming; }
     qint64 pumpNs() const { return mPumpNs; }
     qint64 pumps() const { return mPumps; }
     qint64 phases() const { return mPhaseStarts.size(); }
@@ -66,31 +84,23 @@ public:
     const QList<Pause> &pauses() const { return mPauses; }
     const QList<qint64> &progressSteps() const { return mProgress; }   // times
 
-    // The recorded calls as text, one line each, in order of time:
-    //   "<ms> clock|data <W|B> <W|B>"   a colour call and both lights after it
-    //   "<ms> pause <ms>"               a pause
-    //   "<ms> progress <n>"             the n-th progress step
-    // Times are milliseconds with three decimals on the virtual clock.
-    QString traceText() const;
-
 private:
     void checkTriggers();
 
+    Timing mTiming;
     qint64 mPumpNs;
     qint64 mNow = 0;
     qint64 mPumps = 0;
     bool mClock = false;
     bool mData = false;
     qint64 mAbortPhase = kNoLimit;
+    qint64 mAbortPhaseStart = kNoLimit;
     qint64 mAbortNs = kNoLimit;
     qint64 mAbortPump = kNoLimit;
     QList<Change> mChanges;
     QList<qint64> mPhaseStarts;
     QList<Pause> mPauses;
     QList<qint64> mProgress;
-    // Every record in the order it was made, for the trace text.
-    enum class Kind { Change, Pause, Progress };
-    QList<std::pair<Kind, qsizetype>> mOrder;
 };
 
 } // namespace robomichi

@@ -4,9 +4,7 @@
 #include "picturebutton.h"
 #include "pictures.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace robomichi {
 
@@ -101,17 +99,6 @@ int DigitDialog::valueFromCaptions() const
     for (int i = 0; i < 3; ++i)
         shown[i] = mPanels[i] ? mPanels[i]->text().toInt() : 0;
     return valueOf(shown);
-}
-
-void DigitDialog::centreOn(QWidget *parent)
-{
-    QRect area;
-    if (parent)
-        area = parent->window()->geometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void DigitDialog::showDigits(const Digits &digits)

@@ -5,6 +5,7 @@
 // value within the dialog's bounds. The subclasses lay out their own controls.
 
 #include "digitlogic.h"
+#include "windowplacement.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,8 +25,6 @@ class DigitDialog : public QDialog
 public:
     // The three digits as the panels show them, hundreds first.
     Digits digits() const { return mDigits; }
-    // Places the window at the centre of the parent's window, or of the screen.
-    void centreOn(QWidget *parent);
 
 protected:
     DigitDialog(QWidget *parent, int low, int high);
@@ -61,7 +60,7 @@ template<class Form> bool runDigitDialog(QWidget *parent)
 {
     QPointer<Form> form = new Form(parent);
     const auto destroy = qScopeGuard([&form] { delete form.data(); });
-    form->centreOn(parent);
+    placeWindow(*form, parent, WindowPlace::Centred);
     return form->exec() == QDialog::Accepted;
 }
 

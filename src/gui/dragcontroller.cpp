@@ -10,6 +10,7 @@
 #include "ttimefrm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -34,7 +35,8 @@ const QString kPresetTitles[kPresetCount] = {
 } // namespace
 
 DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
-    : QObject(client->window()), mClient(client), mPalette(palette), mLists(lists), mDocument(document)
+    : QObject(client->window()), mWindow(client->window()), mClient(client), mPalette(palette), mLists(lists),
+      mDocument(document)
 {
     setObjectName(QStringLiteral("DragController"));
     buildDragImage();
@@ -86,11 +88,53 @@ bool DragController::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
+        // A drag lives only while the left button is held. A move without it
+        // means its release went elsewhere (another program's grab, say):
+        // the drag ends where it is, without a drop.
+        if (!(static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+            endDrag(false);
+            break;
+        }
+        if (mDragging)
+            FollowDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         if (mDragging)
             FollowDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease: {
+        // The pressed icon normally gets the release, but any left release ends
+        // the drag, whichever widget it reaches, and drops as the icon's would.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mDragging)
+            FollowDrag(mouse->globalPosition().toPoint());
+        if (mouse->button() == Qt::LeftButton)
+            endDrag(true);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (mDragging && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            endDrag(false);
+            return true;
+        }
+        break;
+    case QEvent::Show: {
+        // A popup (a menu opened by its key mid-drag, for one) takes the mouse,
+        // and the release will go to it: the drag is given up at once.
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow() && widget->windowType() == Qt::Popup)
+            endDrag(false);
+        break;
+    }
+    case QEvent::WindowDeactivate:
+        // Another window or program takes the keyboard and, with it, the mouse.
+        if (watched == mWindow)
+            endDrag(false);
+        break;
+    case QEvent::ApplicationStateChange:
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            endDrag(false);
         break;
     default:
         break;
@@ -244,11 +288,19 @@ void DragController::PaletteMouseUp(FlatImage *, Qt::MouseButton button, Qt::Key
     mThreshold = 0;
     if (button != Qt::LeftButton || !mDragging)
         return;
+    endDrag(true);
+}
+
+void DragController::endDrag(bool drop)
+{
+    mThreshold = 0;
+    if (!mDragging)
+        return;
     mDragging = false;
     endCursor();
     const DropTarget target = mTarget;
     ClearDropTarget();
-    if (target.isSet())
+    if (drop && target.isSet())
         mDocument.dropIcon(target, mDragCode);
     mPanel1->hide();
 }
@@ -267,7 +319,7 @@ void DragController::OpenTimePresetDialog(FlatImage *sender)
     mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int time = current;
-        if (!EditPresetTime(mClient->window(), kPresetTitles[k], time))
+        if (!EditPresetTime(mWindow, kPresetTitles[k], time))
             return std::nullopt;
         return time;
     });
@@ -279,7 +331,7 @@ void DragController::OpenRepeatCountDialog(FlatImage *sender)
     mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
         PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int count = current;
-        if (!EditRepeatCount(mClient->window(), count))
+        if (!EditRepeatCount(mWindow, count))
             return std::nullopt;
         return count;
     });

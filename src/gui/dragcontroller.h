@@ -4,7 +4,9 @@
 // and repeat icons. A press arms, a move of more than 10 pixels lifts a copy of
 // the icon (Panel1) that an application-wide event filter moves with every
 // mouse event of the GUI thread; the release drops on the one cell found by the
-// last move, or changes nothing.
+// last move, or changes nothing. Whatever takes the mouse from the drag (a
+// release that reaches another widget, a move without the left button, a popup,
+// another window) ends it too, and Escape cancels it.
 
 #include "cellcode.h"
 #include "placement.h"
@@ -50,6 +52,10 @@ public:
     void FollowDrag(QPoint mouse);
     void FindDropTarget();
     void ClearDropTarget();
+    // Ends an armed press or a drag: the drag image, the drop frame and the drag
+    // cursor go. With drop, the icon lands on the drop target that the last
+    // mouse event found, if there is one; without, nothing changes.
+    void endDrag(bool drop);
 
     // Double-click commands of the time preset icons and of the repeat icon.
     void OpenTimePresetDialog(FlatImage *sender);
@@ -69,6 +75,7 @@ private:
     void buildDragImage();
     void endCursor();
 
+    QWidget *mWindow;   // the main window, compared with watched objects only
     QWidget *mClient;
     Palette &mPalette;
     ListGrid &mLists;

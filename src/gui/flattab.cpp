@@ -1,5 +1,7 @@
 #include "flattab.h"
 
+#include "listcolours.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,12 +11,6 @@
 #include <algorithm>
 
 namespace robomichi {
-
-const QColor TFlatTab::kPlaceColors[3] = {
-    QColor(201, 229, 253),
-    QColor(150, 206, 253),
-    QColor(100, 183, 253),
-};
 
 namespace {
 
@@ -352,7 +348,7 @@ void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
     // joins the page, and is outlined on its three outer sides.
     switch (mPosition) {
     case fpTop:
-        p.fillRect(edges(left, top, right, bottom + 1), place < 3 ? kPlaceColors[place] : mColor);
+        p.fillRect(edges(left, top, right, bottom + 1), place < 3 ? kListColours[place] : mColor);
         line(p, left, top, left, bottom, c);
         line(p, left, top, right - 1, top, c);
         line(p, right - 1, top, right - 1, bottom, c);
@@ -410,7 +406,7 @@ void TFlatTab::paintCaption(QPainter &p, int place) const
 
 QColor TFlatTab::placeColor(int place) const
 {
-    return place >= 0 && place < 3 ? kPlaceColors[place] : mColorUnselected;
+    return place >= 0 && place < 3 ? kListColours[place] : mColorUnselected;
 }
 
 void TFlatTab::mousePressEvent(QMouseEvent *event)

@@ -25,10 +25,6 @@ class TFlatTab : public QWidget
 public:
     enum TabPosition { fpTop, fpBottom, fpLeft };
 
-    // Fill colours of the first three tab places: the backgrounds of the main
-    // list, sub-list 1 and sub-list 2.
-    static const QColor kPlaceColors[3];
-
     explicit TFlatTab(QWidget *parent = nullptr);
 
     void setTabs(const QStringList &tabs);   // captions are trimmed

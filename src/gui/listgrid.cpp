@@ -4,9 +4,11 @@
 #include "cellpicture.h"
 #include "colours.h"
 #include "flatimage.h"
+#include "listcolours.h"
 #include "pictures.h"
 #include "uifont.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -39,9 +41,15 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
         box->setWidgetResizable(false);
         auto *content = new QWidget;
         content->setObjectName(QStringLiteral("ScrollBox%1Content").arg(l + 1));
-        fillBackground(content, kPlaceColors[l]);
+        fillBackground(content, kListColours[l]);
         box->setWidget(content);
-        fillBackground(box->viewport(), kPlaceColors[l]);
+        fillBackground(box->viewport(), kListColours[l]);
+        // The bar below the lists holds their position: the wheel turns over a
+        // list go to the list's sideways bar (the list has no other direction),
+        // and whatever moves the list takes the bar along.
+        box->viewport()->installEventFilter(this);
+        connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, l](int position) { listScrolled(l, position); });
         mScrollBoxes[l] = box;
         addPage(box);
     }
@@ -258,6 +266,31 @@ void ListGrid::scrollLists(int position)
     const int n = selectedList();
     if (n >= 0 && n < kListCount)
         mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
+}
+
+void ListGrid::listScrolled(int list, int position)
+{
+    if (!mScrollBar || list != selectedList())
+        return;
+    // The bar reaches 53 pixels further than the list can scroll; there the
+    // list stands at its end, and the bar is not pulled back.
+    const QScrollBar *own = mScrollBoxes[list]->horizontalScrollBar();
+    if (position != qBound(own->minimum(), mScrollBar->value(), own->maximum()))
+        mScrollBar->setValue(position);
+}
+
+bool ListGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (QScrollArea *box : mScrollBoxes) {
+            if (watched == box->viewport()) {
+                QCoreApplication::sendEvent(box->horizontalScrollBar(), event);
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return TFlatTab::eventFilter(watched, event);
 }
 
 void ListGrid::showEvent(QShowEvent *event)

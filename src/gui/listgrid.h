@@ -3,7 +3,9 @@
 // one scroll box per list ("ScrollBox1" to "ScrollBox3") holding the grid of
 // repeat, action and condition cells with the value labels, the step numbers
 // and the list's red drop frame, and below them the list scroll bar
-// ("FlatScrollbar1") that scrolls the main list. The grid shows a Menu; it
+// ("FlatScrollbar1") that scrolls the main list. The bar holds the list's
+// position: a wheel turn over a list goes to the bar, and whatever moves the
+// list moves the bar with it. The grid shows a Menu; it
 // never changes one. Selecting a tab shows that list's box and emits
 // listShown(), which the main window answers for the palette and lane headers.
 
@@ -71,11 +73,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGrid(int list, const QFont &labelFont);
     void showSelectedList();
     void updateScrollBar(int list);
+    void listScrolled(int list, int position);
     void showCell(int list, Lane lane, int step, CellCode code);
 
     std::array<QScrollArea *, kListCount> mScrollBoxes{};

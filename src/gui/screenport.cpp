@@ -6,82 +6,31 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QProgressBar>
 #include <QThread>
 
 #include <cstdlib>
 
+#include <xcb/xcb.h>
+
 namespace robomichi {
 namespace {
 
-// The libxcb calls the port needs. They are looked up in the libxcb that the
-// xcb platform plugin has already loaded, so the program does not link to it and
-// runs the same on any platform.
-struct Xcb {
-    struct Cookie { unsigned int sequence; };
-    using Flush = int (*)(void *);
-    using GetInputFocus = Cookie (*)(void *);
-    using GetInputFocusReply = void *(*)(void *, Cookie, void **);
-    using GenerateId = quint32 (*)(void *);
-    using CreateWindow = Cookie (*)(void *, quint8 depth, quint32 window, quint32 parent, qint16 x, qint16 y,
-                                    quint16 width, quint16 height, quint16 border, quint16 windowClass,
-                                    quint32 visual, quint32 mask, const void *values);
-    using WindowCall = Cookie (*)(void *, quint32 window);
-    using ChangeAttributes = Cookie (*)(void *, quint32 window, quint32 mask, const void *values);
-    using ClearArea = Cookie (*)(void *, quint8 exposures, quint32 window, qint16 x, qint16 y, quint16 width,
-                                 quint16 height);
+constexpr quint32 kWhitePixel = 0xFFFFFF;
+constexpr quint32 kBlackPixel = 0x000000;
 
-    static constexpr quint32 kBackPixel = 2;      // XCB_CW_BACK_PIXEL
-    static constexpr quint32 kBorderPixel = 8;    // XCB_CW_BORDER_PIXEL
-    static constexpr quint16 kInputOutput = 1;    // XCB_WINDOW_CLASS_INPUT_OUTPUT
-    static constexpr quint32 kWhite = 0xFFFFFF;
-    static constexpr quint32 kBlack = 0x000000;
-
-    void *connection = nullptr;
-    Flush flush = nullptr;
-    GetInputFocus getInputFocus = nullptr;
-    GetInputFocusReply getInputFocusReply = nullptr;
-    GenerateId generateId = nullptr;
-    CreateWindow createWindow = nullptr;
-    WindowCall mapWindow = nullptr;
-    WindowCall destroyWindow = nullptr;
-    ChangeAttributes changeAttributes = nullptr;
-    ClearArea clearArea = nullptr;
-
-    bool canDrawWindows() const
-    {
-        return connection && generateId && createWindow && mapWindow && destroyWindow && changeAttributes
-            && clearArea;
-    }
-
-    static const Xcb &get()
-    {
-        static const Xcb x = [] {
-            Xcb r;
-            if (QGuiApplication::platformName() != QLatin1String("xcb"))
-                return r;
-            auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-            if (!x11)
-                return r;
-            QLibrary lib(QStringLiteral("xcb"), 1);
-            r.flush = reinterpret_cast<Flush>(lib.resolve("xcb_flush"));
-            r.getInputFocus = reinterpret_cast<GetInputFocus>(lib.resolve("xcb_get_input_focus"));
-            r.getInputFocusReply =
-                reinterpret_cast<GetInputFocusReply>(lib.resolve("xcb_get_input_focus_reply"));
-            r.generateId = reinterpret_cast<GenerateId>(lib.resolve("xcb_generate_id"));
-            r.createWindow = reinterpret_cast<CreateWindow>(lib.resolve("xcb_create_window"));
-            r.mapWindow = reinterpret_cast<WindowCall>(lib.resolve("xcb_map_window"));
-            r.destroyWindow = reinterpret_cast<WindowCall>(lib.resolve("xcb_destroy_window"));
-            r.changeAttributes = reinterpret_cast<ChangeAttributes>(lib.resolve("xcb_change_window_attributes"));
-            r.clearArea = reinterpret_cast<ClearArea>(lib.resolve("xcb_clear_area"));
-            if (r.flush && r.getInputFocus && r.getInputFocusReply)
-                r.connection = x11->connection();
-            return r;
-        }();
-        return x;
-    }
-};
+// The application's connection to the X server when it runs on the xcb
+// platform; null on every other platform, where the squares are repainted.
+xcb_connection_t *xcbConnection()
+{
+    static xcb_connection_t *const connection = []() -> xcb_connection_t * {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }();
+    return connection;
+}
 
 } // namespace
 
@@ -101,10 +50,9 @@ ScreenPort::~ScreenPort()
     if (mRecording)
         mRecording->endNs = nowNs();
     showPendingProgress();
-    const Xcb &x = Xcb::get();
     for (quint32 w : {mDataWindow, mClockWindow}) {
         if (w)
-            x.destroyWindow(x.connection, w);
+            xcb_destroy_window(xcbConnection(), w);
     }
     if (mClockWindow || mDataWindow)
         flushDisplay();
@@ -114,35 +62,36 @@ ScreenPort::~ScreenPort()
 // black outline as its border and its current colour as its background.
 quint32 ScreenPort::createLightWindow(TShape *square)
 {
-    const Xcb &x = Xcb::get();
-    if (!square || !square->isVisible() || !x.canDrawWindows())
+    xcb_connection_t *connection = xcbConnection();
+    if (!square || !square->isVisible() || !connection)
         return 0;
     QWidget *top = square->window();
     const qreal ratio = square->devicePixelRatioF();
     const QRect r(square->mapTo(top, QPoint(0, 0)) * ratio, square->size() * ratio);
     if (r.width() < 3 || r.height() < 3)
         return 0;
-    const quint32 window = x.generateId(x.connection);
-    const quint32 values[] = {square->brushColor() == Qt::white ? Xcb::kWhite : Xcb::kBlack, Xcb::kBlack};
-    x.createWindow(x.connection, 0, window, quint32(top->winId()), qint16(r.x()), qint16(r.y()),
-                   quint16(r.width() - 2), quint16(r.height() - 2), 1, Xcb::kInputOutput, 0,
-                   Xcb::kBackPixel | Xcb::kBorderPixel, values);
-    x.mapWindow(x.connection, window);
+    const xcb_window_t window = xcb_generate_id(connection);
+    const quint32 values[] = {square->brushColor() == Qt::white ? kWhitePixel : kBlackPixel, kBlackPixel};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, xcb_window_t(top->winId()), qint16(r.x()),
+                      qint16(r.y()), quint16(r.width() - 2), quint16(r.height() - 2), 1,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL,
+                      values);
+    xcb_map_window(connection, window);
     return window;
 }
 
 void ScreenPort::flushDisplay()
 {
-    const Xcb &x = Xcb::get();
-    if (!x.connection) {
+    xcb_connection_t *connection = xcbConnection();
+    if (!connection) {
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             QGuiApplication::sync();
         return;
     }
     // A reply can only come back once the server has handled every request
     // sent before it, the drawing of the square included.
-    x.flush(x.connection);
-    std::free(x.getInputFocusReply(x.connection, x.getInputFocus(x.connection), nullptr));
+    xcb_flush(connection);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 void ScreenPort::paint(TShape *square, quint32 window, bool white)
@@ -152,10 +101,10 @@ void ScreenPort::paint(TShape *square, quint32 window, bool white)
     if (square)
         square->setBrushColor(white ? Qt::white : Qt::black);
     if (window) {
-        const Xcb &x = Xcb::get();
-        const quint32 pixel = white ? Xcb::kWhite : Xcb::kBlack;
-        x.changeAttributes(x.connection, window, Xcb::kBackPixel, &pixel);
-        x.clearArea(x.connection, 0, window, 0, 0, 0, 0);
+        xcb_connection_t *connection = xcbConnection();
+        const quint32 pixel = white ? kWhitePixel : kBlackPixel;
+        xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
     } else if (square) {
         square->repaint();
     }

@@ -15,13 +15,13 @@
 #include "tfrmtext.h"
 #include "transfercommand.h"
 #include "uifont.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace robomichi {
 
@@ -100,11 +100,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
     mCellMenu = new CellMenu(*mListGrid, mDoc);
 
-    // Centred on the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize outer = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    // Centred on the screen, at the size the fixed layout gives it.
+    adjustSize();
+    placeWindow(*this, nullptr, WindowPlace::Centred);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -222,7 +220,7 @@ void TFrmMain::DataSend1Click() { mTransfer->DataSend1Click(); }
 void TFrmMain::Abort1Click()
 {
     TFrmAbout about(this);
-    about.move(geometry().center() - QPoint(about.width() / 2, about.height() / 2));
+    placeWindow(about, this, WindowPlace::Centred);
     about.exec();
 }
 

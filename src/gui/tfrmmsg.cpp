@@ -2,6 +2,7 @@
 #include "uifont.h"
 
 #include "pictures.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -115,6 +116,7 @@ bool ConfirmOverwrite(QWidget *parent, const QString &path)
     const std::unique_ptr<TFrmMsg> dialog = std::make_unique<TFrmMsg>(parent);
     gFrmMsg = dialog.get();
     dialog->setFileName(name);
+    placeWindow(*dialog, parent, WindowPlace::Centred);
     // Any way of closing but はい (いいえ, Escape, the close box) rejects.
     return dialog->exec() == QDialog::Accepted;
 }

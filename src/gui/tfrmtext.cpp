@@ -2,6 +2,7 @@
 #include "uifont.h"
 
 #include "listing.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -45,8 +46,10 @@ TFrmText::TFrmText(QWidget *parent)
     mFlatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
     mFlatMemo1->setGeometry(0, 0, kClientWidth, kClientHeight);
     mFlatMemo1->setFont(listingFont(13));
+    // Lines wrap, so only a listing longer than the window needs a bar: it then
+    // takes its width from the memo, never from the window.
     mFlatMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mFlatMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mFlatMemo1->setReadOnly(false);
     setTabStops();
@@ -97,13 +100,8 @@ void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings)
     QPointer<TFrmText> dlg = new TFrmText(&mainWindow);
     gFrmText = dlg;
 
-    // Outer sizes: before the dialog has been shown the window system has not
-    // told it its frame, so it is taken to be as wide as the main window's.
-    const QRect mainFrame = mainWindow.frameGeometry();
-    int dlgFrameWidth = dlg->frameGeometry().width();
-    if (dlgFrameWidth == dlg->width())
-        dlgFrameWidth += mainFrame.width() - mainWindow.width();
-    dlg->move(mainFrame.left() + mainFrame.width() - dlgFrameWidth, mainFrame.top());
+    // Right edge on the main window's right edge, top on its top (outer sizes).
+    placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);
 
     dlg->FillMenuText(strings);
     dlg->exec();

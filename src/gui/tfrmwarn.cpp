@@ -2,6 +2,7 @@
 #include "uifont.h"
 
 #include "pictures.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -66,10 +67,7 @@ bool TFrmWarn::showInstructions(QWidget *parent)
 {
     sConfirmed = false;
     TFrmWarn dialog(parent);
-    if (parent) {
-        const QRect r = parent->frameGeometry();
-        dialog.move(r.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
+    placeWindow(dialog, parent, WindowPlace::Centred);
     FrmWarn = &dialog;
     dialog.exec();
     FrmWarn = nullptr;

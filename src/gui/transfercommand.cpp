@@ -203,7 +203,7 @@ void TransferCommand::DataSend1Click()
         // 8, 9.
         mStrings = EncodeMenu(mDocument.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
-        mFlatGauge1->setRange(0, int(total) + 5);
+        mFlatGauge1->setRange(0, int(progressMaximum(mStrings)));
         mFlatGauge1->setValue(0);
 
         // 10.

@@ -112,6 +112,8 @@ private slots:
     void abortDuringThirdBit_data();
     void abortDuringThirdBit();
     void abortDuringPreRoll();
+    void exactPhases_data();
+    void exactPhases();
 };
 
 void TestFlashLink::sendsFramesInOrder_data()
@@ -356,6 +358,46 @@ void TestFlashLink::abortDuringPreRoll()
     QVERIFY(port.progressSteps().isEmpty());
     QCOMPARE(port.clock(), true);
     QCOMPARE(port.data(), false);
+}
+
+void TestFlashLink::exactPhases_data()
+{
+    QTest::addColumn<qint64>("abortAtStart");   // 0: no abort
+    QTest::addRow("whole transfer") << qint64(0);
+    QTest::addRow("cut as phase 40 begins") << qint64(40);
+}
+
+// The trace's timing rule: no time for the pre-roll, every phase exactly 40 ms,
+// the pauses their milliseconds; a cancel at a phase's start ends that phase
+// at once after the phases before it ran in full.
+void TestFlashLink::exactPhases()
+{
+    QFETCH(qint64, abortAtStart);
+    const QByteArray main = bytes({0xD0, 0x91, 0x0A, 0x22, 0x03, 0x06, 0x00, 0x05, 0x05});
+    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    if (abortAtStart > 0)
+        port.abortAtPhaseStart(abortAtStart);
+    FlashLink(port).SendMenu(main, {}, {});
+    QCOMPARE(abortFlag(), abortAtStart > 0);
+
+    const QList<qint64> &starts = port.phaseStarts();
+    QCOMPARE(starts.first(), 0);
+    qint64 pausesNs = 0;
+    for (qsizetype i = 1; i < starts.size(); ++i) {
+        const qint64 length = starts[i] - starts[i - 1];
+        const bool full = abortAtStart == 0 || i < abortAtStart;
+        // A pause after a sub-list frame lies between two phases.
+        const qint64 pause = full ? length - FlashLink::kPhaseNs : length;
+        QVERIFY2(pause == 0 || pause == FlashLink::pauseMs(0) * kMs,
+                 qPrintable(QStringLiteral("phase %1 lasts %2 ns").arg(i).arg(length)));
+        pausesNs += pause;
+    }
+    QCOMPARE(pausesNs, 2 * FlashLink::pauseMs(0) * kMs);
+    if (abortAtStart == 0) {
+        QCOMPARE(port.phases(), 318);
+        QCOMPARE(port.nowNs(), FlashLink::shortestTransferMs(0, 0, main.size()) * kMs);
+        QCOMPARE(receive(port.changes()).last().bytes, char(1) + main);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFlashLink)

@@ -151,6 +151,17 @@ void TestMenuCheck::findings_data()
                mainList(r).condition[7] = kSensorReferenceCode;
            })
         << QStringList{"main list step 8 condition cell: sensor reference outside main list step 1"};
+    // The editor's rules take this code as the sensor reference (they read bits
+    // 0-7); the check asks for the code a drop writes.
+    QTest::addRow("sensor reference with other bits")
+        << Edit([](TMenuSnapshot &r) { mainList(r).condition[0] = kSensorReferenceCode + 0x10000; })
+        << QStringList{
+               "main list step 1 repeat cell: blocked marker without a sensor reference in its step",
+               "main list step 1 action cell: blocked marker without a sensor reference in its step",
+               "main list step 1 condition cell: code 0x00010038 carries other bits than the palette's 0x00000038",
+               "main list step 1 condition cell: light-sensor condition without the sensor reference in main list step 1",
+               "main list step 3 condition cell: light-sensor condition without the sensor reference in main list step 1",
+               "sub-list 1 step 1 condition cell: light-sensor condition without the sensor reference in main list step 1"};
     QTest::addRow("sensor reference without its blocked cells")
         << Edit([](TMenuSnapshot &r) {
                mainList(r).repeat[0] = 0;

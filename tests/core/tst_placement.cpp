@@ -50,6 +50,14 @@ Menu fixture(const QString &name)
         setStep(m, 1, 1, kForwardCode, kPreset1, 10, "1.0");
         return m;
     }
+    if (name == "referenceWithOtherBits") {
+        // As "reference", its code carrying a bit above the category and index
+        // (a stored menu only): the rules read bits 0-7 and take it as the
+        // reference.
+        Menu m = fixture("reference");
+        m.lists[0].condition[0] = kRef + 0x10000;
+        return m;
+    }
     if (name == "start5") {
         m.lists[0].repeat[5] = kRepeatStartCode;
         return m;
@@ -128,6 +136,10 @@ void TestPlacement::eligibility_data()
     QTest::addRow("reference on a motion step") << "motions" << kRef << 0 << C << 3 << false;
     QTest::addRow("reference again on step 0") << "reference" << kRef << 0 << C << 0 << false;
     QTest::addRow("reference on sub-list step 0") << "empty" << kRef << 1 << C << 0 << false;
+    QTest::addRow("light 3 with a reference carrying other bits")
+        << "referenceWithOtherBits" << lightConditionCode(3) << 0 << C << 2 << true;
+    QTest::addRow("reference over one carrying other bits")
+        << "referenceWithOtherBits" << kRef << 0 << C << 0 << false;
 
     // Repeat start: main list repeat cells 0-24, one only.
     QTest::addRow("start on cell 0") << "empty" << kRepeatStartCode << 0 << R << 0 << true;

@@ -273,11 +273,26 @@ void TestRowCommands::erase_data()
     QTest::addRow("repeat keeps the start") << block << 0 << R << 24 << blockEndErased;
 
     QTest::addRow("empty cell") << timed << 0 << A << 9 << timed;
-    // The step of an action is looked up among the action cells only; a stored
-    // motion code in a condition cell belongs to none.
+    // A stored file can put a code where no drop puts it; erasing it empties
+    // the cell, and in the action and condition lanes the step's other half
+    // with it, as for any action or condition.
     Menu stray;
     setStep(stray, 0, 6, kForwardCode, kForwardCode, 10, "1.0");
-    QTest::addRow("motion code in a condition cell") << stray << 0 << C << 6 << stray;
+    setStep(stray, 1, 2, timePresetCode(0), kEmptyCode);
+    setStep(stray, 0, 8, 0x95, timePresetCode(0), 10, "1.0");
+    stray.lists[0].repeat[7] = kStopCode;
+    Menu strayErased = stray;
+    setStep(strayErased, 0, 6, kEmptyCode, kEmptyCode);
+    QTest::addRow("motion code in a condition cell") << stray << 0 << C << 6 << strayErased;
+    strayErased = stray;
+    setStep(strayErased, 1, 2, kEmptyCode, kEmptyCode);
+    QTest::addRow("time preset code in an action cell") << stray << 1 << A << 2 << strayErased;
+    strayErased = stray;
+    setStep(strayErased, 0, 8, kEmptyCode, kEmptyCode);
+    QTest::addRow("code of no category") << stray << 0 << A << 8 << strayErased;
+    strayErased = stray;
+    strayErased.lists[0].repeat[7] = kEmptyCode;
+    QTest::addRow("motion code in a repeat cell") << stray << 0 << R << 7 << strayErased;
     QTest::addRow("past the list") << timed << 1 << A << 8 << timed;
 }
 

@@ -41,6 +41,8 @@ private slots:
     void threshold();
     void rightButtonArmsNothing();
     void dropShowsFrameThenUndoRestores();
+    void dragEndsWhateverTakesTheMouse_data();
+    void dragEndsWhateverTakesTheMouse();
     void placement_data();
     void placement();
     void repeatIconsAndTheHiddenRepeatCell();
@@ -253,6 +255,77 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     QCOMPARE(mWin->menu(), start);
     QCOMPARE(mWin->document().snapshotCount(), 0);
     QCOMPARE(target->pixmap().toImage(), Pictures::paletteIcon(3).toImage());
+}
+
+void tst_Drag::dragEndsWhateverTakesTheMouse_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("drops");
+    QTest::addRow("Alt+E opens the edit menu, release, Escape") << "menu" << false;
+    QTest::addRow("Escape, then release") << "escape" << false;
+    QTest::addRow("release reaching the framed cell") << "cell" << true;
+    QTest::addRow("release reaching the window outside the lists") << "outside" << false;
+    QTest::addRow("move without the left button") << "buttonless" << false;
+    QTest::addRow("another window takes the focus, then release") << "window" << false;
+}
+
+// The drag with its image, frame and cursor ends however the mouse is taken
+// from it, and the next drag works as usual.
+void tst_Drag::dragEndsWhateverTakesTheMouse()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, drops);
+    FlatImage *forward = icon(1);
+    FlatImage *cell = mWin->listGrid()->cell(0, Lane::Action, 2);
+    lift(forward);
+    moveImageTo(forward, cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
+    QCOMPARE(drag()->dropTarget(), (DropTarget{0, 2, Lane::Action}));
+    QVERIFY(QApplication::overrideCursor());
+
+    std::unique_ptr<QWidget> other;
+    if (how == QLatin1String("menu")) {
+        // The open menu takes the mouse: the release and the Escape go to it.
+        QTest::keyClick(mWin.get(), Qt::Key_E, Qt::AltModifier);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        send(menu, QEvent::MouseButtonRelease, mMouse);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(mWin.get(), Qt::Key_Escape);
+        QVERIFY(!drag()->isDragging());
+        release(forward);
+    } else if (how == QLatin1String("cell")) {
+        send(cell, QEvent::MouseButtonRelease, mMouse);
+    } else if (how == QLatin1String("outside")) {
+        moveImageTo(mWin->client(), mWin->client()->mapToGlobal(QPoint(300, 100)));
+        send(mWin->client(), QEvent::MouseButtonRelease, mMouse);
+    } else if (how == QLatin1String("buttonless")) {
+        QMouseEvent e(QEvent::MouseMove, cell->mapFromGlobal(QPointF(mMouse)), QPointF(mMouse), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &e);
+    } else if (how == QLatin1String("window")) {
+        other = std::make_unique<QWidget>();
+        other->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        release(forward);
+    }
+
+    QVERIFY(!drag()->isDragging());
+    QVERIFY(!drag()->isArmed());
+    QVERIFY(!drag()->dragImage()->isVisible());
+    QCOMPARE(visibleFrames(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(mWin->document().snapshotCount(), drops ? 1 : 0);
+    QCOMPARE(mWin->menu().lists[0].action[2], drops ? kForwardCode : kEmptyCode);
+
+    other.reset();
+    lift(forward);
+    moveImageTo(forward, cellTopLeft(0, Lane::Action, 5) + QPoint(1, 1));
+    release(forward);
+    QCOMPARE(mWin->menu().lists[0].action[5], kForwardCode);
+    QCOMPARE(mWin->document().snapshotCount(), drops ? 2 : 1);
 }
 
 void tst_Drag::placement_data()

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 
 using namespace robomichi;
@@ -31,6 +32,8 @@ private slots:
     void gridLayout_data();
     void gridLayout();
     void scrollBarFollowsMainList();
+    void listScrollingMovesTheBar_data();
+    void listScrollingMovesTheBar();
     void listSwitching();
     void paletteSwitching();
     void refreshValueLabels_data();
@@ -137,6 +140,57 @@ void tst_TFrmMain::scrollBarFollowsMainList()
     // The lane headers stand level with the main list's first cells.
     const int top = mWin->listGrid()->cell(0, Lane::Action, 0)->mapTo(mWin->client(), QPoint()).y();
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage29"))->y(), top);
+}
+
+void tst_TFrmMain::listScrollingMovesTheBar_data()
+{
+    QTest::addColumn<QPoint>("wheel");     // angle delta of one wheel turn; none: a key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("barStart");
+    QTest::addColumn<int>("direction");    // which way the list moves
+    QTest::addRow("wheel turned down") << QPoint(0, -120) << 0 << 100 << 1;
+    QTest::addRow("wheel turned up") << QPoint(0, 120) << 0 << 100 << -1;
+    QTest::addRow("wheel tilted right") << QPoint(-120, 0) << 0 << 100 << 1;
+    QTest::addRow("right arrow") << QPoint() << int(Qt::Key_Right) << 100 << 1;
+    QTest::addRow("left arrow") << QPoint() << int(Qt::Key_Left) << 100 << -1;
+    // Past the list's own end the bar reaches further; the first turn back
+    // moves the list, and the bar with it.
+    QTest::addRow("wheel turned up past the list's end") << QPoint(0, 120) << 0 << -1 << -1;
+}
+
+// The bar below the lists is the only holder of their position: a list moved
+// by the wheel or by keys moves the bar to the same place, and a later move of
+// the bar carries on from there.
+void tst_TFrmMain::listScrollingMovesTheBar()
+{
+    QFETCH(QPoint, wheel);
+    QFETCH(int, key);
+    QFETCH(int, barStart);
+    QFETCH(int, direction);
+    QScrollArea *box = mWin->listGrid()->scrollBox(0);
+    QScrollBar *own = box->horizontalScrollBar();
+    QScrollBar *bar = mWin->listGrid()->scrollBar();
+    QVERIFY(bar->maximum() > own->maximum());
+    bar->setValue(barStart < 0 ? bar->maximum() : barStart);
+    const int before = own->value();
+
+    if (key) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key));
+    } else {
+        // Where a turn over a cell ends up: the cells leave the wheel to the
+        // list's viewport.
+        QWidget *over = box->viewport();
+        const QPointF at(100, 100);
+        QWheelEvent turn(at, over->mapToGlobal(at), QPoint(), wheel, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &turn);
+    }
+    QVERIFY2((own->value() - before) * direction > 0, qPrintable(QString::number(own->value())));
+    QCOMPARE(bar->value(), own->value());
+
+    bar->setValue(bar->value() - 5);
+    QCOMPARE(own->value(), bar->value());
 }
 
 void tst_TFrmMain::listSwitching()

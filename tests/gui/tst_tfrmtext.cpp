@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,6 +29,8 @@ private slots:
     void showsListingAtTopRight();
     void closingDestroys_data();
     void closingDestroys();
+    void scrollBarOnlyWhenTooLong_data();
+    void scrollBarOnlyWhenTooLong();
 
 private:
     // Triggers the listing command and runs inspect on the modal window from
@@ -91,8 +94,7 @@ void tst_TFrmText::showsListingAtTopRight()
     QString title;
     QSize size, minSize, maxSize;
     QPoint topLeft, expectedTopLeft;
-    bool modal = false, isInstance = false, memoFills = false, scrollBarsOff = false, wraps = false,
-         editable = false;
+    bool modal = false, isInstance = false, memoFills = false, wraps = false, editable = false;
     int dialogPx = 0, memoPx = 0;
     QStringList lines;
 
@@ -110,8 +112,6 @@ void tst_TFrmText::showsListingAtTopRight()
         if (!memo)
             return;
         memoFills = memo->geometry() == dlg->rect();
-        scrollBarsOff = memo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-            && memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
         wraps = memo->lineWrapMode() == QPlainTextEdit::WidgetWidth;
         editable = !memo->isReadOnly();
         dialogPx = dlg->font().pixelSize();
@@ -127,7 +127,6 @@ void tst_TFrmText::showsListingAtTopRight()
     QVERIFY(modal);
     QVERIFY(isInstance);
     QVERIFY(memoFills);
-    QVERIFY(scrollBarsOff);
     QVERIFY(wraps);
     QVERIFY(editable);
     QCOMPARE(dialogPx, 11);
@@ -186,6 +185,56 @@ void tst_TFrmText::closingDestroys()
             text = memo->toPlainText();
     });
     QCOMPARE(text, FillMenuText(EncodeMenu(before)).join(QLatin1Char('\n')));
+}
+
+void tst_TFrmText::scrollBarOnlyWhenTooLong_data()
+{
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("bar");
+    // The menu of init() lists 12 lines; each further call of its sub-list adds
+    // the call, an empty line, "サブ１", one step, an empty line and "基本動作!".
+    QTest::addRow("12 lines") << 0 << 12 << false;
+    QTest::addRow("54 lines") << 7 << 54 << true;
+}
+
+// A listing longer than the window gets a vertical scroll bar that reaches its
+// last line; a short one gets none. The window keeps its size either way.
+void tst_TFrmText::scrollBarOnlyWhenTooLong()
+{
+    QFETCH(int, calls);
+    QFETCH(int, lineCount);
+    QFETCH(bool, bar);
+    Menu m = mWin->menu();
+    for (int k = 0; k < calls; ++k) {
+        m.lists[0].action[2 + k] = kCallSub1Code;
+        m.lists[0].condition[2 + k] = kBlockedCode;
+    }
+    mWin->document().setMenu(m);
+
+    QSize size;
+    int lines = 0;
+    bool barShown = false, horizontalShown = true, lastLineReached = false;
+    runListing([&](TFrmText *dlg) {
+        size = dlg->size();
+        QPlainTextEdit *memo = dlg->memo();
+        lines = memo->blockCount();
+        QScrollBar *vertical = memo->verticalScrollBar();
+        QTRY_COMPARE_WITH_TIMEOUT(vertical->isVisible(), bar, 2000);
+        barShown = vertical->isVisible();
+        horizontalShown = memo->horizontalScrollBar()->isVisible();
+        // At the bar's end the last line stands inside the memo.
+        vertical->setValue(vertical->maximum());
+        const QTextBlock last = memo->document()->lastBlock();
+        const QRect shown = memo->cursorRect(QTextCursor(last));
+        lastLineReached = last.text() == QStringLiteral(u"動作終了!") && shown.top() >= 0
+            && shown.bottom() < memo->viewport()->height();
+    });
+    QCOMPARE(lines, lineCount);
+    QCOMPARE(barShown, bar);
+    QVERIFY(!horizontalShown);
+    QVERIFY(lastLineReached);
+    QCOMPARE(size, QSize(508, 362));
 }
 
 QTEST_MAIN(tst_TFrmText)

@@ -1,19 +1,59 @@
 #pragma once
-// Starts the real program on the X display for the real-window tests and finds
-// its window "ロボミチ" with xdotool.
+// Starts the real program on the X display for the real-window tests, finds
+// its window "ロボミチ" with xdotool and tells where windows stand.
 
 #include <QElapsedTimer>
+#include <QMap>
+#include <QMargins>
 #include <QProcess>
+#include <QRect>
 #include <QTest>
 
 namespace realeditor {
 
-inline QString xdotool(const QStringList &args)
+// The standard output of a tool run to its end.
+inline QString runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
+    p.start(program, args);
     p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString xdotool(const QStringList &args)
+{
+    return runTool(QStringLiteral("xdotool"), args).trimmed();
+}
+
+// Where a window stands on the screen: its client area and the frame the
+// window manager draws around it (the same rectangle when it has no frame).
+// xdotool's getwindowgeometry adds the frame's offset to the client's place
+// under a reparenting window manager, so the client's place comes from
+// xwininfo and the frame from _NET_FRAME_EXTENTS.
+struct ScreenRects {
+    QRect client;
+    QRect frame;
+};
+
+inline ScreenRects windowRects(const QString &id)
+{
+    QMap<QString, int> info;
+    for (const QString &line : runTool(QStringLiteral("xwininfo"), {"-id", id}).split(QLatin1Char('\n'))) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed().toInt());
+    }
+    ScreenRects r;
+    r.client = QRect(info.value("Absolute upper-left X"), info.value("Absolute upper-left Y"), info.value("Width"),
+                     info.value("Height"));
+    // "_NET_FRAME_EXTENTS = left, right, top, bottom", or "... not found."
+    const QString extents = runTool(QStringLiteral("xprop"), {"-id", id, "-notype", "_NET_FRAME_EXTENTS"});
+    const QStringList parts = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QMargins margins;
+    if (parts.size() == 4)
+        margins = QMargins(parts[0].toInt(), parts[2].toInt(), parts[1].toInt(), parts[3].toInt());
+    r.frame = r.client.marginsAdded(margins);
+    return r;
 }
 
 // Starts the editor and returns the X window id of its main window, or an

@@ -5,6 +5,7 @@
 // program uses; the grab also shows the red drop frame before the release and,
 // after it, the forward picture in the cell, preset ① in the condition cell and
 // the value label "1.0" (the glyphs of the palette's own "1.0" caption).
+// A drag interrupted by the edit menu's key leaves nothing behind on the screen.
 
 #include "pictures.h"
 #include "realeditor.h"
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace robomichi;
@@ -109,9 +111,19 @@ class tst_DragX11 : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void dragForwardOntoStepOne();
+    void editMenuMidDragEndsTheDrag();
 
 private:
+    // Starts the program and finds the forward icon, preset 1 and the action
+    // cell of step 1 on the screen.
+    void openEditor();
+    // Presses in the forward icon and carries the image so that its top-left
+    // corner lands 20 pixels below the cell's top-left corner, then waits for
+    // the red frame; the button stays down.
+    void carryForwardOverCell();
+
     // The program's window as it is on the screen now, and where it lies.
     QImage grab() const
     {
@@ -124,8 +136,35 @@ private:
         const QPoint p = mWindow.topLeft() + inWindow;
         return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
     }
+    // The red frame around the action cell of step 1; the image hides its
+    // lower part.
+    bool frameShown(const QImage &img) const
+    {
+        static const QPoint frameEdge[] = {QPoint(10, 0), QPoint(45, 0), QPoint(0, 10), QPoint(56, 10)};
+        for (const QPoint &p : frameEdge) {
+            const QRgb c = img.pixel(mCell + p);
+            if (qRed(c) < 200 || qGreen(c) > 60 || qBlue(c) > 60)
+                return false;
+        }
+        return true;
+    }
+    // The menu bar and what opens under it at the left, with the edit menu
+    // open: the way its first command "元に戻す (&U)" is drawn tells whether
+    // there is anything to undo.
+    QImage editMenu();
 
+    std::unique_ptr<QProcess> mEditor;
     QRect mWindow;
+    QRect mPaletteArea;
+    QRect mListArea;
+    QRect mMenuArea;
+    QPoint mIcon;
+    QPoint mPreset;
+    QPoint mCell;
+    QImage mBefore;
+    const Pattern mForward{Pictures::paletteIcon(1)};
+    const Pattern mPresetOne{Pictures::paletteIcon(5)};
+    const Pattern mEmptyCell{Pictures::emptyLargeCell()};
 };
 
 void tst_DragX11::initTestCase()
@@ -137,23 +176,25 @@ void tst_DragX11::initTestCase()
     TFrmMain::applyApplicationSetup(*qApp);
 }
 
-void tst_DragX11::dragForwardOntoStepOne()
+void tst_DragX11::cleanup()
 {
-    QProcess editor;
-    const auto stop = qScopeGuard([&editor] {
-        editor.kill();
-        editor.waitForFinished(10000);
-    });
-    const QString id = realeditor::startAndFindWindow(editor);
-    QVERIFY2(!id.isEmpty(), "the window ロボミチ did not appear");
-    QVariantMap geometry;
-    for (const QString &line : xdotool({"getwindowgeometry", "--shell", id}).split(QLatin1Char('\n'))) {
-        const QStringList kv = line.split(QLatin1Char('='));
-        if (kv.size() == 2)
-            geometry.insert(kv[0], kv[1].toInt());
+    xdotool({"mouseup", "1"});
+    if (mEditor) {
+        mEditor->kill();
+        mEditor->waitForFinished(10000);
+        mEditor.reset();
     }
-    mWindow = QRect(geometry.value("X").toInt(), geometry.value("Y").toInt(), geometry.value("WIDTH").toInt(),
-                    geometry.value("HEIGHT").toInt());
+}
+
+void tst_DragX11::openEditor()
+{
+    mEditor = std::make_unique<QProcess>();
+    const QString id = realeditor::startAndFindWindow(*mEditor);
+    QVERIFY2(!id.isEmpty(), "the window ロボミチ did not appear");
+    // A window manager gives a new window the keyboard; a bare X display does
+    // not (the menu keys need it).
+    xdotool({"windowfocus", "--sync", id});
+    mWindow = realeditor::windowRects(id).client;
     QVERIFY2(mWindow.width() >= TFrmMain::kClientWidth && mWindow.height() >= TFrmMain::kClientHeight,
              qPrintable(QStringLiteral("window %1 x %2").arg(mWindow.width()).arg(mWindow.height())));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(mWindow));
@@ -161,44 +202,30 @@ void tst_DragX11::dragForwardOntoStepOne()
     // The client area is the window below the menu bar. The palette stands in
     // its upper part, the lists in its lower part right of the lane headers.
     const int clientTop = mWindow.height() - TFrmMain::kClientHeight;
-    const QRect paletteArea(232, clientTop, 660, 250);
-    const QRect listArea(263, clientTop + 261, 625, 237);
-    const Pattern forward(Pictures::paletteIcon(1));
-    const Pattern presetOne(Pictures::paletteIcon(5));
-    const Pattern emptyCell(Pictures::emptyLargeCell());
+    mPaletteArea = QRect(232, clientTop, 660, 250);
+    mListArea = QRect(263, clientTop + 261, 625, 237);
+    mMenuArea = QRect(0, 0, 300, clientTop + 150);
 
     std::optional<QPoint> icon;
     std::optional<QPoint> preset;
     std::optional<QPoint> cell;
-    QImage before;
-    QTRY_VERIFY_WITH_TIMEOUT((before = grab(), icon = forward.find(before, paletteArea),
-                              preset = presetOne.find(before, paletteArea, QRect(0, 30, 55, 25)),
-                              cell = emptyCell.find(before, listArea), icon && preset && cell),
+    QTRY_VERIFY_WITH_TIMEOUT((mBefore = grab(), icon = mForward.find(mBefore, mPaletteArea),
+                              preset = mPresetOne.find(mBefore, mPaletteArea, QRect(0, 30, 55, 25)),
+                              cell = mEmptyCell.find(mBefore, mListArea), icon && preset && cell),
                              30000);
+    mIcon = *icon;
+    mPreset = *preset;
+    mCell = *cell;
+}
 
-    // The palette's own "1.0" caption: the dark pixels on preset ①'s icon that
-    // its picture does not have.
-    QList<QPoint> glyphs;
-    for (int i = 0; i < presetOne.points.size(); ++i) {
-        const QRgb shown = before.pixel(*preset + presetOne.points[i]);
-        if (luminance(shown) < 90 && luminance(presetOne.colours[i]) > 150)
-            glyphs << presetOne.points[i];
-    }
-    QVERIFY2(glyphs.size() >= 8, "no caption found on preset 1");
-    QRect glyphBox;
-    for (const QPoint &g : glyphs)
-        glyphBox |= QRect(g, QSize(1, 1));
-    for (QPoint &g : glyphs)
-        g -= glyphBox.topLeft();
-
-    // Press in the icon, cross the threshold in small steps, then carry the
-    // image so that its top-left corner lands 20 pixels below the cell's
-    // top-left corner. The drag takes hold where the mouse first lies more than
-    // 10 pixels right of the press, 12 pixels along; a few pixels either way
-    // still leave the image over this one cell only.
-    const QPoint press = *icon + QPoint(27, 27);
+void tst_DragX11::carryForwardOverCell()
+{
+    // The drag takes hold where the mouse first lies more than 10 pixels
+    // right of the press, 12 pixels along; a few pixels either way still
+    // leave the image over this one cell only.
+    const QPoint press = mIcon + QPoint(27, 27);
     const QPoint grabOffset = QPoint(27 + 12, 27);
-    const QPoint target = *cell + QPoint(0, 20) + grabOffset;
+    const QPoint target = mCell + QPoint(0, 20) + grabOffset;
     QStringList path{"mousemove", screenPoint(press), "mousedown", "1"};
     for (int dx = 4; dx <= 16; dx += 4)
         path << "sleep" << "0.02" << "mousemove" << screenPoint(press + QPoint(dx, 0));
@@ -207,29 +234,65 @@ void tst_DragX11::dragForwardOntoStepOne()
         path << "sleep" << "0.02" << "mousemove" << screenPoint(from + (target - from) * i / 10);
     xdotool(QStringList{"mousemove", "--sync", screenPoint(press)});
     xdotool(path.join(QLatin1Char(' ')).split(QLatin1Char(' ')));
-
-    // The red frame stands around the cell while the button is held; the
-    // image hides its lower part.
-    const QList<QPoint> frameEdge{QPoint(10, 0), QPoint(45, 0), QPoint(0, 10), QPoint(56, 10)};
-    auto frameShown = [&](const QImage &img) {
-        for (const QPoint &p : frameEdge) {
-            const QRgb c = img.pixel(*cell + p);
-            if (qRed(c) < 200 || qGreen(c) > 60 || qBlue(c) > 60)
-                return false;
-        }
-        return true;
-    };
     QTRY_VERIFY2_WITH_TIMEOUT(frameShown(grab()), "no drop frame around the action cell of step 1", 20000);
+}
+
+QImage tst_DragX11::editMenu()
+{
+    // The keys go to the window under the mouse when no window manager gives
+    // the focus: the mouse rests on the transfer position panel.
+    xdotool({"mousemove", "--sync", screenPoint(QPoint(110, mWindow.height() - 120))});
+    const QImage closed = grab().copy(mMenuArea);
+    xdotool({"key", "alt+e"});
+    // Open, and painted: two grabs in a row agree.
+    QImage shown;
+    QImage again;
+    const auto opened = [&] {
+        shown = again;
+        again = grab().copy(mMenuArea);
+        return again != closed && again == shown;
+    };
+    // (The checks run in lambdas: a failed one returns from there.)
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(opened(), 10000); }();
+    xdotool({"key", "Escape"});
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(grab().copy(mMenuArea), closed, 10000); }();
+    return shown;
+}
+
+void tst_DragX11::dragForwardOntoStepOne()
+{
+    openEditor();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The palette's own "1.0" caption: the dark pixels on preset ①'s icon that
+    // its picture does not have.
+    QList<QPoint> glyphs;
+    for (int i = 0; i < mPresetOne.points.size(); ++i) {
+        const QRgb shown = mBefore.pixel(mPreset + mPresetOne.points[i]);
+        if (luminance(shown) < 90 && luminance(mPresetOne.colours[i]) > 150)
+            glyphs << mPresetOne.points[i];
+    }
+    QVERIFY2(glyphs.size() >= 8, "no caption found on preset 1");
+    QRect glyphBox;
+    for (const QPoint &g : glyphs)
+        glyphBox |= QRect(g, QSize(1, 1));
+    for (QPoint &g : glyphs)
+        g -= glyphBox.topLeft();
+
+    carryForwardOverCell();
+    if (QTest::currentTestFailed())
+        return;
     xdotool({"mouseup", "1"});
 
     // The cell shows forward, the condition cell below preset ① with "1.0" on it.
-    const QRect near(*cell - QPoint(3, 3), QSize(7, 7));
+    const QRect near(mCell - QPoint(3, 3), QSize(7, 7));
     const QRect labelArea(0, 30, 55, 25);
     std::optional<QPoint> shownForward;
     std::optional<QPoint> shownPreset;
     QImage after;
-    QTRY_VERIFY_WITH_TIMEOUT((after = grab(), shownForward = forward.find(after, near),
-                              shownPreset = presetOne.find(after, near.translated(0, 66), labelArea),
+    QTRY_VERIFY_WITH_TIMEOUT((after = grab(), shownForward = mForward.find(after, near),
+                              shownPreset = mPresetOne.find(after, near.translated(0, 66), labelArea),
                               shownForward && shownPreset && !frameShown(after)),
                              20000);
     // Dark where the glyphs lie, over a part of the picture that is light: the
@@ -247,6 +310,44 @@ void tst_DragX11::dragForwardOntoStepOne()
         }
     }
     QVERIFY2(captionFound, "the value label of step 1 does not show 1.0");
+}
+
+// Alt+E while the button holds a drag opens the edit menu, which takes the
+// mouse: the release and Escape go to the menu. The drag must be gone with its
+// image and frame, nothing dropped and nothing to undo, and the next drag works.
+void tst_DragX11::editMenuMidDragEndsTheDrag()
+{
+    openEditor();
+    if (QTest::currentTestFailed())
+        return;
+    const QImage menuAtStart = editMenu();
+    if (QTest::currentTestFailed())
+        return;
+
+    carryForwardOverCell();
+    if (QTest::currentTestFailed())
+        return;
+    xdotool({"key", "alt+e"});
+    xdotool({"mouseup", "1"});
+    xdotool({"key", "Escape"});
+
+    // The menu closed, the image gone from the list (the palette still shows
+    // the icon), no frame, the cell empty.
+    const QRect near(mCell - QPoint(3, 3), QSize(7, 7));
+    QImage after;
+    QTRY_VERIFY2_WITH_TIMEOUT((after = grab(), after.copy(mMenuArea) == mBefore.copy(mMenuArea)
+                               && !frameShown(after) && !mForward.find(after, mListArea)
+                               && mEmptyCell.find(after, near) && mForward.find(after, mPaletteArea)),
+                              "the drag image or its frame stays after the menu closed", 20000);
+    // Nothing to undo: the edit menu looks as it did at start.
+    QCOMPARE(editMenu(), menuAtStart);
+
+    carryForwardOverCell();
+    if (QTest::currentTestFailed())
+        return;
+    xdotool({"mouseup", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT((after = grab(), mForward.find(after, near) && !frameShown(after)), 20000);
+    QVERIFY(editMenu() != menuAtStart);
 }
 
 QTEST_MAIN(tst_DragX11)

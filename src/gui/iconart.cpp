@@ -1,31 +1,19 @@
-// Every picture of the program, painted with QPainter from simple vector shapes.
-// The look: soft colours per kind of icon, rounded cards, bold Japanese words.
-// Each picture is painted once and kept in a cache that is emptied when the
-// application object goes away (pixmaps must not outlive it).
-#include "pictures.h"
+// The palette icons, grid templates and lane headers. Each kind of icon has a
+// card style (fill, rim, symbol, words); the symbols are built from arrows,
+// arcs and simple shapes.
+#include "iconart.h"
 
-#include "uifont.h"
+#include "listcolours.h"
+#include "paintkit.h"
+#include "picturecache.h"
 
-#include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QtMath>
-
-#include <functional>
 
 namespace robomichi::Pictures {
 namespace {
-
-// ---------------------------------------------------------------- colours
-
-const QColor kInk(38, 52, 84);               // dark navy for words and outlines
-const QColor kMainListBlue(201, 229, 253);   // main list background
-const QColor kSub1Blue(150, 206, 253);       // sub-list 1 background
-const QColor kSub2Blue(100, 183, 253);       // sub-list 2 background
 
 struct CardStyle
 {
@@ -41,128 +29,11 @@ const CardStyle kLightStyle{QColor(219, 225, 239), QColor(140, 151, 186), QColor
 const CardStyle kReferenceStyle{QColor(38, 104, 64), QColor(22, 72, 42), QColor(255, 214, 70), Qt::white};
 const CardStyle kRepeatStyle{QColor(106, 66, 160), QColor(74, 42, 120), Qt::white, Qt::white};
 const CardStyle kRepeatStartStyle{QColor(238, 229, 251), QColor(150, 116, 200), QColor(110, 70, 166), kInk};
-const CardStyle kSub1Style{kSub1Blue, QColor(78, 146, 212), QColor(24, 66, 130), kInk};
-const CardStyle kSub2Style{kSub2Blue, QColor(46, 118, 196), QColor(255, 255, 255), kInk};
+const CardStyle kSub1Style{kSub1Colour, QColor(78, 146, 212), QColor(24, 66, 130), kInk};
+const CardStyle kSub2Style{kSub2Colour, QColor(46, 118, 196), QColor(255, 255, 255), kInk};
 const CardStyle kTouchStyle{QColor(255, 232, 226), QColor(226, 138, 120), QColor(214, 92, 72), kInk};
 
-// ---------------------------------------------------------------- cache
-
-using Cache = QHash<QString, QPixmap>;
-
-Cache *cacheStore()
-{
-    static Cache *store = nullptr;
-    if (!store) {
-        store = new Cache;
-        // Pixmaps may not outlive the application object: drop them with it.
-        qAddPostRoutine([] {
-            delete store;
-            store = nullptr;
-        });
-    }
-    return store;
-}
-
-QPixmap cached(const QString &key, const std::function<QPixmap()> &paint)
-{
-    Cache *store = cacheStore();
-    auto it = store->constFind(key);
-    if (it != store->constEnd())
-        return *it;
-    QPixmap p = paint();
-    store->insert(key, p);
-    return p;
-}
-
-// ---------------------------------------------------------------- basics
-
-QFont pictureFont(qreal pixelSize, bool bold)
-{
-    QFont f = uiFont(qMax(1, qRound(pixelSize)), bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-QPixmap blank(int w, int h, const QColor &fill = Qt::transparent)
-{
-    QPixmap p(w, h);
-    p.fill(fill);
-    return p;
-}
-
-void prepare(QPainter &g)
-{
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-// Draws one line of text inside r with the given alignment; a text wider than
-// r is squeezed horizontally so that it always fits.
-void text(QPainter &g, const QRectF &r, const QString &s, qreal px, bool bold, const QColor &colour,
-          Qt::Alignment align = Qt::AlignCenter)
-{
-    const QFont f = pictureFont(px, bold);
-    const QFontMetricsF fm(f);
-    const qreal width = fm.horizontalAdvance(s);
-    qreal squeeze = 1.0;
-    if (width > r.width() && width > 0)
-        squeeze = r.width() / width;
-    g.save();
-    g.setFont(f);
-    g.setPen(colour);
-    if (squeeze < 1.0) {
-        qreal anchor = r.left();
-        if (align & Qt::AlignHCenter)
-            anchor = r.center().x();
-        else if (align & Qt::AlignRight)
-            anchor = r.right();
-        g.translate(anchor, 0);
-        g.scale(squeeze, 1.0);
-        g.translate(-anchor, 0);
-        QRectF wide(anchor - (anchor - r.left()) / squeeze, r.top(), r.width() / squeeze, r.height());
-        g.drawText(wide, int(align), s);
-    } else {
-        g.drawText(r, int(align), s);
-    }
-    g.restore();
-}
-
-// A vertical run of characters centred on column x between top and bottom.
-// Long-vowel marks and dashes are turned upright, as in vertical writing.
-void verticalText(QPainter &g, qreal x, qreal top, qreal bottom, const QString &s, qreal px, bool bold,
-                  const QColor &colour)
-{
-    if (s.isEmpty())
-        return;
-    const qreal step = (bottom - top) / s.size();
-    const qreal size = qMin(px, step);
-    for (int i = 0; i < s.size(); ++i) {
-        const QRectF cellRect(x - size, top + i * step, size * 2, step);
-        const QChar c = s.at(i);
-        if (c == QChar(0x30FC) || c == QChar(0x2015) || c == QChar(0x2014)) {
-            g.save();
-            g.setPen(QPen(colour, qMax(1.0, size * 0.11), Qt::SolidLine, Qt::RoundCap));
-            const qreal len = size * 0.38;
-            g.drawLine(QPointF(x, cellRect.center().y() - len), QPointF(x, cellRect.center().y() + len));
-            g.restore();
-        } else if (c == QChar(0x30C3) || c == QChar(0x30E3) || c == QChar(0x30E5) || c == QChar(0x30E7)
-                   || c == QChar(0x30A1) || c == QChar(0x30A3) || c == QChar(0x30A5) || c == QChar(0x30A7)
-                   || c == QChar(0x30A9)) {
-            // Small kana sit in the upper right quarter in vertical writing.
-            text(g, cellRect.translated(size * 0.14, -step * 0.1), QString(c), size, bold, colour);
-        } else {
-            text(g, cellRect, QString(c), size, bold, colour);
-        }
-    }
-}
-
-QPainterPath roundedRect(const QRectF &r, qreal radius)
-{
-    QPainterPath p;
-    p.addRoundedRect(r, radius, radius);
-    return p;
-}
+// ---------------------------------------------------------------- symbols
 
 // The rounded card every palette icon stands on: a gentle top-down gradient of
 // its fill colour with a darker rim.
@@ -622,153 +493,7 @@ QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QStrin
     return p;
 }
 
-// ---------------------------------------------------------------- buttons
-
-// A rounded button face with a soft vertical gradient and a centred caption.
-QPixmap buttonFace(int w, int h, const QColor &top, const QColor &bottom, const QColor &rim, const QString &caption,
-                   qreal px, const QColor &ink, qreal radius = 6)
-{
-    QPixmap p = blank(w, h);
-    QPainter g(&p);
-    prepare(g);
-    const QRectF r(0.75, 0.75, w - 1.5, h - 1.5);
-    QLinearGradient grad(r.topLeft(), r.bottomLeft());
-    grad.setColorAt(0, top);
-    grad.setColorAt(1, bottom);
-    g.setPen(QPen(rim, 1.5));
-    g.setBrush(grad);
-    g.drawPath(roundedRect(r, radius));
-    // a thin highlight along the top edge
-    g.setPen(QPen(QColor(255, 255, 255, 110), 1));
-    g.drawLine(QPointF(r.left() + radius, r.top() + 1.5), QPointF(r.right() - radius, r.top() + 1.5));
-    if (!caption.isEmpty())
-        text(g, r.adjusted(4, 0, -4, 0), caption, px, true, ink);
-    return p;
-}
-
-QPixmap plusMinus(bool plus)
-{
-    QPixmap p = buttonFace(33, 33, QColor(250, 252, 255), QColor(206, 222, 242), QColor(96, 128, 172), {}, 0, kInk,
-                           6);
-    QPainter g(&p);
-    prepare(g);
-    g.setPen(QPen(QColor(40, 86, 160), 4, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(9.5, 16.5), QPointF(23.5, 16.5));
-    if (plus)
-        g.drawLine(QPointF(16.5, 9.5), QPointF(16.5, 23.5));
-    return p;
-}
-
-QPixmap okFace(int w, int h, const QString &caption, qreal px)
-{
-    return buttonFace(w, h, QColor(104, 170, 240), QColor(48, 116, 206), QColor(34, 84, 160), caption, px, Qt::white);
-}
-
-QPixmap plainFace(int w, int h, const QString &caption, qreal px)
-{
-    return buttonFace(w, h, QColor(255, 255, 255), QColor(218, 222, 230), QColor(130, 138, 156), caption, px, kInk);
-}
-
-// ---------------------------------------------------------------- robot
-
-// The program's robot on its line, drawn in a 64 x 64 box. resources/
-// robomichi.svg holds the same drawing.
-void paintRobot(QPainter &g, const QRectF &target, bool withGround = true)
-{
-    g.save();
-    g.translate(target.topLeft());
-    g.scale(target.width() / 64.0, target.height() / 64.0);
-    const QColor outline(52, 58, 84);
-
-    if (withGround) {
-        QPainterPath ground = roundedRect(QRectF(3, 3, 58, 58), 13);
-        QLinearGradient sky(0, 3, 0, 61);
-        sky.setColorAt(0, QColor(222, 240, 255));
-        sky.setColorAt(1, QColor(176, 214, 250));
-        g.setPen(Qt::NoPen);
-        g.setBrush(sky);
-        g.drawPath(ground);
-        // the line the robot follows
-        QPainterPath track;
-        track.moveTo(8, 53);
-        track.cubicTo(22, 47, 42, 57, 56, 49);
-        g.setPen(QPen(QColor(34, 36, 44), 5, Qt::SolidLine, Qt::RoundCap));
-        g.setBrush(Qt::NoBrush);
-        g.drawPath(track);
-        g.setPen(QPen(QColor(110, 160, 214), 2));
-        g.setBrush(Qt::NoBrush);
-        g.drawPath(ground);
-    }
-
-    // antenna
-    g.setPen(QPen(outline, 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(32, 16), QPointF(32, 10));
-    g.setPen(QPen(outline, 1.5));
-    g.setBrush(QColor(240, 84, 84));
-    g.drawEllipse(QPointF(32, 8.5), 3.5, 3.5);
-    // wheels
-    g.setBrush(outline);
-    g.setPen(Qt::NoPen);
-    g.drawEllipse(QPointF(21, 45), 6, 6);
-    g.drawEllipse(QPointF(43, 45), 6, 6);
-    g.setBrush(QColor(200, 204, 216));
-    g.drawEllipse(QPointF(21, 45), 2.2, 2.2);
-    g.drawEllipse(QPointF(43, 45), 2.2, 2.2);
-    // body
-    QLinearGradient bodyGrad(0, 16, 0, 44);
-    bodyGrad.setColorAt(0, QColor(255, 186, 84));
-    bodyGrad.setColorAt(1, QColor(246, 146, 44));
-    g.setPen(QPen(outline, 2));
-    g.setBrush(bodyGrad);
-    g.drawPath(roundedRect(QRectF(13, 16, 38, 26), 8));
-    // face plate and eyes
-    g.setPen(QPen(outline, 1.5));
-    g.setBrush(Qt::white);
-    g.drawPath(roundedRect(QRectF(19, 21, 26, 12), 6));
-    g.setPen(Qt::NoPen);
-    g.setBrush(outline);
-    g.drawEllipse(QPointF(26.5, 27), 2.6, 2.6);
-    g.drawEllipse(QPointF(37.5, 27), 2.6, 2.6);
-    g.setBrush(Qt::white);
-    g.drawEllipse(QPointF(27.3, 26.2), 0.9, 0.9);
-    g.drawEllipse(QPointF(38.3, 26.2), 0.9, 0.9);
-    // smile and cheeks
-    g.setPen(QPen(outline, 1.6, Qt::SolidLine, Qt::RoundCap));
-    g.setBrush(Qt::NoBrush);
-    g.drawArc(QRectF(28, 33, 8, 5), 200 * 16, 140 * 16);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(255, 120, 110, 150));
-    g.drawEllipse(QPointF(18, 36.5), 2.4, 1.6);
-    g.drawEllipse(QPointF(46, 36.5), 2.4, 1.6);
-    g.restore();
-}
-
-// ---------------------------------------------------------------- cursors
-
-// Arrow cursor, 32 x 32 with its hot spot at the tip (1, 1).
-QPixmap arrowCursorPixmap(const QColor &fill, const QColor &rim)
-{
-    QPixmap p = blank(32, 32);
-    QPainter g(&p);
-    prepare(g);
-    QPainterPath a;
-    a.moveTo(1.5, 1.5);
-    a.lineTo(1.5, 19.5);
-    a.lineTo(6, 15.3);
-    a.lineTo(9.3, 22.6);
-    a.lineTo(12.4, 21.2);
-    a.lineTo(9.2, 14.2);
-    a.lineTo(15.2, 14.2);
-    a.closeSubpath();
-    g.setPen(QPen(rim, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.setBrush(fill);
-    g.drawPath(a);
-    return p;
-}
-
 } // namespace
-
-// ================================================================ public
 
 QPixmap paletteIcon(int n)
 {
@@ -802,7 +527,7 @@ QPixmap unknownLargeCell() { return cached(QStringLiteral("unknownLarge"), [] { 
 QPixmap repeatHeaderMain()
 {
     return cached(QStringLiteral("repeatHeaderMain"), [] {
-        return twoWordHeader(28, kMainListBlue, QColor(120, 166, 214), QStringLiteral("順序"),
+        return twoWordHeader(28, kMainListColour, QColor(120, 166, 214), QStringLiteral("順序"),
                              QStringLiteral("リピート"));
     });
 }
@@ -810,14 +535,14 @@ QPixmap repeatHeaderMain()
 QPixmap repeatHeaderSub1()
 {
     return cached(QStringLiteral("repeatHeaderSub1"), [] {
-        return oneWordHeader(28, kSub1Blue, QColor(78, 146, 212), QStringLiteral("順序"));
+        return oneWordHeader(28, kSub1Colour, QColor(78, 146, 212), QStringLiteral("順序"));
     });
 }
 
 QPixmap repeatHeaderSub2()
 {
     return cached(QStringLiteral("repeatHeaderSub2"), [] {
-        return oneWordHeader(28, kSub2Blue, QColor(46, 118, 196), QStringLiteral("順序"));
+        return oneWordHeader(28, kSub2Colour, QColor(46, 118, 196), QStringLiteral("順序"));
     });
 }
 
@@ -846,227 +571,7 @@ QPixmap conditionHeader()
 
 QPixmap endCover()
 {
-    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListBlue); });
-}
-
-QPixmap targetPicture()
-{
-    return cached(QStringLiteral("target"), [] {
-        QPixmap p = blank(110, 109, Qt::black);
-        QPainter g(&p);
-        prepare(g);
-        const QPointF c(55, 54.5);
-        g.setPen(QPen(QColor(235, 235, 235), 3));
-        g.setBrush(Qt::NoBrush);
-        g.drawEllipse(c, 17, 17);
-        g.setPen(QPen(QColor(90, 90, 90), 1));
-        g.drawEllipse(c, 22.5, 22.5);
-        return p;
-    });
-}
-
-QPixmap digitDialogBackground()
-{
-    return cached(QStringLiteral("digitDialog"), [] {
-        QPixmap p = blank(298, 298, QColor(238, 240, 244));
-        QPainter g(&p);
-        prepare(g);
-        QLinearGradient field(0, 0, 0, 298);
-        field.setColorAt(0, QColor(244, 246, 250));
-        field.setColorAt(1, QColor(226, 230, 238));
-        g.fillRect(p.rect(), field);
-        // title band
-        QLinearGradient band(0, 0, 0, 40);
-        band.setColorAt(0, QColor(170, 212, 252));
-        band.setColorAt(1, QColor(126, 184, 244));
-        g.fillRect(QRectF(0, 0, 298, 39), band);
-        g.setPen(QPen(QColor(80, 138, 206), 1));
-        g.drawLine(QPointF(0, 39.5), QPointF(298, 39.5));
-        // a soft panel behind the digits
-        g.setPen(QPen(QColor(200, 206, 218), 1));
-        g.setBrush(QColor(252, 252, 254));
-        g.drawPath(roundedRect(QRectF(54.5, 62.5, 189, 163), 12));
-        // frame of the borderless window
-        g.setRenderHint(QPainter::Antialiasing, false);
-        g.setPen(QColor(90, 120, 160));
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(0, 0, 297, 297);
-        return p;
-    });
-}
-
-QPixmap plusButton() { return cached(QStringLiteral("plus"), [] { return plusMinus(true); }); }
-QPixmap minusButton() { return cached(QStringLiteral("minus"), [] { return plusMinus(false); }); }
-QPixmap okButton() { return cached(QStringLiteral("ok"), [] { return okFace(98, 31, QStringLiteral("OK"), 15); }); }
-
-QPixmap cancelButton()
-{
-    return cached(QStringLiteral("cancel"), [] { return plainFace(98, 31, QStringLiteral("キャンセル"), 14); });
-}
-
-QPixmap messageBand()
-{
-    return cached(QStringLiteral("messageBand"), [] {
-        QPixmap p = blank(489, 83, Qt::white);
-        QPainter g(&p);
-        prepare(g);
-        // warning triangle
-        QPainterPath tri;
-        tri.moveTo(27, 19);
-        tri.lineTo(47, 55);
-        tri.lineTo(7, 55);
-        tri.closeSubpath();
-        g.setPen(QPen(QColor(196, 140, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QLinearGradient grad(0, 19, 0, 55);
-        grad.setColorAt(0, QColor(255, 226, 80));
-        grad.setColorAt(1, QColor(250, 196, 30));
-        g.setBrush(grad);
-        g.drawPath(tri);
-        g.setPen(QPen(QColor(50, 40, 20), 3.6, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(27, 31), QPointF(27, 43));
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(50, 40, 20));
-        g.drawEllipse(QPointF(27, 49.5), 2.1, 2.1);
-        return p;
-    });
-}
-
-QPixmap messageButtonBand()
-{
-    return cached(QStringLiteral("messageButtonBand"), [] {
-        QPixmap p = blank(491, 58, QColor(236, 236, 236));
-        QPainter g(&p);
-        g.setPen(QColor(214, 214, 214));
-        g.drawLine(0, 0, 490, 0);
-        return p;
-    });
-}
-
-QPixmap yesButton()
-{
-    return cached(QStringLiteral("yes"), [] { return okFace(113, 30, QStringLiteral("はい（Y）"), 14); });
-}
-
-QPixmap noButton()
-{
-    return cached(QStringLiteral("no"), [] { return plainFace(113, 30, QStringLiteral("いいえ（N）"), 14); });
-}
-
-QPixmap transferInstructions()
-{
-    return cached(QStringLiteral("instructions"), [] {
-        // Only the top left 464 x 312 is seen, and an OK button covers the
-        // middle of the bottom from y 268: everything is laid out above that.
-        QPixmap p = blank(586, 337, QColor(255, 253, 244));
-        QPainter g(&p);
-        prepare(g);
-        const QColor ink(40, 44, 60);
-        text(g, QRectF(24, 16, 400, 28), QStringLiteral("メニュー転送方法"), 20, true, ink,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        const qreal headingWidth = QFontMetricsF(pictureFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
-        g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
-
-        paintRobot(g, QRectF(384, 8, 64, 64), false);
-
-        const QStringList steps[4] = {
-            {QStringLiteral("なるべく部屋を暗くしてください。")},
-            {QStringLiteral("ロボミチの電源が入っていたら、"), QStringLiteral("電源を切って５秒以上待ってください。")},
-            {QStringLiteral("ロボミチの電源を入れ、ピー音という音が"), QStringLiteral("鳴り終わるまで待ちます。")},
-            {QStringLiteral("「OK」をクリックすると転送が開始されます。")},
-        };
-        const QColor discs[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
-                                 QColor(106, 66, 160)};
-        qreal y = 66;
-        const qreal line = 25;
-        for (int i = 0; i < 4; ++i) {
-            g.setPen(Qt::NoPen);
-            g.setBrush(discs[i]);
-            g.drawEllipse(QPointF(36, y + line / 2), 10, 10);
-            text(g, QRectF(26, y + 2, 20, line - 2), QString::number(i + 1), 14, true, Qt::white);
-            for (const QString &l : steps[i]) {
-                text(g, QRectF(56, y, 400, line), l, 16, false, ink, Qt::AlignLeft | Qt::AlignVCenter);
-                y += line;
-            }
-            y += 9;
-        }
-        return p;
-    });
-}
-
-QPixmap abortTransferButton()
-{
-    return cached(QStringLiteral("abortTransfer"), [] {
-        return buttonFace(102, 28, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
-                          QStringLiteral("転送中止"), 14, Qt::white);
-    });
-}
-
-QPixmap aboutPicture()
-{
-    return cached(QStringLiteral("about"), [] {
-        // The OK button sits at (168, 212), 89 x 25; the picture keeps that
-        // place calm: name and version above it, the robot on its line below.
-        QPixmap p = blank(414, 313);
-        QPainter g(&p);
-        prepare(g);
-        QLinearGradient sky(0, 0, 0, 313);
-        sky.setColorAt(0, QColor(236, 246, 255));
-        sky.setColorAt(1, QColor(201, 229, 253));
-        g.fillRect(p.rect(), sky);
-
-        text(g, QRectF(0, 38, 414, 64), QStringLiteral("ロボミチ"), 48, true, kInk);
-        text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン 1.1"), 18, true, QColor(70, 96, 140));
-        g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(137, 142), QPointF(277, 142));
-
-        // the line, and the robot following it
-        QPainterPath track;
-        track.moveTo(-5, 290);
-        track.cubicTo(110, 262, 270, 306, 420, 270);
-        g.setPen(QPen(QColor(34, 36, 44), 9, Qt::SolidLine, Qt::FlatCap));
-        g.setBrush(Qt::NoBrush);
-        g.drawPath(track);
-        const qreal at = 0.2;
-        const QPointF foot = track.pointAtPercent(at);
-        g.save();
-        g.translate(foot);
-        g.rotate(-track.angleAtPercent(at));
-        // in the robot's 64-unit box the wheels touch the line at (32, 51)
-        const qreal size = 84;
-        paintRobot(g, QRectF(-size / 2, -size * 51 / 64 - 3, size, size), false);
-        g.restore();
-        return p;
-    });
-}
-
-QCursor dragCursor()
-{
-    return QCursor(cached(QStringLiteral("dragCursor"),
-                          [] { return arrowCursorPixmap(QColor(20, 20, 24), Qt::white); }),
-                   1, 1);
-}
-
-QCursor paletteCursor()
-{
-    return QCursor(cached(QStringLiteral("paletteCursor"),
-                          [] { return arrowCursorPixmap(Qt::white, QColor(20, 20, 24)); }),
-                   1, 1);
-}
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(cached(QStringLiteral("programIcon%1").arg(size), [size] {
-            QPixmap p = blank(size, size);
-            QPainter g(&p);
-            prepare(g);
-            paintRobot(g, QRectF(0, 0, size, size));
-            return p;
-        }));
-    }
-    return icon;
+    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListColour); });
 }
 
 } // namespace robomichi::Pictures

@@ -1,6 +1,4 @@
-#include "tracelinkport.h"
-
-#include "flashlink.h"
+#include "lighttrace.h"
 
 namespace robomichi {
 
@@ -21,69 +19,29 @@ QChar bit(bool white)
 
 } // namespace
 
-TraceLinkPort::TraceLinkPort(qint64 abortAfterPhases)
-    : mAbortAfter(abortAfterPhases)
+LightTrace::LightTrace(const VirtualLinkPort &port, qint64 endNs)
+    : mEndNs(endNs)
 {
     // The squares are black when they appear, before the sequence begins.
     mRows << Row{0, false, false};
+    for (const VirtualLinkPort::Change &change : port.changes()) {
+        if (change.clock != mRows.last().clock || change.data != mRows.last().data)
+            mRows << Row{change.ns, change.clock, change.data};
+    }
 }
 
-void TraceLinkPort::setClock(bool white)
-{
-    if (white == mClock)
-        return;
-    mClock = white;
-    record();
-}
-
-void TraceLinkPort::setData(bool white)
-{
-    if (white == mData)
-        return;
-    mData = white;
-    record();
-}
-
-void TraceLinkPort::record()
-{
-    mRows << Row{mNow, mClock, mData};
-}
-
-// Inside a phase the first pump brings the clock to the phase's end, so each
-// phase lasts exactly its 40 ms; the pre-roll's pumps come before any phase and
-// take no time.
-void TraceLinkPort::pump()
-{
-    if (mInPhase)
-        mNow = qMax(mNow, mPhaseStart + FlashLink::kPhaseNs);
-}
-
-void TraceLinkPort::sleepMs(int ms)
-{
-    if (ms > 0)
-        mNow += qint64(ms) * 1'000'000;
-}
-
-void TraceLinkPort::phaseBegins()
-{
-    ++mPhases;
-    if (mAbortAfter >= 0 && mPhases > mAbortAfter)
-        mAborted = true;
-    mInPhase = true;
-    mPhaseStart = mNow;
-}
-
-QString TraceLinkPort::csv() const
+QString LightTrace::csv() const
 {
     QString s = QStringLiteral("time_ms,clock,data\n");
     for (const Row &r : mRows)
         s += milliseconds(r.ns) + QLatin1Char(',') + bit(r.clock) + QLatin1Char(',') + bit(r.data) + QLatin1Char('\n');
     if (mRows.last().ns != mEndNs)
-        s += milliseconds(mEndNs) + QLatin1Char(',') + bit(mClock) + QLatin1Char(',') + bit(mData) + QLatin1Char('\n');
+        s += milliseconds(mEndNs) + QLatin1Char(',') + bit(mRows.last().clock) + QLatin1Char(',') + bit(mRows.last().data)
+            + QLatin1Char('\n');
     return s;
 }
 
-QString TraceLinkPort::vcd() const
+QString LightTrace::vcd() const
 {
     QString s = QStringLiteral("$comment light sequence of a menu transfer, 1 = white $end\n"
                                "$timescale 1 us $end\n"

@@ -1,0 +1,258 @@
+// The dialog and transfer pictures: light backgrounds with one coloured band,
+// rounded gradient buttons with centred captions, and the robot where a
+// picture has room for it.
+#include "dialogart.h"
+
+#include "paintkit.h"
+#include "picturecache.h"
+#include "robotart.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace robomichi::Pictures {
+namespace {
+
+// ---------------------------------------------------------------- buttons
+
+// A rounded button face with a soft vertical gradient and a centred caption.
+QPixmap buttonFace(int w, int h, const QColor &top, const QColor &bottom, const QColor &rim, const QString &caption,
+                   qreal px, const QColor &ink, qreal radius = 6)
+{
+    QPixmap p = blank(w, h);
+    QPainter g(&p);
+    prepare(g);
+    const QRectF r(0.75, 0.75, w - 1.5, h - 1.5);
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, top);
+    grad.setColorAt(1, bottom);
+    g.setPen(QPen(rim, 1.5));
+    g.setBrush(grad);
+    g.drawPath(roundedRect(r, radius));
+    // a thin highlight along the top edge
+    g.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    g.drawLine(QPointF(r.left() + radius, r.top() + 1.5), QPointF(r.right() - radius, r.top() + 1.5));
+    if (!caption.isEmpty())
+        text(g, r.adjusted(4, 0, -4, 0), caption, px, true, ink);
+    return p;
+}
+
+QPixmap plusMinus(bool plus)
+{
+    QPixmap p = buttonFace(33, 33, QColor(250, 252, 255), QColor(206, 222, 242), QColor(96, 128, 172), {}, 0, kInk,
+                           6);
+    QPainter g(&p);
+    prepare(g);
+    g.setPen(QPen(QColor(40, 86, 160), 4, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(9.5, 16.5), QPointF(23.5, 16.5));
+    if (plus)
+        g.drawLine(QPointF(16.5, 9.5), QPointF(16.5, 23.5));
+    return p;
+}
+
+QPixmap okFace(int w, int h, const QString &caption, qreal px)
+{
+    return buttonFace(w, h, QColor(104, 170, 240), QColor(48, 116, 206), QColor(34, 84, 160), caption, px, Qt::white);
+}
+
+QPixmap plainFace(int w, int h, const QString &caption, qreal px)
+{
+    return buttonFace(w, h, QColor(255, 255, 255), QColor(218, 222, 230), QColor(130, 138, 156), caption, px, kInk);
+}
+
+} // namespace
+
+QPixmap targetPicture()
+{
+    return cached(QStringLiteral("target"), [] {
+        QPixmap p = blank(110, 109, Qt::black);
+        QPainter g(&p);
+        prepare(g);
+        const QPointF c(55, 54.5);
+        g.setPen(QPen(QColor(235, 235, 235), 3));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(c, 17, 17);
+        g.setPen(QPen(QColor(90, 90, 90), 1));
+        g.drawEllipse(c, 22.5, 22.5);
+        return p;
+    });
+}
+
+QPixmap digitDialogBackground()
+{
+    return cached(QStringLiteral("digitDialog"), [] {
+        QPixmap p = blank(298, 298, QColor(238, 240, 244));
+        QPainter g(&p);
+        prepare(g);
+        QLinearGradient field(0, 0, 0, 298);
+        field.setColorAt(0, QColor(244, 246, 250));
+        field.setColorAt(1, QColor(226, 230, 238));
+        g.fillRect(p.rect(), field);
+        // title band
+        QLinearGradient band(0, 0, 0, 40);
+        band.setColorAt(0, QColor(170, 212, 252));
+        band.setColorAt(1, QColor(126, 184, 244));
+        g.fillRect(QRectF(0, 0, 298, 39), band);
+        g.setPen(QPen(QColor(80, 138, 206), 1));
+        g.drawLine(QPointF(0, 39.5), QPointF(298, 39.5));
+        // a soft panel behind the digits
+        g.setPen(QPen(QColor(200, 206, 218), 1));
+        g.setBrush(QColor(252, 252, 254));
+        g.drawPath(roundedRect(QRectF(54.5, 62.5, 189, 163), 12));
+        // frame of the borderless window
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.setPen(QColor(90, 120, 160));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(0, 0, 297, 297);
+        return p;
+    });
+}
+
+QPixmap plusButton() { return cached(QStringLiteral("plus"), [] { return plusMinus(true); }); }
+QPixmap minusButton() { return cached(QStringLiteral("minus"), [] { return plusMinus(false); }); }
+QPixmap okButton() { return cached(QStringLiteral("ok"), [] { return okFace(98, 31, QStringLiteral("OK"), 15); }); }
+
+QPixmap cancelButton()
+{
+    return cached(QStringLiteral("cancel"), [] { return plainFace(98, 31, QStringLiteral("キャンセル"), 14); });
+}
+
+QPixmap messageBand()
+{
+    return cached(QStringLiteral("messageBand"), [] {
+        QPixmap p = blank(489, 83, Qt::white);
+        QPainter g(&p);
+        prepare(g);
+        // warning triangle
+        QPainterPath tri;
+        tri.moveTo(27, 19);
+        tri.lineTo(47, 55);
+        tri.lineTo(7, 55);
+        tri.closeSubpath();
+        g.setPen(QPen(QColor(196, 140, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QLinearGradient grad(0, 19, 0, 55);
+        grad.setColorAt(0, QColor(255, 226, 80));
+        grad.setColorAt(1, QColor(250, 196, 30));
+        g.setBrush(grad);
+        g.drawPath(tri);
+        g.setPen(QPen(QColor(50, 40, 20), 3.6, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(27, 31), QPointF(27, 43));
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(50, 40, 20));
+        g.drawEllipse(QPointF(27, 49.5), 2.1, 2.1);
+        return p;
+    });
+}
+
+QPixmap messageButtonBand()
+{
+    return cached(QStringLiteral("messageButtonBand"), [] {
+        QPixmap p = blank(491, 58, QColor(236, 236, 236));
+        QPainter g(&p);
+        g.setPen(QColor(214, 214, 214));
+        g.drawLine(0, 0, 490, 0);
+        return p;
+    });
+}
+
+QPixmap yesButton()
+{
+    return cached(QStringLiteral("yes"), [] { return okFace(113, 30, QStringLiteral("はい（Y）"), 14); });
+}
+
+QPixmap noButton()
+{
+    return cached(QStringLiteral("no"), [] { return plainFace(113, 30, QStringLiteral("いいえ（N）"), 14); });
+}
+
+QPixmap transferInstructions()
+{
+    return cached(QStringLiteral("instructions"), [] {
+        // Only the top left 464 x 312 is seen, and an OK button covers the
+        // middle of the bottom from y 268: everything is laid out above that.
+        QPixmap p = blank(586, 337, QColor(255, 253, 244));
+        QPainter g(&p);
+        prepare(g);
+        const QColor ink(40, 44, 60);
+        text(g, QRectF(24, 16, 400, 28), QStringLiteral("メニュー転送方法"), 20, true, ink,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        const qreal headingWidth = QFontMetricsF(pictureFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
+        g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
+
+        paintRobot(g, QRectF(384, 8, 64, 64), false);
+
+        const QStringList steps[4] = {
+            {QStringLiteral("なるべく部屋を暗くしてください。")},
+            {QStringLiteral("ロボミチの電源が入っていたら、"), QStringLiteral("電源を切って５秒以上待ってください。")},
+            {QStringLiteral("ロボミチの電源を入れ、ピー音という音が"), QStringLiteral("鳴り終わるまで待ちます。")},
+            {QStringLiteral("「OK」をクリックすると転送が開始されます。")},
+        };
+        const QColor discs[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
+                                 QColor(106, 66, 160)};
+        qreal y = 66;
+        const qreal line = 25;
+        for (int i = 0; i < 4; ++i) {
+            g.setPen(Qt::NoPen);
+            g.setBrush(discs[i]);
+            g.drawEllipse(QPointF(36, y + line / 2), 10, 10);
+            text(g, QRectF(26, y + 2, 20, line - 2), QString::number(i + 1), 14, true, Qt::white);
+            for (const QString &l : steps[i]) {
+                text(g, QRectF(56, y, 400, line), l, 16, false, ink, Qt::AlignLeft | Qt::AlignVCenter);
+                y += line;
+            }
+            y += 9;
+        }
+        return p;
+    });
+}
+
+QPixmap abortTransferButton()
+{
+    return cached(QStringLiteral("abortTransfer"), [] {
+        return buttonFace(102, 28, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
+                          QStringLiteral("転送中止"), 14, Qt::white);
+    });
+}
+
+QPixmap aboutPicture()
+{
+    return cached(QStringLiteral("about"), [] {
+        // The OK button sits at (168, 212), 89 x 25; the picture keeps that
+        // place calm: name and version above it, the robot on its line below.
+        QPixmap p = blank(414, 313);
+        QPainter g(&p);
+        prepare(g);
+        QLinearGradient sky(0, 0, 0, 313);
+        sky.setColorAt(0, QColor(236, 246, 255));
+        sky.setColorAt(1, QColor(201, 229, 253));
+        g.fillRect(p.rect(), sky);
+
+        text(g, QRectF(0, 38, 414, 64), QStringLiteral("ロボミチ"), 48, true, kInk);
+        text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン 1.1"), 18, true, QColor(70, 96, 140));
+        g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(137, 142), QPointF(277, 142));
+
+        // the line, and the robot following it
+        QPainterPath track;
+        track.moveTo(-5, 290);
+        track.cubicTo(110, 262, 270, 306, 420, 270);
+        g.setPen(QPen(QColor(34, 36, 44), 9, Qt::SolidLine, Qt::FlatCap));
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(track);
+        const qreal at = 0.2;
+        const QPointF foot = track.pointAtPercent(at);
+        g.save();
+        g.translate(foot);
+        g.rotate(-track.angleAtPercent(at));
+        // in the robot's 64-unit box the wheels touch the line at (32, 51)
+        const qreal size = 84;
+        paintRobot(g, QRectF(-size / 2, -size * 51 / 64 - 3, size, size), false);
+        g.restore();
+        return p;
+    });
+}
+
+} // namespace robomichi::Pictures
