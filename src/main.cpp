@@ -1,3 +1,4 @@
+#include "programsetup.h"
 #include "tfrmmain.h"
 
 #include <QApplication>
@@ -5,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    robomichi::TFrmMain::applyApplicationSetup(app);
+    robomichi::setUpProgram(app);
     robomichi::TFrmMain window;
     window.show();
     return app.exec();

@@ -7,6 +7,7 @@
 #include "listing.h"
 #include "menucheck.h"
 #include "menufile.h"
+#include "menufileopen.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -166,37 +167,36 @@ int CliTool::run(const QStringList &args)
 
 int CliTool::load(const QString &path, Loaded &loaded, bool verdictToOutput)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        printError(QStringLiteral("%1: no such file").arg(path));
-        return kExitFileError;
-    }
-    if (info.isDir()) {
-        printError(QStringLiteral("%1: is a folder, not a menu file").arg(path));
-        return kExitFileError;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString()));
-        return kExitFileError;
-    }
+    MenuFileOpen file(path);
+    const MenuFileOpen::Status status = file.read(loaded.record);
     loaded.size = file.size();
 
     QString refusal;
-    switch (ReadMenuFile(file, loaded.record)) {
-    case ReadResult::Ok:
+    switch (status) {
+    case MenuFileOpen::Status::Ok:
         applySnapshot(loaded.record, loaded.menu);
         return kExitOk;
-    case ReadResult::BadSignature:
+    case MenuFileOpen::Status::Missing:
+        printError(QStringLiteral("%1: no such file").arg(path));
+        return kExitFileError;
+    case MenuFileOpen::Status::NotRegular:
+        printError(QStringLiteral("%1: is %2, not a menu file").arg(path, MenuFileOpen::kindName(file.kind())));
+        return kExitFileError;
+    case MenuFileOpen::Status::CannotOpen:
+        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.reason()));
+        return kExitFileError;
+    case MenuFileOpen::Status::InUse:
+        printError(QStringLiteral("%1: cannot be opened: another program is using it").arg(path));
+        return kExitFileError;
+    case MenuFileOpen::Status::CannotRead:
+        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.reason()));
+        return kExitFileError;
+    case MenuFileOpen::Status::BadSignature:
         refusal = QStringLiteral("not a menu file (it does not begin with \"%1\")").arg(QLatin1String(kMenuSignature));
         break;
-    case ReadResult::Short:
+    case MenuFileOpen::Status::Short:
         refusal = QStringLiteral("a short menu file: %1 of %2 bytes").arg(loaded.size).arg(kMenuFileSize);
         break;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-        return kExitFileError;
     }
     if (verdictToOutput)
         print(QStringLiteral("%1: refused: %2\n").arg(path, refusal));

@@ -65,6 +65,18 @@ ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
     return result;
 }
 
+MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *tabs)
+{
+    TMenuSnapshot record = mRecords[0];
+    const MenuFileOpen::Status status = file.read(record);
+    if (status == MenuFileOpen::Status::Ok) {
+        const TabIndexes shown = loadRecord(record);
+        if (tabs)
+            *tabs = shown;
+    }
+    return status;
+}
+
 MenuDocument::TabIndexes MenuDocument::loadRecord(const TMenuSnapshot &record)
 {
     mRecords[0] = record;

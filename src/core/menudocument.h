@@ -11,6 +11,7 @@
 #include "placement.h"
 #include "tmenusnapshot.h"
 #include "menufile.h"
+#include "menufileopen.h"
 
 #include <QPoint>
 
@@ -63,6 +64,9 @@ public:
     // and the history stay as they were. On Ok, *tabs (if given) receives the
     // tabs the window selects.
     ReadResult loadMenuFile(QIODevice &in, TabIndexes *tabs = nullptr);
+    // The same from a named file, opened by the one open policy (regular files
+    // only, never waiting, locked while read).
+    MenuFileOpen::Status loadMenuFile(MenuFileOpen &file, TabIndexes *tabs = nullptr);
     // Shows a whole record as Open shows a file's record, history untouched;
     // returns the tabs the window selects.
     TabIndexes loadRecord(const TMenuSnapshot &record);

@@ -2,20 +2,24 @@
 
 #include "listgrid.h"
 #include "menufile.h"
+#include "menufileopen.h"
 #include "palette.h"
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <sys/file.h>
+#include <sys/stat.h>
 
 namespace robomichi::FileCommands {
 
@@ -25,46 +29,50 @@ const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QStringLiteral("文件内容错误...");
 
-QFileDialog *fileDialog(TFrmMain &window, const QString &name, const QString &title,
-                        QFileDialog::AcceptMode mode)
+// Shows one of the two file dialogs, made for this one use and destroyed
+// afterwards, in the program's folder; the chosen name, or an empty string when
+// the user cancels.
+QString chooseFile(TFrmMain &window, const QString &name, const QString &title,
+                   QFileDialog::AcceptMode mode)
 {
-    if (auto *existing = window.findChild<QFileDialog *>(name, Qt::FindDirectChildrenOnly))
-        return existing;
-    auto *dialog = new QFileDialog(&window, title);
-    dialog->setObjectName(name);
+    QFileDialog dialog(&window, title);
+    dialog.setObjectName(name);
     // Qt's own dialog on every platform; the commands themselves test whether
     // the file exists and ask before replacing it.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("data file (*.dat)"));
-    dialog->setDefaultSuffix(QStringLiteral("dat"));
-    return dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("data file (*.dat)"));
+    // Save As gives a bare name ".dat" always. Open gives it only when no file
+    // has the name as typed, which the command decides; Qt's dialog would add
+    // the suffix to an existing file's name too.
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Enter on a name that the completion list also shows accepts the dialog
+    // but leaves the list open, a separate popup window that would keep every
+    // key until the user clicks somewhere. Close it before the dialog goes.
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>()) {
+        if (QWidget *popup = completer->popup(); popup && popup->isVisible())
+            popup->hide();
+    }
+    return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-// Shows the dialog in the program's folder; the chosen name, or an empty
-// string when the user cancels.
-QString chooseFile(QFileDialog *dialog)
-{
-    dialog->setDirectory(QCoreApplication::applicationDirPath());
-    if (dialog->exec() != QDialog::Accepted)
-        return QString();
-    return dialog->selectedFiles().value(0);
-}
-
-// A name typed without an extension means a ".dat" file.
-QString withDefaultSuffix(const QString &path)
-{
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.isEmpty() || name.contains(QLatin1Char('.')))
-        return path;
-    return path + QStringLiteral(".dat");
-}
+// Sized to its text alone, the box around "文件不存在..." is about 107 px wide,
+// too narrow for a window manager to show the title beside the frame's icon
+// and buttons. The message box takes its width from its layout's minimum, so
+// an empty row of this width widens it.
+constexpr int kMinimumBoxWidth = 240;
 
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
@@ -82,16 +90,43 @@ void showSaveFailure(QWidget *parent, const QString &path, const QString &reason
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
 
-// Takes the exclusive advisory lock on an open file, held until the file is
-// closed. False only when another holder has it; where the file system has no
-// locks the file is used without one.
-bool lockExclusive(QFileDevice &file)
+// Why a file could not be opened, in the words of the error box.
+QString openFailureReason(const MenuFileOpen &file, MenuFileOpen::Status status)
 {
-    int rc;
-    do {
-        rc = ::flock(file.handle(), LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0 || errno != EWOULDBLOCK;
+    using Kind = MenuFileOpen::Kind;
+    switch (status) {
+    case MenuFileOpen::Status::InUse:
+        return kInUse;
+    case MenuFileOpen::Status::NotRegular:
+        switch (file.kind()) {
+        case Kind::Folder:
+            return qt_error_string(EISDIR);
+        case Kind::Pipe:
+            return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
+        case Kind::Socket:
+            return QStringLiteral("ソケットです。メニューファイルではありません。");
+        case Kind::Device:
+            return QStringLiteral("デバイスです。メニューファイルではありません。");
+        default:
+            return QStringLiteral("特殊なファイルです。メニューファイルではありません。");
+        }
+    default:
+        return file.reason();
+    }
+}
+
+const QString kCutInPlace = QStringLiteral(
+    "フォルダーに書き込めないため、ファイルに直接書き込みました。ファイルが途中で切れているかもしれません。");
+
+// True when the save writes straight into the existing file, because the
+// folder refused the temporary file: the open file is the one at the name.
+bool writesInPlace(const QSaveFile &out)
+{
+    struct stat opened{};
+    struct stat named{};
+    return ::fstat(out.handle(), &opened) == 0
+        && ::stat(QFile::encodeName(out.fileName()).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // The record a save writes: the menu, the tab selections and, in each value
@@ -106,66 +141,45 @@ TMenuSnapshot recordToSave(TFrmMain &window)
 
 } // namespace
 
-QFileDialog *openDialog(TFrmMain &window)
-{
-    return fileDialog(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
-                      QFileDialog::AcceptOpen);
-}
-
-QFileDialog *saveDialog(TFrmMain &window)
-{
-    return fileDialog(window, QStringLiteral("SaveDialog1"), QStringLiteral("Data file Save"),
-                      QFileDialog::AcceptSave);
-}
-
 bool OpenMenuFile(TFrmMain &window, const QString &chosen)
 {
-    const QString path = withDefaultSuffix(chosen);
-    if (!QFileInfo::exists(path)) {
+    const QString path = menuFileNameToOpen(chosen);
+    // A refused file leaves the window, the record and the history as they were.
+    MenuFileOpen file(path);
+    MenuDocument::TabIndexes tabs;
+    switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
+    case MenuFileOpen::Status::Ok:
+        window.selectTabs(tabs);
+        return true;
+    case MenuFileOpen::Status::Missing:
         showMessage(&window, QMessageBox::NoIcon, kMissingFile);
         return false;
-    }
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        showOpenFailure(&window, path, qt_error_string(EISDIR));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        showOpenFailure(&window, path, file.errorString());
-        return false;
-    }
-    if (!lockExclusive(file)) {
-        showOpenFailure(&window, path, kInUse);
-        return false;
-    }
-    // A refused file leaves the window, the record and the history as they were.
-    MenuDocument::TabIndexes tabs;
-    const ReadResult result = window.document().loadMenuFile(file, &tabs);
-    file.close();
-    if (result != ReadResult::Ok) {
+    case MenuFileOpen::Status::BadSignature:
+    case MenuFileOpen::Status::Short:
         showMessage(&window, QMessageBox::NoIcon, kNotMenuFile);
         return false;
+    default:
+        showOpenFailure(&window, path, openFailureReason(file, status));
+        return false;
     }
-    window.selectTabs(tabs);
-    return true;
 }
 
 bool SaveMenuFile(TFrmMain &window, const QString &chosen)
 {
-    const QString path = withDefaultSuffix(chosen);
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        showSaveFailure(&window, path, qt_error_string(EISDIR));
-        return false;
-    }
+    const QString path = menuFileNameToSave(chosen);
 
-    // An existing file stays locked until it has been replaced, so no other
-    // instance reads it half-way; if it cannot even be opened, the save below
-    // reports why.
-    QFile existing(path);
-    if (info.exists() && existing.open(QIODevice::ReadOnly) && !lockExclusive(existing)) {
-        showSaveFailure(&window, path, kInUse);
+    // An existing file is opened as Open opens it and stays locked until it
+    // has been replaced, so no other instance reads it half-way. A folder,
+    // pipe or device is refused untouched; a file that cannot even be opened
+    // for reading may still be replaced, and the save below reports why not.
+    MenuFileOpen existing(path);
+    switch (const MenuFileOpen::Status status = existing.open()) {
+    case MenuFileOpen::Status::NotRegular:
+    case MenuFileOpen::Status::InUse:
+        showSaveFailure(&window, path, openFailureReason(existing, status));
         return false;
+    default:
+        break;
     }
 
     // The bytes go to a temporary file in the same folder, which replaces the
@@ -173,20 +187,27 @@ bool SaveMenuFile(TFrmMain &window, const QString &chosen)
     // failure the old file is left exactly as it was. The writes are unbuffered:
     // a buffered QSaveFile can lose a short write at its final flush and still
     // commit a cut file, so every write is checked as it happens.
+    //
+    // Only where the folder refuses the temporary file (EACCES) but the file
+    // itself may be written, the bytes are written into the file in place: the
+    // same checks apply, but a failure part-way then leaves the file cut, and
+    // the error box says so besides the reason.
     QSaveFile out(path);
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         showSaveFailure(&window, path, out.errorString());
         return false;
     }
+    const QString cut = writesInPlace(out) ? QLatin1Char('\n') + kCutInPlace : QString();
     if (!WriteMenuFile(out, recordToSave(window)) || out.size() != kMenuFileSize) {
         const QString reason = out.error() != QFileDevice::NoError ? out.errorString()
                                                                     : qt_error_string(EIO);
         out.cancelWriting();
-        showSaveFailure(&window, path, reason);
+        showSaveFailure(&window, path, reason + cut);
         return false;
     }
     if (!out.commit()) {
-        showSaveFailure(&window, path, out.errorString());
+        showSaveFailure(&window, path, out.errorString() + cut);
         return false;
     }
     return true;
@@ -194,18 +215,20 @@ bool SaveMenuFile(TFrmMain &window, const QString &chosen)
 
 void Open1Click(TFrmMain &window)
 {
-    const QString path = chooseFile(openDialog(window));
+    const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
+                                    QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         OpenMenuFile(window, path);
 }
 
 void Close1Click(TFrmMain &window)
 {
-    const QString path = withDefaultSuffix(chooseFile(saveDialog(window)));
+    const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
+                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path) && !QFileInfo(path).isDir()
-        && !ConfirmOverwrite(&window, path))
+    // Only a regular file is replaced; for anything else the save says why not.
+    if (QFileInfo(path).isFile() && !ConfirmOverwrite(&window, path))
         return;
     SaveMenuFile(window, path);
 }

@@ -5,13 +5,24 @@
 #   -DEXPECTED=<expected/name> (reads .out and, if present, .err)
 #   -DSTATUS=<exit status> -DACTUAL=<where to leave the actual output>
 #   -DINPUT=<input file, relative to WORKDIR, or empty>
+#   -DFIFO=<name>: first makes WORKDIR and a named pipe of that name in it
 #   -DUPDATE=1 writes the expected files from the actual run instead.
+# A command that has not ended after 120 s has hung, and fails.
 string(REPLACE "|" ";" args "${ARGS}")
+if(FIFO)
+  file(MAKE_DIRECTORY "${WORKDIR}")
+  file(REMOVE "${WORKDIR}/${FIFO}")
+  execute_process(COMMAND mkfifo "${WORKDIR}/${FIFO}" RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "cannot make the named pipe ${WORKDIR}/${FIFO}")
+  endif()
+endif()
 if(INPUT AND EXISTS "${WORKDIR}/${INPUT}" AND NOT IS_DIRECTORY "${WORKDIR}/${INPUT}")
   file(SHA256 "${WORKDIR}/${INPUT}" before)
 endif()
 execute_process(COMMAND "${CLI}" ${args}
   WORKING_DIRECTORY "${WORKDIR}"
+  TIMEOUT 120
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 
 if(UPDATE)

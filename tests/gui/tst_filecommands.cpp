@@ -8,6 +8,7 @@
 #include "listgrid.h"
 #include "menufile.h"
 #include "palette.h"
+#include "programsetup.h"
 #include "tfrmmain.h"
 #include "tfrmmsg.h"
 
@@ -21,15 +22,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +94,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int width = 0;
 };
 
 void readBox(QMessageBox *box, Shown *shown)
@@ -100,6 +103,7 @@ void readBox(QMessageBox *box, Shown *shown)
     shown->text = box->text();
     shown->icon = box->icon();
     shown->buttons = int(box->buttons().size());
+    shown->width = box->width();
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -201,11 +205,14 @@ private slots:
     void openLeavesUndoHistoryAlone();
     void openRefusals_data();
     void openRefusals();
+    void openExistingNameWithoutExtension();
     void saveNewFileAndOpenItAgain();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void saveFailuresKeepOldFile_data();
     void saveFailuresKeepOldFile();
+    void saveInReadOnlyFolder_data();
+    void saveInReadOnlyFolder();
     void fileSizeLimitKeepsOldFile();
 
 private:
@@ -242,8 +249,9 @@ void tst_FileCommands::cancelChangesNothing()
     const TMenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
         ModalScript script;
-        QString title, filter, folder;
+        QString name, title, filter, folder;
         script.then<QFileDialog>([&](QFileDialog *d) {
+            name = d->objectName();
             title = d->windowTitle();
             filter = d->nameFilters().join(QLatin1Char(';'));
             folder = d->directory().absolutePath();
@@ -252,13 +260,14 @@ void tst_FileCommands::cancelChangesNothing()
         trigger(command);
         QVERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
-        QCOMPARE(title, QLatin1String(command) == QLatin1String("Open1") ? QStringLiteral("Open Data File")
-                                                                         : QStringLiteral("Data file Save"));
+        const bool open = QLatin1String(command) == QLatin1String("Open1");
+        QCOMPARE(name, open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+        QCOMPARE(title, open ? QStringLiteral("Open Data File") : QStringLiteral("Data file Save"));
         QCOMPARE(filter, QStringLiteral("data file (*.dat)"));
         QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
     }
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
-    QVERIFY(mWin->findChild<QFileDialog *>(QStringLiteral("SaveDialog1")));
+    // Each dialog lives for one use only.
+    QVERIFY(!mWin->findChild<QFileDialog *>());
     QCOMPARE(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -341,6 +350,9 @@ void tst_FileCommands::openRefusals_data()
     QTest::addRow("held by another program") << "held.dat" << good << true
                                              << "他のプログラムがこのファイルを使用中です。" << true;
     QTest::addRow("a folder") << "box.dat" << QByteArray() << false << qt_error_string(EISDIR) << true;
+    // Opening a named pipe for reading would wait for a writer; it is refused
+    // without being opened.
+    QTest::addRow("a named pipe") << "pipe.dat" << QByteArray() << false << "名前付きパイプ" << true;
 }
 
 void tst_FileCommands::openRefusals()
@@ -356,6 +368,8 @@ void tst_FileCommands::openRefusals()
         writeFile(file, bytes);
     if (name == QLatin1String("box.dat"))
         QVERIFY(QDir().mkdir(file));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     std::unique_ptr<ForeignLock> lock;
     if (lockIt) {
         lock = std::make_unique<ForeignLock>(file);
@@ -374,6 +388,9 @@ void tst_FileCommands::openRefusals()
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
     QCOMPARE(shown.buttons, 1);
+    // Wide enough for a window manager to show the title beside its icon and
+    // buttons, also around the shortest message.
+    QVERIFY2(shown.width >= 200, qPrintable(QString::number(shown.width)));
     if (namesFile) {
         QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
@@ -385,6 +402,20 @@ void tst_FileCommands::openRefusals()
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 1);
     QCOMPARE(mWin->listGrid()->selectedList(), 2);
+}
+
+void tst_FileCommands::openExistingNameWithoutExtension()
+{
+    // The name as typed exists: that file is opened, not "plain.dat".
+    writeFile(path(QStringLiteral("plain")), menuBytes(sampleMenu(), 0, 1));
+    writeFile(path(QStringLiteral("plain.dat")), menuBytes(Menu{}, 0, 0));
+    ModalScript script;
+    choose(script, path(QStringLiteral("plain")));
+    trigger("Open1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+    compareStored(mWin->menu(), sampleMenu());
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
 }
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
@@ -491,6 +522,7 @@ void tst_FileCommands::saveFailuresKeepOldFile_data()
     QTest::addRow("target is a folder") << "box.dat" << qt_error_string(EISDIR);
     QTest::addRow("held by another program") << "held.dat"
                                              << "他のプログラムがこのファイルを使用中です。";
+    QTest::addRow("target is a named pipe") << "pipe.dat" << "名前付きパイプ";
 }
 
 void tst_FileCommands::saveFailuresKeepOldFile()
@@ -506,6 +538,8 @@ void tst_FileCommands::saveFailuresKeepOldFile()
         writeFile(file, old);
         lock = std::make_unique<ForeignLock>(file);
         QVERIFY(lock->locked());
+    } else if (name == QLatin1String("pipe.dat")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
     mWin->document().setMenu(sampleMenu());
 
@@ -521,10 +555,68 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     if (lock)
         QCOMPARE(readFile(file), old);
     QVERIFY(QFileInfo(file).isDir() == (name == QLatin1String("box.dat")));
+    if (name == QLatin1String("pipe.dat"))
+        QCOMPARE(QFileInfo(file).isFile(), false);
     // Nothing half-written is left behind.
     const QStringList left = QDir(mDir->path()).entryList(QDir::Files);
     QCOMPARE(left, lock ? QStringList{QStringLiteral("held.dat")} : QStringList());
     QCOMPARE(mWin->menu(), sampleMenu());
+}
+
+void tst_FileCommands::saveInReadOnlyFolder_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addRow("writable file") << true;
+    QTest::addRow("read-only file") << false;
+}
+
+// The safe save needs a temporary file beside the target. In a folder the user
+// may not write, an existing file the user may write is written in place
+// instead, every write checked; a file the user may not write is refused with
+// the system's reason and stays as it was.
+void tst_FileCommands::saveInReadOnlyFolder()
+{
+    QFETCH(bool, fileWritable);
+    if (::geteuid() == 0)
+        QSKIP("runs as root, whom folder and file permissions do not stop");
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/m.dat");
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    Shown shown;
+    if (!fileWritable)
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    QCOMPARE(FileCommands::SaveMenuFile(*mWin, file), fileWritable);
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    const QByteArray now = readFile(file);
+    if (fileWritable) {
+        QCOMPARE(now.size(), kMenuFileSize);
+        TMenuSnapshot loaded;
+        QBuffer in(const_cast<QByteArray *>(&now));
+        in.open(QIODevice::ReadOnly);
+        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        Menu stored;
+        applySnapshot(loaded, stored);
+        compareStored(stored, sampleMenu());
+    } else {
+        QCOMPARE(shown.title, QStringLiteral("错误"));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.text));
+        QCOMPARE(now, old);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("m.dat")});
 }
 
 void tst_FileCommands::fileSizeLimitKeepsOldFile()
@@ -537,13 +629,15 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does. The limit holds for the whole process, so the
     // save runs in a child, which reports the error box's text through a pipe.
+    // The child makes the program's own start-up set-up: a write past the limit
+    // must come back as an error, not end the process with SIGXFSZ.
     int fds[2];
     QCOMPARE(::pipe(fds), 0);
     const pid_t pid = ::fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
         ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        setUpProgram(*qApp);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 100;
@@ -566,7 +660,8 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     ::close(fds[0]);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
-    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
+                                               .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QCOMPARE(WEXITSTATUS(status), 0);
 
     const QString shown = QString::fromUtf8(text);
