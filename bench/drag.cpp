@@ -4,7 +4,7 @@
 // cells, gaps and the grid's edges, so the drop target is found, kept, changed
 // and lost. Each move is timed alone; the medians are printed in microseconds:
 //
-//   follow   FollowDrag called directly (moving the image and FindDropTarget)
+//   follow   followDrag called directly (moving the image and findDropTarget)
 //   event    a mouse move event delivered to the pressed icon, as the window
 //            system sends it, through the application-wide filter
 //   idle     the same event with no drag in progress (baseline: delivery and
@@ -13,10 +13,10 @@
 //   bench_drag [moves]   (default 20000 moves per figure)
 
 #include "dragcontroller.h"
-#include "flatimage.h"
+#include "picturewidget.h"
 #include "listgrid.h"
 #include "palette.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ void sendMouse(QWidget *to, QEvent::Type type, QPoint global, Qt::MouseButtons h
 // Mouse positions over the main list: a zigzag over the action and condition
 // rows of the visible steps, one pixel at a time in x, plus a few points out of
 // the grid.
-std::vector<QPoint> sweep(const TFrmMain &win)
+std::vector<QPoint> sweep(const MainWindow &win)
 {
     const QWidget *box = win.listGrid()->scrollBox(0);
     const QPoint origin = box->mapToGlobal(QPoint(0, 0));
@@ -66,14 +66,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TFrmMain::applyApplicationSetup(app);
+    MainWindow::applyApplicationSetup(app);
     const int moves = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
 
-    TFrmMain win;
+    MainWindow win;
     win.show();
     QApplication::processEvents();
     DragController *drag = win.drag();
-    FlatImage *forward = win.palette()->icon(1);
+    PictureWidget *forward = win.palette()->icon(1);
     const std::vector<QPoint> points = sweep(win);
 
     auto lift = [&] {
@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     };
     auto drop = [&] {
         // Released outside the grid: nothing changes.
-        drag->FollowDrag(forward->mapToGlobal(QPoint(0, 0)));
+        drag->followDrag(forward->mapToGlobal(QPoint(0, 0)));
         sendMouse(forward, QEvent::MouseButtonRelease, forward->mapToGlobal(QPoint(0, 0)), Qt::NoButton);
     };
 
@@ -110,7 +110,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the drag did not start\n");
         return 1;
     }
-    const auto follow = measure([&](QPoint p) { drag->FollowDrag(p); });
+    const auto follow = measure([&](QPoint p) { drag->followDrag(p); });
     const auto event = measure([&](QPoint p) { sendMouse(forward, QEvent::MouseMove, p, Qt::LeftButton); });
     drop();
     const auto idle = measure([&](QPoint p) { sendMouse(forward, QEvent::MouseMove, p, Qt::LeftButton); });

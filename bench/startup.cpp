@@ -7,7 +7,7 @@
 //   bench_startup --child editor    one start of the editor window (internal)
 //   bench_startup --child minimal   one start of the minimal window (internal)
 
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,8 +57,8 @@ int child(int argc, char **argv, bool editor)
     PaintWatch watch;
     std::unique_ptr<QWidget> window;
     if (editor) {
-        robomichi::TFrmMain::applyApplicationSetup(app);
-        window = std::make_unique<robomichi::TFrmMain>();
+        robomichi::MainWindow::applyApplicationSetup(app);
+        window = std::make_unique<robomichi::MainWindow>();
     } else {
         QFont f;
         f.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});

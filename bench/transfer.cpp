@@ -11,8 +11,8 @@
 #include "encoder.h"
 #include "flashlink.h"
 #include "screenport.h"
-#include "tfrmmain.h"
-#include "tfrmwarn.h"
+#include "mainwindow.h"
+#include "transferinstructions.h"
 #include "transfercommand.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         std::fprintf(stderr, "warning: platform %s, not an X display; use bench/transfer\n",
                      qPrintable(QGuiApplication::platformName()));
-    TFrmMain::applyApplicationSetup(app);
-    TFrmMain window;
+    MainWindow::applyApplicationSetup(app);
+    MainWindow window;
     window.document().setMenu(exampleMenu());
     window.show();
     QElapsedTimer shown;
@@ -95,13 +95,13 @@ int main(int argc, char **argv)
     });
     QTimer confirm;
     QObject::connect(&confirm, &QTimer::timeout, [] {
-        if (TFrmWarn *d = TFrmWarn::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
             d->findChild<QPushButton *>(QStringLiteral("FlatButton1"))->click();
     });
     confirm.start(10);
 
     const double cpu0 = cpuSeconds();
-    window.DataSend1Click();
+    window.sendMenu();
     const double cpu = cpuSeconds() - cpu0;
     confirm.stop();
 

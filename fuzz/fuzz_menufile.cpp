@@ -31,14 +31,14 @@ void check(bool condition)
 
 void encodeAndList(const Menu &menu)
 {
-    TransferStrings strings = EncodeMenu(menu);
+    TransferStrings strings = encodeMenu(menu);
     check(strings.main.size() % 2 == 0 && strings.sub1.size() % 2 == 0
           && strings.sub2.size() % 2 == 0);
-    const QStringList lines = FillMenuText(strings);
+    const QStringList lines = fillMenuText(strings);
     check(!lines.isEmpty());
-    AddChecksum(strings.main);
-    AddChecksum(strings.sub1);
-    AddChecksum(strings.sub2);
+    addChecksum(strings.main);
+    addChecksum(strings.sub1);
+    addChecksum(strings.sub2);
 }
 
 Lane laneOf(std::uint8_t b)
@@ -89,19 +89,19 @@ void edit(Menu &menu, std::uint8_t op, std::uint8_t listByte, std::uint8_t cellB
     case 5: {
         // The time dialog opens on the stored preset and steps one digit.
         const int k = cellByte % kPresetCount;
-        const Digits d = StepDigit(digitsOf(menu.presets[k]), listByte % 3, (op & 8) ? 1 : -1,
+        const Digits d = stepDigit(digitsOf(menu.presets[k]), listByte % 3, (op & 8) ? 1 : -1,
                                    kTimeLow, kTimeHigh);
         check(valueOf(d) >= kTimeLow && valueOf(d) <= kTimeHigh);
         menu.presets[k] = valueOf(d);
-        ApplyPresetTime(menu, k, valueOf(d));
+        applyPresetTime(menu, k, valueOf(d));
         return;
     }
     case 6: {
-        const Digits d = StepDigit(digitsOf(menu.repeatCount), listByte % 3, (op & 8) ? 1 : -1,
+        const Digits d = stepDigit(digitsOf(menu.repeatCount), listByte % 3, (op & 8) ? 1 : -1,
                                    kCountLow, kCountHigh);
         check(valueOf(d) >= kCountLow && valueOf(d) <= kCountHigh);
         menu.repeatCount = valueOf(d);
-        ApplyRepeatCount(menu, valueOf(d));
+        applyRepeatCount(menu, valueOf(d));
         return;
     }
     default:
@@ -124,10 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.open(QIODevice::ReadOnly);
 
     // A staging record with leftovers, as after earlier Opens and Undos.
-    TMenuSnapshot staging = makeSnapshot(Menu{}, 1, 2);
+    MenuSnapshot staging = makeSnapshot(Menu{}, 1, 2);
     staging.lists[1].kinds.fill(4);
-    const TMenuSnapshot before = staging;
-    const ReadResult result = ReadMenuFile(in, staging);
+    const MenuSnapshot before = staging;
+    const ReadResult result = readMenuFile(in, staging);
     if (result != ReadResult::Ok) {
         check(staging == before);
         check(size < std::size_t(kMenuFileSize) || result == ReadResult::BadSignature);
@@ -146,12 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What comes back out must load again as the same cells.
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    check(WriteMenuFile(out, makeSnapshot(menu, staging.paletteTab, staging.listTab)));
+    check(writeMenuFile(out, makeSnapshot(menu, staging.paletteTab, staging.listTab)));
     check(out.data().size() == kMenuFileSize);
     out.close();
     out.open(QIODevice::ReadOnly);
-    TMenuSnapshot again;
-    check(ReadMenuFile(out, again) == ReadResult::Ok);
+    MenuSnapshot again;
+    check(readMenuFile(out, again) == ReadResult::Ok);
     Menu reloaded;
     applySnapshot(again, reloaded);
     for (int l = 0; l < kListCount; ++l) {

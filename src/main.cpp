@@ -1,5 +1,5 @@
 #include "programsetup.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     robomichi::setUpProgram(app);
-    robomichi::TFrmMain window;
+    robomichi::MainWindow window;
     window.show();
     return app.exec();
 }

@@ -210,7 +210,7 @@ int CliTool::list(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    print(FillMenuText(EncodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    print(fillMenuText(encodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return kExitOk;
 }
 
@@ -219,11 +219,11 @@ int CliTool::encode(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    TransferStrings s = EncodeMenu(l.menu);
+    TransferStrings s = encodeMenu(l.menu);
     const qsizetype gaugeMaximum = progressMaximum(s);
-    AddChecksum(s.main);
-    AddChecksum(s.sub1);
-    AddChecksum(s.sub2);
+    addChecksum(s.main);
+    addChecksum(s.sub1);
+    addChecksum(s.sub2);
     const bool nothing = s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
 
     QString text;
@@ -272,10 +272,10 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    TransferStrings s = EncodeMenu(l.menu);
-    AddChecksum(s.main);
-    AddChecksum(s.sub1);
-    AddChecksum(s.sub2);
+    TransferStrings s = encodeMenu(l.menu);
+    addChecksum(s.main);
+    addChecksum(s.sub1);
+    addChecksum(s.sub2);
 
     // Every phase exactly 40 ms and the pre-roll no time: the sequence as the
     // robot should see it, independent of how fast a machine pumps messages.
@@ -290,7 +290,7 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
         // does: down when the transfer starts, and put down again after it.
         setAbortFlag(false);
         FlashLink link(port);
-        link.SendMenu(s.main, s.sub1, s.sub2);
+        link.sendMenu(s.main, s.sub1, s.sub2);
         setAbortFlag(false);
     }
     const LightTrace trace(port, port.nowNs());

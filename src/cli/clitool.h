@@ -5,7 +5,7 @@
 // reports naming the file and the reason to the error device.
 
 #include "menu.h"
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 
 #include <QStringList>
 
@@ -33,7 +33,7 @@ public:
 
 private:
     struct Loaded {
-        TMenuSnapshot record;
+        MenuSnapshot record;
         Menu menu;
         qint64 size = 0;
     };

@@ -17,7 +17,7 @@ int valueOf(const Digits &digits)
     return 100 * digits[0] + 10 * digits[1] + digits[2];
 }
 
-Digits StepDigit(const Digits &digits, int position, int step, int low, int high)
+Digits stepDigit(const Digits &digits, int position, int step, int low, int high)
 {
     if (position < 0 || position > 2)
         return digits;

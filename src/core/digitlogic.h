@@ -11,7 +11,7 @@ using Digits = std::array<int, 3>;  // hundreds, tens, units
 
 Digits digitsOf(int value);
 int valueOf(const Digits &digits);
-Digits StepDigit(const Digits &digits, int position, int step, int low, int high);
+Digits stepDigit(const Digits &digits, int position, int step, int low, int high);
 
 // The values the dialogs can give: a time preset in tenths of a second and the
 // repeat count. The menu check reports values outside them as never made by

@@ -76,12 +76,12 @@ QByteArray encodeList(const Menu &menu, int list)
     return s;
 }
 
-TransferStrings EncodeMenu(const Menu &menu)
+TransferStrings encodeMenu(const Menu &menu)
 {
     return {encodeList(menu, 0), encodeList(menu, 1), encodeList(menu, 2)};
 }
 
-void AddChecksum(QByteArray &s)
+void addChecksum(QByteArray &s)
 {
     if (s.isEmpty())
         return;

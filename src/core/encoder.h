@@ -45,11 +45,11 @@ enum ConditionKind : int { kCondNone = 0, kCondTime = 1, kCondLight = 2 };
 QByteArray encodeList(const Menu &menu, int list);
 
 // Encodes all three lists of the menu. Reads the menu only.
-TransferStrings EncodeMenu(const Menu &menu);
+TransferStrings encodeMenu(const Menu &menu);
 
 // Puts the 8-bit sum of the string's bytes in front of it; an empty string
 // stays empty.
-void AddChecksum(QByteArray &s);
+void addChecksum(QByteArray &s);
 
 // The maximum of the transfer's progress gauge for strings without their
 // checksum bytes: their lengths plus 5. A transfer raises the gauge once for

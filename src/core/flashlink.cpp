@@ -2,7 +2,7 @@
 
 namespace robomichi {
 
-void FlashLink::WaitPhase()
+void FlashLink::waitPhase()
 {
     mPort.phaseBegins();
     const qint64 t0 = mPort.nowNs();
@@ -16,62 +16,62 @@ void FlashLink::WaitPhase()
     }
 }
 
-void FlashLink::StartMark()
+void FlashLink::startMark()
 {
-    ClockBlack();
-    DataWhite();
-    WaitPhase();
-    ClockWhite();
-    WaitPhase();
-    DataBlack();
-    WaitPhase();
-    ClockBlack();
-    WaitPhase();
+    clockBlack();
+    dataWhite();
+    waitPhase();
+    clockWhite();
+    waitPhase();
+    dataBlack();
+    waitPhase();
+    clockBlack();
+    waitPhase();
 }
 
-void FlashLink::StopMark()
+void FlashLink::stopMark()
 {
-    ClockBlack();
-    WaitPhase();
-    DataBlack();
-    WaitPhase();
-    ClockWhite();
-    WaitPhase();
-    DataWhite();
-    WaitPhase();
+    clockBlack();
+    waitPhase();
+    dataBlack();
+    waitPhase();
+    clockWhite();
+    waitPhase();
+    dataWhite();
+    waitPhase();
 }
 
-void FlashLink::EndMark()
+void FlashLink::endMark()
 {
-    ClockWhite();
-    WaitPhase();
-    DataBlack();
-    WaitPhase();
+    clockWhite();
+    waitPhase();
+    dataBlack();
+    waitPhase();
 }
 
-void FlashLink::SendByte(quint8 value)
+void FlashLink::sendByte(quint8 value)
 {
     for (int bit = 7; bit >= 0; --bit) {
         if ((value >> bit) & 1)
-            DataWhite();
+            dataWhite();
         else
-            DataBlack();
-        WaitPhase();
-        ClockWhite();
-        WaitPhase();
-        ClockBlack();
-        WaitPhase();
+            dataBlack();
+        waitPhase();
+        clockWhite();
+        waitPhase();
+        clockBlack();
+        waitPhase();
         if (aborted())
             return;
     }
 }
 
-void FlashLink::SendString(const QByteArray &s)
+void FlashLink::sendString(const QByteArray &s)
 {
     for (char c : s) {
         if (aborted())
             return;
-        SendByte(static_cast<quint8>(c));
+        sendByte(static_cast<quint8>(c));
         // A byte cut short by the abort does not count: the gauge stands still
         // from the moment the transfer was cancelled.
         if (!aborted())
@@ -79,36 +79,36 @@ void FlashLink::SendString(const QByteArray &s)
     }
 }
 
-void FlashLink::SendFrame(quint8 type, const QByteArray &s)
+void FlashLink::sendFrame(quint8 type, const QByteArray &s)
 {
-    StartMark();
+    startMark();
     if (!aborted()) {
-        SendByte(type);
+        sendByte(type);
         if (!aborted())
             mPort.progressStep();
     }
-    SendString(s);
-    StopMark();
+    sendString(s);
+    stopMark();
 }
 
-void FlashLink::SendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2)
+void FlashLink::sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2)
 {
     // Pre-roll: both lights black while the pump runs a fixed number of times.
     // The abort flag is deliberately not consulted here.
-    ClockBlack();
-    DataBlack();
+    clockBlack();
+    dataBlack();
     for (int i = 0; i < kPreRollPumps; ++i)
         mPort.pump();
 
-    StopMark();
-    SendFrame(kSub2Type, sub2);
+    stopMark();
+    sendFrame(kSub2Type, sub2);
     if (const int ms = pauseMs(sub2.size()); ms > 0)
         mPort.sleepMs(ms);
-    SendFrame(kSub1Type, sub1);
+    sendFrame(kSub1Type, sub1);
     if (const int ms = pauseMs(sub1.size()); ms > 0)
         mPort.sleepMs(ms);
-    SendFrame(kMainType, main);
-    EndMark();
+    sendFrame(kMainType, main);
+    endMark();
 }
 
 int FlashLink::pauseMs(qsizetype n)

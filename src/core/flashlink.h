@@ -36,30 +36,30 @@ public:
 
     explicit FlashLink(LinkPort &port) : mPort(port) {}
 
-    void ClockWhite() { mPort.setClock(true); }
-    void ClockBlack() { mPort.setClock(false); }
-    void DataWhite() { mPort.setData(true); }
-    void DataBlack() { mPort.setData(false); }
+    void clockWhite() { mPort.setClock(true); }
+    void clockBlack() { mPort.setClock(false); }
+    void dataWhite() { mPort.setData(true); }
+    void dataBlack() { mPort.setData(false); }
 
     // One phase: polls the clock until 40 ms have passed or the abort flag is
     // set, pumping messages 7 times between checks.
-    void WaitPhase();
+    void waitPhase();
 
-    void StartMark();   // data falls while the clock is white
-    void StopMark();    // data rises while the clock is white; leaves both white
-    void EndMark();     // leaves the clock white and the data black
+    void startMark();   // data falls while the clock is white
+    void stopMark();    // data rises while the clock is white; leaves both white
+    void endMark();     // leaves the clock white and the data black
 
     // Sends one byte, most significant bit first. Stops after the bit during
     // which the abort flag was set.
-    void SendByte(quint8 value);
+    void sendByte(quint8 value);
 
     // Sends every byte of s, checking the abort flag before each one. A byte
     // counts as one progress step once it has gone out whole.
-    void SendString(const QByteArray &s);
+    void sendString(const QByteArray &s);
 
     // The whole transfer sequence. Each non-empty string already carries its
     // checksum byte in front.
-    void SendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2);
+    void sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2);
 
     // Pause after a sub-list frame whose string has n bytes: (20 - n) x 4 ms,
     // and none once n reaches 20 (longer strings would make it negative).
@@ -77,7 +77,7 @@ public:
     static qint64 shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0);
 
 private:
-    void SendFrame(quint8 type, const QByteArray &s);
+    void sendFrame(quint8 type, const QByteArray &s);
     bool aborted() { return mPort.abortRequested(); }
 
     LinkPort &mPort;

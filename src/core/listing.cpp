@@ -46,7 +46,7 @@ enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
 // a call inside a sub-list (which only a stored menu can hold) is listed as its
 // own line, so a sub-list that calls itself or the other one cannot make the
 // listing endless.
-void ListMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
+void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
                    const TransferStrings &strings)
 {
     int counter = 0;
@@ -64,10 +64,10 @@ void ListMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
         const int action = entryAction(command);
         if (action == kActCallSub1) {
             lines << QString() << QStringLiteral(u"サブ１");
-            ListMenuSteps(lines, kListSub1, strings.sub1, strings);
+            listMenuSteps(lines, kListSub1, strings.sub1, strings);
         } else if (action == kActCallSub2) {
             lines << QString() << QStringLiteral(u"サブ２");
-            ListMenuSteps(lines, kListSub2, strings.sub2, strings);
+            listMenuSteps(lines, kListSub2, strings.sub2, strings);
         }
     }
     if (listNumber != kListMain)
@@ -109,11 +109,11 @@ QString entryText(quint8 command, quint8 argument)
         + kTab + text;
 }
 
-QStringList FillMenuText(const TransferStrings &strings)
+QStringList fillMenuText(const TransferStrings &strings)
 {
     QStringList lines;
     lines << QStringLiteral(u"動作開始!") << QString() << QStringLiteral(u"基本動作!");
-    ListMenuSteps(lines, kListMain, strings.main, strings);
+    listMenuSteps(lines, kListMain, strings.main, strings);
     lines << QString() << QStringLiteral(u"動作終了!");
     return lines;
 }

@@ -12,7 +12,7 @@ namespace robomichi {
 // The whole listing, one string per line, exactly as the listing window shows
 // it: "動作開始!", an empty line, "基本動作!", the main list with its calls
 // expanded, an empty line, "動作終了!".
-QStringList FillMenuText(const TransferStrings &strings);
+QStringList fillMenuText(const TransferStrings &strings);
 
 // The text of one entry without its line number, or an empty string when the
 // entry yields no line.

@@ -58,7 +58,7 @@ bool isWrittenSensorReference(CellCode c)
 class Checker
 {
 public:
-    explicit Checker(const TMenuSnapshot &r) : mR(r) {}
+    explicit Checker(const MenuSnapshot &r) : mR(r) {}
 
     QList<MenuIssue> run()
     {
@@ -95,7 +95,7 @@ private:
         mIssues << i;
     }
 
-    const TMenuSnapshot::ListBlock &block(int list) const { return mR.lists[list]; }
+    const MenuSnapshot::ListBlock &block(int list) const { return mR.lists[list]; }
 
     void unusualBits(MenuIssue::Place place, int list, int step, CellCode c)
     {
@@ -218,7 +218,7 @@ private:
 
     void checkConditionCell(int list, int step)
     {
-        const TMenuSnapshot::ListBlock &b = block(list);
+        const MenuSnapshot::ListBlock &b = block(list);
         const CellCode c = b.condition[step];
         const CellCode a = b.action[step];
         const auto place = MenuIssue::Place::Condition;
@@ -262,7 +262,7 @@ private:
 
     void checkValueLabel(int list, int step)
     {
-        const TMenuSnapshot::ListBlock &b = block(list);
+        const MenuSnapshot::ListBlock &b = block(list);
         const auto place = MenuIssue::Place::ValueLabel;
         const int expected = valueKind(b.action[step], b.condition[step]);
         if (b.kinds[step] != expected)
@@ -290,7 +290,7 @@ private:
                                   : QStringLiteral("step %1").arg(cell + 1);
     }
 
-    const TMenuSnapshot &mR;
+    const MenuSnapshot &mR;
     QList<MenuIssue> mIssues;
 };
 
@@ -314,7 +314,7 @@ QString MenuIssue::where() const
     return s;
 }
 
-QList<MenuIssue> checkMenu(const TMenuSnapshot &record)
+QList<MenuIssue> checkMenu(const MenuSnapshot &record)
 {
     return Checker(record).run();
 }

@@ -5,7 +5,7 @@
 // inside sub-lists, out-of-range presets, counts, kinds and tabs. Pure and
 // read-only; the menu file tools report the findings, the record loads anyway.
 
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +31,6 @@ struct MenuIssue {
 
 // Every finding, menu-wide values first, then list by list and step by step
 // (repeat cell, action cell, condition cell, value label).
-QList<MenuIssue> checkMenu(const TMenuSnapshot &record);
+QList<MenuIssue> checkMenu(const MenuSnapshot &record);
 
 } // namespace robomichi

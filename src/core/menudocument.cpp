@@ -48,7 +48,7 @@ std::optional<MenuDocument::TabIndexes> MenuDocument::undo()
     emit undoAvailableChanged(mCount > 0);
     if (mCount < 2)
         return TabIndexes{};
-    const TMenuSnapshot &newest = mRecords[mCount];
+    const MenuSnapshot &newest = mRecords[mCount];
     return shownTabs({newest.paletteTab, newest.listTab});
 }
 
@@ -56,7 +56,7 @@ ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
 {
     // The reader fills the staging record only from a whole menu file, so a
     // refused file leaves the menu, the record and the history as they were.
-    const ReadResult result = ReadMenuFile(in, mRecords[0]);
+    const ReadResult result = readMenuFile(in, mRecords[0]);
     if (result == ReadResult::Ok) {
         applyStaging();
         if (tabs)
@@ -67,7 +67,7 @@ ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
 
 MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *tabs)
 {
-    TMenuSnapshot record = mRecords[0];
+    MenuSnapshot record = mRecords[0];
     const MenuFileOpen::Status status = file.read(record);
     if (status == MenuFileOpen::Status::Ok) {
         const TabIndexes shown = loadRecord(record);
@@ -77,17 +77,17 @@ MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *
     return status;
 }
 
-MenuDocument::TabIndexes MenuDocument::loadRecord(const TMenuSnapshot &record)
+MenuDocument::TabIndexes MenuDocument::loadRecord(const MenuSnapshot &record)
 {
     mRecords[0] = record;
     applyStaging();
     return shownTabs({record.paletteTab, record.listTab});
 }
 
-TMenuSnapshot MenuDocument::recordToSave(TabIndexes tabs,
+MenuSnapshot MenuDocument::recordToSave(TabIndexes tabs,
                                          const std::function<QPoint(int, int)> &labelPosition) const
 {
-    TMenuSnapshot record = makeSnapshot(mMenu, tabs.palette, tabs.list);
+    MenuSnapshot record = makeSnapshot(mMenu, tabs.palette, tabs.list);
     for (int l = 0; l < kListCount; ++l) {
         for (int k = 0; k < stepCount(l); ++k) {
             const QPoint at = labelPosition(l, k);
@@ -174,14 +174,14 @@ void MenuDocument::setPresetTime(int k, std::int32_t time)
     if (k < 0 || k >= kPresetCount)
         return;
     mMenu.presets[k] = time;
-    ApplyPresetTime(mMenu, k, time);
+    applyPresetTime(mMenu, k, time);
     emit changed();
 }
 
 void MenuDocument::setRepeatCount(std::int32_t count)
 {
     mMenu.repeatCount = count;
-    ApplyRepeatCount(mMenu, count);
+    applyRepeatCount(mMenu, count);
     emit changed();
 }
 

@@ -3,13 +3,13 @@
 // either. Every editing verb pushes one snapshot first (also when it then finds
 // nothing to do) and emits changed() afterwards; the windows only show the menu.
 //
-// The history is the window's eleven fixed TMenuSnapshot records: record 0 is the
+// The history is the window's eleven fixed MenuSnapshot records: record 0 is the
 // staging record that Open and Undo fill, records 1..count the snapshots, oldest
 // first. Nothing is allocated on a push; a push when full drops the oldest.
 
 #include "menu.h"
 #include "placement.h"
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 #include "menufile.h"
 #include "menufileopen.h"
 
@@ -47,10 +47,10 @@ public:
     // Undo history.
     int snapshotCount() const { return mCount; }
     bool canUndo() const { return mCount > 0; }
-    const TMenuSnapshot &record(int i) const { return mRecords[i]; }
+    const MenuSnapshot &record(int i) const { return mRecords[i]; }
     // The staging record: what Open and Undo showed last (read-only; only the
     // verbs below fill it).
-    const TMenuSnapshot &staging() const { return mRecords[0]; }
+    const MenuSnapshot &staging() const { return mRecords[0]; }
 
     // Takes the newest snapshot back: lowers the count, copies that snapshot
     // into the staging record and shows it. Returns the tabs the window selects:
@@ -69,12 +69,12 @@ public:
     MenuFileOpen::Status loadMenuFile(MenuFileOpen &file, TabIndexes *tabs = nullptr);
     // Shows a whole record as Open shows a file's record, history untouched;
     // returns the tabs the window selects.
-    TabIndexes loadRecord(const TMenuSnapshot &record);
+    TabIndexes loadRecord(const MenuSnapshot &record);
 
     // The record Save As writes: the menu, the tab selections and, in each value
     // label word, the label's place in its list as labelPosition(list, step)
     // gives it.
-    TMenuSnapshot recordToSave(TabIndexes tabs,
+    MenuSnapshot recordToSave(TabIndexes tabs,
                                const std::function<QPoint(int list, int step)> &labelPosition) const;
 
     // Editing verbs; each records one undo level first (also when it then finds
@@ -111,7 +111,7 @@ private:
     static TabIndexes shownTabs(TabIndexes stored);
 
     Menu mMenu;
-    std::array<TMenuSnapshot, kHistorySize + 1> mRecords{};
+    std::array<MenuSnapshot, kHistorySize + 1> mRecords{};
     std::uint8_t mCount = 0;
     std::function<TabIndexes()> mTabSource;
 };

@@ -149,14 +149,14 @@ std::int32_t packValueLabelWord(std::int32_t number, int left, int top)
     return std::int32_t(word);
 }
 
-bool WriteMenuFile(QIODevice &out, const TMenuSnapshot &record)
+bool writeMenuFile(QIODevice &out, const MenuSnapshot &record)
 {
     LeWriter w(out);
     w.writeBytes(kMenuSignature, kMenuSignatureSize);
     w.writeInt32Le(record.presets, kPresetCount);
     w.writeInt32Le(record.repeatCount);
     for (int l = 0; l < kListCount; ++l) {
-        const TMenuSnapshot::ListBlock &b = record.lists[l];
+        const MenuSnapshot::ListBlock &b = record.lists[l];
         const int steps = stepCount(l);
         w.writeInt32Le(b.repeat, repeatCellCount(l));
         w.writeInt32Le(b.action, steps);
@@ -172,7 +172,7 @@ bool WriteMenuFile(QIODevice &out, const TMenuSnapshot &record)
     return w.ok();
 }
 
-ReadResult ReadMenuFile(QIODevice &in, TMenuSnapshot &staging)
+ReadResult readMenuFile(QIODevice &in, MenuSnapshot &staging)
 {
     LeReader r(in);
     char signature[kMenuSignatureSize];
@@ -182,11 +182,11 @@ ReadResult ReadMenuFile(QIODevice &in, TMenuSnapshot &staging)
 
     // Everything goes into a copy first, so a file that ends early changes
     // nothing; entries a sub-list does not use keep the staging values.
-    TMenuSnapshot record = staging;
+    MenuSnapshot record = staging;
     r.readInt32Le(record.presets, kPresetCount);
     record.repeatCount = r.readInt32Le();
     for (int l = 0; l < kListCount; ++l) {
-        TMenuSnapshot::ListBlock &b = record.lists[l];
+        MenuSnapshot::ListBlock &b = record.lists[l];
         const int steps = stepCount(l);
         r.readInt32Le(b.repeat, repeatCellCount(l));
         r.readInt32Le(b.action, steps);

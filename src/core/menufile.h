@@ -1,9 +1,9 @@
 #pragma once
-// The menu file: a fixed 739-byte little-endian image of one TMenuSnapshot behind
+// The menu file: a fixed 739-byte little-endian image of one MenuSnapshot behind
 // the 13-byte signature "Marlinox V1.0". The writer reports every failed or short
 // write; the reader fills the caller's record only from a complete, signed file.
 
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 
 #include <cstdint>
 
@@ -30,12 +30,12 @@ std::int32_t packValueLabelWord(std::int32_t number, int left, int top);
 // written as the record holds them (callers pack the label positions in first);
 // the value kinds are derived from each step's cells. False when any write fails
 // or is short.
-bool WriteMenuFile(QIODevice &out, const TMenuSnapshot &record);
+bool writeMenuFile(QIODevice &out, const MenuSnapshot &record);
 
 // Reads a menu file from the device's current position into staging. The
 // signature is compared up to its first zero byte; bytes after offset 738 are
 // ignored. On any result but Ok the record is left exactly as it was. A sub-list
 // fills the first 8 entries of its block; the other entries keep their values.
-ReadResult ReadMenuFile(QIODevice &in, TMenuSnapshot &staging);
+ReadResult readMenuFile(QIODevice &in, MenuSnapshot &staging);
 
 } // namespace robomichi

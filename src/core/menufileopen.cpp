@@ -131,11 +131,11 @@ MenuFileOpen::Status MenuFileOpen::open()
     return Status::Ok;
 }
 
-MenuFileOpen::Status MenuFileOpen::read(TMenuSnapshot &record)
+MenuFileOpen::Status MenuFileOpen::read(MenuSnapshot &record)
 {
     if (const Status opened = open(); opened != Status::Ok)
         return opened;
-    const ReadResult result = ReadMenuFile(mFile, record);
+    const ReadResult result = readMenuFile(mFile, record);
     Status status = result == ReadResult::Ok ? Status::Ok
         : result == ReadResult::Short        ? Status::Short
                                              : Status::BadSignature;

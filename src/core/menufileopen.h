@@ -7,7 +7,7 @@
 // (flock), as a file being saved does, so a file another instance is reading or
 // writing is refused as in use instead of being read half-written.
 
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 
 #include <QFile>
 #include <QString>
@@ -46,7 +46,7 @@ public:
     Status open();
     // Opens, reads the menu file into record and closes. On any result but Ok
     // the record is left exactly as it was.
-    Status read(TMenuSnapshot &record);
+    Status read(MenuSnapshot &record);
     void close();
 
     const QString &path() const { return mPath; }

@@ -134,11 +134,11 @@ void initialiseTimes(Menu &menu)
     for (int k = 0; k < kPresetCount; ++k) {
         const std::int32_t time = (k + 1) * 10;
         menu.presets[k] = time;
-        ApplyPresetTime(menu, k, time);
+        applyPresetTime(menu, k, time);
     }
 }
 
-void ApplyPresetTime(Menu &menu, int k, std::int32_t time)
+void applyPresetTime(Menu &menu, int k, std::int32_t time)
 {
     const QString caption = timeCaption(time);
     for (int list = 0; list < kListCount; ++list) {
@@ -153,7 +153,7 @@ void ApplyPresetTime(Menu &menu, int k, std::int32_t time)
     }
 }
 
-void ApplyRepeatCount(Menu &menu, std::int32_t count)
+void applyRepeatCount(Menu &menu, std::int32_t count)
 {
     const QString caption = countCaption(count);
     for (int list = 0; list < kListCount; ++list) {

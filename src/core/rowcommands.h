@@ -20,9 +20,9 @@ void initialiseTimes(Menu &menu);                            // "時間初期化
 
 // Copies a preset's time into the value label (number and caption, visibility
 // unchanged) of every step whose condition cell holds preset k.
-void ApplyPresetTime(Menu &menu, int k, std::int32_t time);
+void applyPresetTime(Menu &menu, int k, std::int32_t time);
 // Copies the count into the value label of every step whose action cell holds
 // category 4.
-void ApplyRepeatCount(Menu &menu, std::int32_t count);
+void applyRepeatCount(Menu &menu, std::int32_t count);
 
 } // namespace robomichi

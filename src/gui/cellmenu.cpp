@@ -1,6 +1,6 @@
 #include "cellmenu.h"
 
-#include "flatimage.h"
+#include "picturewidget.h"
 #include "listgrid.h"
 #include "menudocument.h"
 #include "rowcommands.h"
@@ -13,31 +13,31 @@ CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
     : QObject(lists.window()), mLists(lists), mDocument(document)
 {
     setObjectName(QStringLiteral("CellMenu"));
-    mPopupMenu1 = new QMenu(mLists.window());
-    mPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mN4 = mPopupMenu1->addAction(QStringLiteral("消去 (&X)"));
-    mN4->setObjectName(QStringLiteral("N4"));
-    mPopupMenu1->addSeparator();
-    mN6 = mPopupMenu1->addAction(QStringLiteral("１行削除 (&Y)"));
-    mN6->setObjectName(QStringLiteral("N6"));
-    mN7 = mPopupMenu1->addAction(QStringLiteral("１行挿入 (&Z)"));
-    mN7->setObjectName(QStringLiteral("N7"));
-    connect(mN4, &QAction::triggered, this, &CellMenu::N4Click);
-    connect(mN6, &QAction::triggered, this, &CellMenu::N6Click);
-    connect(mN7, &QAction::triggered, this, &CellMenu::N7Click);
+    mPopup = new QMenu(mLists.window());
+    mPopup->setObjectName(QStringLiteral("PopupMenu1"));
+    mEraseAction = mPopup->addAction(QStringLiteral("消去 (&X)"));
+    mEraseAction->setObjectName(QStringLiteral("N4"));
+    mPopup->addSeparator();
+    mDeleteStepAction = mPopup->addAction(QStringLiteral("１行削除 (&Y)"));
+    mDeleteStepAction->setObjectName(QStringLiteral("N6"));
+    mInsertStepAction = mPopup->addAction(QStringLiteral("１行挿入 (&Z)"));
+    mInsertStepAction->setObjectName(QStringLiteral("N7"));
+    connect(mEraseAction, &QAction::triggered, this, &CellMenu::eraseTargetCell);
+    connect(mDeleteStepAction, &QAction::triggered, this, &CellMenu::deleteTargetStep);
+    connect(mInsertStepAction, &QAction::triggered, this, &CellMenu::insertTargetStep);
 
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
-            connect(mLists.cell(l, Lane::Repeat, r), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
+            connect(mLists.cell(l, Lane::Repeat, r), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
         for (int k = 0; k < stepCount(l); ++k) {
-            connect(mLists.cell(l, Lane::Action, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
-            connect(mLists.cell(l, Lane::Condition, k), &FlatImage::mousePressed, this, &CellMenu::CellMouseDown);
-            connect(mLists.valueLabel(l, k), &FlatImage::mousePressed, this, &CellMenu::ValueLabelMouseDown);
+            connect(mLists.cell(l, Lane::Action, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
+            connect(mLists.cell(l, Lane::Condition, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
+            connect(mLists.valueLabel(l, k), &PictureWidget::mousePressed, this, &CellMenu::valueLabelPressed);
         }
     }
 }
 
-void CellMenu::CellMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
+void CellMenu::cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
 {
     if (button != Qt::RightButton)
         return;
@@ -47,11 +47,11 @@ void CellMenu::CellMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::Keyb
     int number = 0;
     const CellCode code = locate(sender, &list, &lane, &number) ? mDocument.menu().cell(list, lane, number)
                                                                  : CellCode(sender->tag());
-    mN4->setEnabled(code != kEmptyCode && code != kBlockedCode);
-    mPopupMenu1->popup(sender->mapToGlobal(pos));
+    mEraseAction->setEnabled(code != kEmptyCode && code != kBlockedCode);
+    mPopup->popup(sender->mapToGlobal(pos));
 }
 
-void CellMenu::ValueLabelMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
+void CellMenu::valueLabelPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
 {
     const int list = mLists.selectedList();
     if (list < 0 || list >= kListCount)
@@ -66,16 +66,16 @@ void CellMenu::ValueLabelMouseDown(FlatImage *sender, Qt::MouseButton button, Qt
     // The label lies over the lower part of the condition cell: a click on it
     // stands for a click on the cell whose value it shows.
     const MenuList &cells = mDocument.menu().lists[list];
-    FlatImage *target = nullptr;
+    PictureWidget *target = nullptr;
     if (category(cells.action[step]) == kCatRepeat)
         target = mLists.cell(list, Lane::Action, step);
     else if (category(cells.condition[step]) == kCatTimePreset)
         target = mLists.cell(list, Lane::Condition, step);
     if (target)
-        CellMouseDown(target, button, mods, target->mapFromGlobal(sender->mapToGlobal(pos)));
+        cellPressed(target, button, mods, target->mapFromGlobal(sender->mapToGlobal(pos)));
 }
 
-bool CellMenu::locate(const FlatImage *cell, int *list, Lane *lane, int *number) const
+bool CellMenu::locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const
 {
     const int l = mLists.selectedList();
     if (!cell || l < 0 || l >= kListCount)
@@ -94,7 +94,7 @@ bool CellMenu::locate(const FlatImage *cell, int *list, Lane *lane, int *number)
     return false;
 }
 
-int CellMenu::FindStepOfCell(const FlatImage *cell) const
+int CellMenu::stepOfCell(const PictureWidget *cell) const
 {
     int list = 0;
     Lane lane = Lane::Repeat;
@@ -104,7 +104,7 @@ int CellMenu::FindStepOfCell(const FlatImage *cell) const
     return findStepOfCell(list, lane, number);
 }
 
-void CellMenu::N4Click()
+void CellMenu::eraseTargetCell()
 {
     int list = 0;
     Lane lane = Lane::Repeat;
@@ -115,7 +115,7 @@ void CellMenu::N4Click()
         mDocument.recordUnplacedCommand();
 }
 
-void CellMenu::N6Click()
+void CellMenu::deleteTargetStep()
 {
     int list = 0;
     Lane lane = Lane::Repeat;
@@ -126,7 +126,7 @@ void CellMenu::N6Click()
         mDocument.recordUnplacedCommand();
 }
 
-void CellMenu::N7Click()
+void CellMenu::insertTargetStep()
 {
     int list = 0;
     Lane lane = Lane::Repeat;

@@ -14,7 +14,7 @@ class QMenu;
 
 namespace robomichi {
 
-class FlatImage;
+class PictureWidget;
 class ListGrid;
 class MenuDocument;
 
@@ -28,33 +28,33 @@ public:
 
     // Mouse-down handlers of the grid cells and of the value labels; only the
     // right button does something.
-    void CellMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void ValueLabelMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void valueLabelPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
 
-    void N4Click();  // erase
-    void N6Click();  // delete step
-    void N7Click();  // insert step
+    void eraseTargetCell();  // erase
+    void deleteTargetStep();  // delete step
+    void insertTargetStep();  // insert step
 
     // The step of the list shown that the repeat, action or condition cell
     // belongs to; -1 for a cell of no step (the main list's 25th repeat cell, a
     // cell of another list, none).
-    int FindStepOfCell(const FlatImage *cell) const;
+    int stepOfCell(const PictureWidget *cell) const;
 
-    QMenu *popupMenu() const { return mPopupMenu1; }
-    FlatImage *popupCell() const { return mPopupCell; }
+    QMenu *popupMenu() const { return mPopup; }
+    PictureWidget *popupCell() const { return mPopupCell; }
 
 private:
     // Where a cell of the list shown stands: its lane and its number in that
     // lane. False when the cell is not one of the list shown.
-    bool locate(const FlatImage *cell, int *list, Lane *lane, int *number) const;
+    bool locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const;
 
     ListGrid &mLists;
     MenuDocument &mDocument;
-    QMenu *mPopupMenu1 = nullptr;
-    QAction *mN4 = nullptr;
-    QAction *mN6 = nullptr;
-    QAction *mN7 = nullptr;
-    FlatImage *mPopupCell = nullptr;
+    QMenu *mPopup = nullptr;
+    QAction *mEraseAction = nullptr;
+    QAction *mDeleteStepAction = nullptr;
+    QAction *mInsertStepAction = nullptr;
+    PictureWidget *mPopupCell = nullptr;
 };
 
 } // namespace robomichi

@@ -88,9 +88,9 @@ void DigitDialog::showValue(int value)
     showDigits(digitsOf(value));
 }
 
-void DigitDialog::StepDigit(int position, int step)
+void DigitDialog::stepDigit(int position, int step)
 {
-    showDigits(robomichi::StepDigit(mDigits, position, step, mLow, mHigh));
+    showDigits(robomichi::stepDigit(mDigits, position, step, mLow, mHigh));
 }
 
 int DigitDialog::valueFromCaptions() const

@@ -41,7 +41,7 @@ protected:
     // Shows value AND 255 in the three panels.
     void showValue(int value);
     // Steps one digit by +1 or -1 and shows the value held within the bounds.
-    void StepDigit(int position, int step);
+    void stepDigit(int position, int step);
     // The value the three panels show, read back from their captions.
     int valueFromCaptions() const;
 

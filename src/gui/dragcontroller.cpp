@@ -1,13 +1,13 @@
 #include "dragcontroller.h"
 
 #include "captionplacement.h"
-#include "flatimage.h"
+#include "picturewidget.h"
 #include "listgrid.h"
 #include "menudocument.h"
 #include "palette.h"
 #include "pictures.h"
-#include "tfrmcyc.h"
-#include "ttimefrm.h"
+#include "repeatcountdialog.h"
+#include "timepresetdialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,14 +42,14 @@ DragController::DragController(QWidget *client, Palette &palette, ListGrid &list
     buildDragImage();
 
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        FlatImage *icon = mPalette.icon(n);
-        connect(icon, &FlatImage::mousePressed, this, &DragController::PaletteMouseDown);
-        connect(icon, &FlatImage::mouseMoved, this, &DragController::PaletteMouseMove);
-        connect(icon, &FlatImage::mouseReleased, this, &DragController::PaletteMouseUp);
+        PictureWidget *icon = mPalette.icon(n);
+        connect(icon, &PictureWidget::mousePressed, this, &DragController::palettePressed);
+        connect(icon, &PictureWidget::mouseMoved, this, &DragController::paletteMoved);
+        connect(icon, &PictureWidget::mouseReleased, this, &DragController::paletteReleased);
     }
     for (int n = 5; n <= 13; ++n)
-        connect(mPalette.icon(n), &FlatImage::doubleClicked, this, &DragController::OpenTimePresetDialog);
-    connect(mPalette.icon(23), &FlatImage::doubleClicked, this, &DragController::OpenRepeatCountDialog);
+        connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
+    connect(mPalette.icon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -64,24 +64,24 @@ DragController::~DragController()
 
 void DragController::buildDragImage()
 {
-    mPanel1 = new QWidget(mClient);
-    mPanel1->setObjectName(QStringLiteral("Panel1"));
-    mPanel1->resize(55, 55);
-    mPanel1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mPanel1->hide();
+    mDragImage = new QWidget(mClient);
+    mDragImage->setObjectName(QStringLiteral("Panel1"));
+    mDragImage->resize(55, 55);
+    mDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mDragImage->hide();
 
-    mFlatImage31 = new FlatImage(mPanel1);
-    mFlatImage31->setObjectName(QStringLiteral("FlatImage31"));
-    mFlatImage31->setGeometry(0, 0, 55, 55);
-    mFlatImage31->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mFlatImage31->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mDragPicture = new PictureWidget(mDragImage);
+    mDragPicture->setObjectName(QStringLiteral("FlatImage31"));
+    mDragPicture->setGeometry(0, 0, 55, 55);
+    mDragPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mDragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    mLabel155 = new QLabel(mPanel1);
-    mLabel155->setObjectName(QStringLiteral("Label155"));
-    mLabel155->setFont(mPalette.presetLabel(0)->font());
-    mLabel155->resize(31, mLabel155->fontMetrics().height());
-    mLabel155->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mLabel155->hide();
+    mDragCaption = new QLabel(mDragImage);
+    mDragCaption->setObjectName(QStringLiteral("Label155"));
+    mDragCaption->setFont(mPalette.presetLabel(0)->font());
+    mDragCaption->resize(31, mDragCaption->fontMetrics().height());
+    mDragCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mDragCaption->hide();
 }
 
 bool DragController::eventFilter(QObject *watched, QEvent *event)
@@ -96,19 +96,19 @@ bool DragController::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         if (mDragging)
-            FollowDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            followDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (mDragging)
-            FollowDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            followDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
     case QEvent::MouseButtonRelease: {
         // The pressed icon normally gets the release, but any left release ends
         // the drag, whichever widget it reaches, and drops as the icon's would.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mDragging)
-            FollowDrag(mouse->globalPosition().toPoint());
+            followDrag(mouse->globalPosition().toPoint());
         if (mouse->button() == Qt::LeftButton)
             endDrag(true);
         break;
@@ -142,7 +142,7 @@ bool DragController::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void DragController::PaletteMouseDown(FlatImage *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
+void DragController::palettePressed(PictureWidget *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
 {
     if (mSuppressPress) {
         mSuppressPress = false;
@@ -154,87 +154,87 @@ void DragController::PaletteMouseDown(FlatImage *, Qt::MouseButton button, Qt::K
     mPressPoint = pos;
 }
 
-void DragController::PaletteMouseMove(FlatImage *sender, Qt::KeyboardModifiers, QPoint pos)
+void DragController::paletteMoved(PictureWidget *sender, Qt::KeyboardModifiers, QPoint pos)
 {
     if (mThreshold <= 0)
         return;
     if (std::abs(pos.x() - mPressPoint.x()) > mThreshold || std::abs(pos.y() - mPressPoint.y()) > mThreshold) {
         mThreshold = 0;
         mDragging = true;
-        StartDrag(sender, sender->mapToGlobal(pos));
+        startDrag(sender, sender->mapToGlobal(pos));
     }
 }
 
-void DragController::StartDrag(FlatImage *icon, QPoint mouse)
+void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 {
     const CellCode code = icon->tag();
     const int cat = category(code);
 
-    mPanel1->hide();
-    mFlatImage31->setScaledContents(false);
+    mDragImage->hide();
+    mDragPicture->setScaledContents(false);
 
-    mLabel155->hide();
+    mDragCaption->hide();
     if (cat == kCatTimePreset) {
         const int k = presetNumber(code);
-        mLabel155->setText(k < kPresetCount ? mPalette.presetLabel(k)->text() : QString());
-        mLabel155->show();
+        mDragCaption->setText(k < kPresetCount ? mPalette.presetLabel(k)->text() : QString());
+        mDragCaption->show();
     } else if (cat == kCatRepeat) {
-        mLabel155->setText(QString());
-        mLabel155->show();
+        mDragCaption->setText(QString());
+        mDragCaption->show();
     }
 
     mDragCode = code;
-    mFlatImage31->setTag(code);
+    mDragPicture->setTag(code);
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
-        mFlatImage31->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
-        mPanel1->resize(kSmallDragSize);
-        mGrabOffset = QPoint(mPanel1->width() / 2, 0);
-        const QPoint topLeft(mouse.x() - mPanel1->width() / 2, mouse.y() - mPanel1->height() / 2);
-        mPanel1->move(client->mapFromGlobal(topLeft));
+        mDragPicture->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
+        mDragImage->resize(kSmallDragSize);
+        mGrabOffset = QPoint(mDragImage->width() / 2, 0);
+        const QPoint topLeft(mouse.x() - mDragImage->width() / 2, mouse.y() - mDragImage->height() / 2);
+        mDragImage->move(client->mapFromGlobal(topLeft));
     } else {
-        mFlatImage31->setPixmap(icon->pixmap());
-        mPanel1->resize(icon->size());
+        mDragPicture->setPixmap(icon->pixmap());
+        mDragImage->resize(icon->size());
         const QPoint iconTopLeft = icon->mapToGlobal(QPoint(0, 0));
         mGrabOffset = mouse - iconTopLeft;
-        mPanel1->move(client->mapFromGlobal(iconTopLeft));
+        mDragImage->move(client->mapFromGlobal(iconTopLeft));
     }
-    mFlatImage31->setGeometry(0, 0, mPanel1->width(), mPanel1->height());
-    placeCaption(mLabel155, mFlatImage31, 0, 0);
+    mDragPicture->setGeometry(0, 0, mDragImage->width(), mDragImage->height());
+    placeCaption(mDragCaption, mDragPicture, 0, 0);
 
-    mPanel1->raise();
+    mDragImage->raise();
     mDragging = true;
     if (!mCursorSaved) {
         QApplication::setOverrideCursor(Pictures::dragCursor());
         mCursorSaved = true;
     }
-    mPanel1->show();
+    mDragImage->show();
 }
 
-void DragController::FollowDrag(QPoint mouse)
+void DragController::followDrag(QPoint mouse)
 {
     if (!mDragging)
         return;
     const QPoint p = mClient->mapFromGlobal(mouse) - mGrabOffset;
-    const int top = isRepeatCategory(category(mDragCode)) ? p.y() - mPanel1->height() / 2 : p.y();
-    mPanel1->move(p.x(), top);
-    FindDropTarget();
+    const int top = isRepeatCategory(category(mDragCode)) ? p.y() - mDragImage->height() / 2 : p.y();
+    mDragImage->move(p.x(), top);
+    findDropTarget();
 }
 
-void DragController::FindDropTarget()
+void DragController::findDropTarget()
 {
     // The drag image's corners, its bottom-right one just outside it as the
     // window system counts a client rectangle.
-    const QPoint origin = mPanel1->mapToGlobal(QPoint(0, 0));
-    const int w = mPanel1->width();
-    const int h = mPanel1->height();
+    const QPoint origin = mDragImage->mapToGlobal(QPoint(0, 0));
+    const int w = mDragImage->width();
+    const int h = mDragImage->height();
     const QPoint corners[4] = {origin, origin + QPoint(w, 0), origin + QPoint(0, h), origin + QPoint(w, h)};
 
     const QRect grid = mLists.listArea();
     for (const QPoint &c : corners) {
         if (!grid.contains(c)) {
-            ClearDropTarget();
+            clearDropTarget();
             return;
         }
     }
@@ -242,7 +242,7 @@ void DragController::FindDropTarget()
     const int list = mLists.selectedList();
     Lane lane;
     if (list < 0 || list >= kListCount || !laneOfCategory(category(mDragCode), &lane)) {
-        ClearDropTarget();
+        clearDropTarget();
         return;
     }
 
@@ -263,27 +263,27 @@ void DragController::FindDropTarget()
         }
     }
     if (hits != 1) {
-        ClearDropTarget();
+        clearDropTarget();
         return;
     }
     if (mTarget.list == list && mTarget.step == hitStep)
         return;
     if (mTarget.isSet())
-        ClearDropTarget();
+        clearDropTarget();
     mTarget.list = list;
     mTarget.step = hitStep;
     mTarget.lane = lane;
     mLists.showDropFrame(list, lane, hitStep);
 }
 
-void DragController::ClearDropTarget()
+void DragController::clearDropTarget()
 {
     mLists.hideDropFrames();
     mTarget.list = -1;
     mTarget.step = -1;
 }
 
-void DragController::PaletteMouseUp(FlatImage *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
+void DragController::paletteReleased(PictureWidget *, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
 {
     mThreshold = 0;
     if (button != Qt::LeftButton || !mDragging)
@@ -299,10 +299,10 @@ void DragController::endDrag(bool drop)
     mDragging = false;
     endCursor();
     const DropTarget target = mTarget;
-    ClearDropTarget();
+    clearDropTarget();
     if (drop && target.isSet())
         mDocument.dropIcon(target, mDragCode);
-    mPanel1->hide();
+    mDragImage->hide();
 }
 
 void DragController::endCursor()
@@ -313,25 +313,25 @@ void DragController::endCursor()
     }
 }
 
-void DragController::OpenTimePresetDialog(FlatImage *sender)
+void DragController::openTimePresetDialog(PictureWidget *sender)
 {
     const int k = codeIndex(sender->tag());
     mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
-        PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int time = current;
-        if (!EditPresetTime(mWindow, kPresetTitles[k], time))
+        if (!editPresetTime(mWindow, kPresetTitles[k], time))
             return std::nullopt;
         return time;
     });
     mSuppressPress = true;
 }
 
-void DragController::OpenRepeatCountDialog(FlatImage *sender)
+void DragController::openRepeatCountDialog(PictureWidget *sender)
 {
     mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
-        PaletteMouseUp(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int count = current;
-        if (!EditRepeatCount(mWindow, count))
+        if (!editRepeatCount(mWindow, count))
             return std::nullopt;
         return count;
     });

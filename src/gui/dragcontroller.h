@@ -19,7 +19,7 @@ class QLabel;
 
 namespace robomichi {
 
-class FlatImage;
+class PictureWidget;
 class ListGrid;
 class MenuDocument;
 class Palette;
@@ -40,33 +40,33 @@ public:
 
     // Mouse handlers of the 27 palette icons; positions in the icon's own
     // coordinates.
-    void PaletteMouseDown(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void PaletteMouseMove(FlatImage *sender, Qt::KeyboardModifiers mods, QPoint pos);
-    void PaletteMouseUp(FlatImage *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void palettePressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void paletteMoved(PictureWidget *sender, Qt::KeyboardModifiers mods, QPoint pos);
+    void paletteReleased(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
 
     // Builds and shows the drag image for the icon; mouse is the mouse position
     // in screen coordinates.
-    void StartDrag(FlatImage *icon, QPoint mouse);
+    void startDrag(PictureWidget *icon, QPoint mouse);
     // Moves the drag image to the mouse (screen coordinates) and looks for the
     // drop target; does nothing unless a drag is in progress.
-    void FollowDrag(QPoint mouse);
-    void FindDropTarget();
-    void ClearDropTarget();
+    void followDrag(QPoint mouse);
+    void findDropTarget();
+    void clearDropTarget();
     // Ends an armed press or a drag: the drag image, the drop frame and the drag
     // cursor go. With drop, the icon lands on the drop target that the last
     // mouse event found, if there is one; without, nothing changes.
     void endDrag(bool drop);
 
     // Double-click commands of the time preset icons and of the repeat icon.
-    void OpenTimePresetDialog(FlatImage *sender);
-    void OpenRepeatCountDialog(FlatImage *sender);
+    void openTimePresetDialog(PictureWidget *sender);
+    void openRepeatCountDialog(PictureWidget *sender);
 
     bool isDragging() const { return mDragging; }
     bool isArmed() const { return mThreshold > 0; }
     bool pressSuppressed() const { return mSuppressPress; }
     DropTarget dropTarget() const { return mTarget; }
     CellCode draggedCode() const { return mDragCode; }
-    QWidget *dragImage() const { return mPanel1; }
+    QWidget *dragImage() const { return mDragImage; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,9 +82,9 @@ private:
     MenuDocument &mDocument;
 
     // The drag image: a picture filling the panel and the value caption.
-    QWidget *mPanel1 = nullptr;
-    FlatImage *mFlatImage31 = nullptr;
-    QLabel *mLabel155 = nullptr;
+    QWidget *mDragImage = nullptr;
+    PictureWidget *mDragPicture = nullptr;
+    QLabel *mDragCaption = nullptr;
 
     int mThreshold = 0;         // kDragThreshold while a press is armed, else 0
     QPoint mPressPoint;         // in the pressed icon's coordinates

@@ -4,8 +4,8 @@
 #include "menufile.h"
 #include "menufileopen.h"
 #include "palette.h"
-#include "tfrmmain.h"
-#include "tfrmmsg.h"
+#include "mainwindow.h"
+#include "overwritequestion.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -32,7 +32,7 @@ const QString kNotMenuFile = QStringLiteral("文件内容错误...");
 // Shows one of the two file dialogs, made for this one use and destroyed
 // afterwards, in the program's folder; the chosen name, or an empty string when
 // the user cancels.
-QString chooseFile(TFrmMain &window, const QString &name, const QString &title,
+QString chooseFile(MainWindow &window, const QString &name, const QString &title,
                    QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(&window, title);
@@ -131,17 +131,17 @@ bool writesInPlace(const QSaveFile &out)
 
 // The record a save writes: the menu, the tab selections and, in each value
 // label word, the label's place in its list.
-TMenuSnapshot recordToSave(TFrmMain &window)
+MenuSnapshot recordToSave(MainWindow &window)
 {
-    const MenuDocument::TabIndexes tabs{std::uint8_t(window.palette()->TabIndex()),
-                                        std::uint8_t(window.listGrid()->TabIndex())};
+    const MenuDocument::TabIndexes tabs{std::uint8_t(window.palette()->tabIndex()),
+                                        std::uint8_t(window.listGrid()->tabIndex())};
     return window.document().recordToSave(
         tabs, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
 }
 
 } // namespace
 
-bool OpenMenuFile(TFrmMain &window, const QString &chosen)
+bool openMenuFile(MainWindow &window, const QString &chosen)
 {
     const QString path = menuFileNameToOpen(chosen);
     // A refused file leaves the window, the record and the history as they were.
@@ -164,7 +164,7 @@ bool OpenMenuFile(TFrmMain &window, const QString &chosen)
     }
 }
 
-bool SaveMenuFile(TFrmMain &window, const QString &chosen)
+bool saveMenuFile(MainWindow &window, const QString &chosen)
 {
     const QString path = menuFileNameToSave(chosen);
 
@@ -199,7 +199,7 @@ bool SaveMenuFile(TFrmMain &window, const QString &chosen)
         return false;
     }
     const QString cut = writesInPlace(out) ? QLatin1Char('\n') + kCutInPlace : QString();
-    if (!WriteMenuFile(out, recordToSave(window)) || out.size() != kMenuFileSize) {
+    if (!writeMenuFile(out, recordToSave(window)) || out.size() != kMenuFileSize) {
         const QString reason = out.error() != QFileDevice::NoError ? out.errorString()
                                                                     : qt_error_string(EIO);
         out.cancelWriting();
@@ -213,24 +213,24 @@ bool SaveMenuFile(TFrmMain &window, const QString &chosen)
     return true;
 }
 
-void Open1Click(TFrmMain &window)
+void openMenu(MainWindow &window)
 {
     const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
                                     QFileDialog::AcceptOpen);
     if (!path.isEmpty())
-        OpenMenuFile(window, path);
+        openMenuFile(window, path);
 }
 
-void Close1Click(TFrmMain &window)
+void saveAs(MainWindow &window)
 {
     const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
                                                       QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the save says why not.
-    if (QFileInfo(path).isFile() && !ConfirmOverwrite(&window, path))
+    if (QFileInfo(path).isFile() && !confirmOverwrite(&window, path))
         return;
-    SaveMenuFile(window, path);
+    saveMenuFile(window, path);
 }
 
 } // namespace robomichi::FileCommands

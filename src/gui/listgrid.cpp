@@ -3,7 +3,7 @@
 #include "captionplacement.h"
 #include "cellpicture.h"
 #include "colours.h"
-#include "flatimage.h"
+#include "picturewidget.h"
 #include "listcolours.h"
 #include "pictures.h"
 #include "uifont.h"
@@ -24,11 +24,11 @@ const QColor kListTabUnselected(150, 206, 253);
 } // namespace
 
 ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
-    : TFlatTab(parent)
+    : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab2"));
     setFont(uiFont(14));
-    setTabPosition(TFlatTab::fpTop);
+    setTabPosition(TabStrip::fpTop);
     setTabHeight(20);
     resize(625, 237);
     setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
@@ -71,7 +71,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
 
     setColor(kListTabColour);
     setColor(1, kListTabUnselected);
-    connect(this, &TFlatTab::OnChange, this, &ListGrid::showSelectedList);
+    connect(this, &TabStrip::tabIndexSet, this, &ListGrid::showSelectedList);
 }
 
 // Grid building: for step k the repeat cell stands at (10 + 71k, 10), the
@@ -87,7 +87,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
     int right = 0;
     int x = 10;
     for (int k = 0; k < cells; ++k) {
-        auto *rep = new FlatImage(content);
+        auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
         rep->setPixmap(smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
@@ -108,21 +108,21 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
             break;
         }
 
-        auto *act = new FlatImage(content);
+        auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
         act->setPixmap(largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
         mActionCells[list][k] = act;
 
-        auto *cond = new FlatImage(content);
+        auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         cond->setPixmap(largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
-        auto *value = new FlatImage(content);
+        auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
         value->setText(QStringLiteral("1"));
@@ -156,7 +156,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
     content->resize(right, 215);
 }
 
-FlatImage *ListGrid::cell(int list, Lane lane, int step) const
+PictureWidget *ListGrid::cell(int list, Lane lane, int step) const
 {
     switch (lane) {
     case Lane::Repeat: return mRepeatCells[list][step];
@@ -169,7 +169,7 @@ FlatImage *ListGrid::cell(int list, Lane lane, int step) const
 void ListGrid::showCell(int list, Lane lane, int step, CellCode code)
 {
     CellCode &shown = mShownCodes[list][int(lane) - 1][step];
-    FlatImage *c = cell(list, lane, step);
+    PictureWidget *c = cell(list, lane, step);
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
@@ -186,7 +186,7 @@ void ListGrid::showMenu(const Menu &menu)
         for (int k = 0; k < stepCount(l); ++k) {
             showCell(l, Lane::Action, k, ml.action[k]);
             showCell(l, Lane::Condition, k, ml.condition[k]);
-            FlatImage *label = mValueLabels[l][k];
+            PictureWidget *label = mValueLabels[l][k];
             const ValueLabel &v = ml.labels[k];
             label->setTag(v.number);
             if (label->text() != v.caption)
@@ -290,12 +290,12 @@ bool ListGrid::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return TFlatTab::eventFilter(watched, event);
+    return TabStrip::eventFilter(watched, event);
 }
 
 void ListGrid::showEvent(QShowEvent *event)
 {
-    TFlatTab::showEvent(event);
+    TabStrip::showEvent(event);
     const int n = selectedList();
     if (n >= 0 && n < kListCount)
         updateScrollBar(n);

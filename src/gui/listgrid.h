@@ -10,7 +10,7 @@
 // listShown(), which the main window answers for the palette and lane headers.
 
 #include "cellcode.h"
-#include "flattab.h"
+#include "tabstrip.h"
 #include "menu.h"
 
 #include <array>
@@ -23,9 +23,9 @@ class QScrollBar;
 
 namespace robomichi {
 
-class FlatImage;
+class PictureWidget;
 
-class ListGrid : public TFlatTab
+class ListGrid : public TabStrip
 {
     Q_OBJECT
 public:
@@ -35,15 +35,15 @@ public:
 
     // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step; a
     // repeat cell by its number (the main list has 25).
-    FlatImage *cell(int list, Lane lane, int step) const;
-    FlatImage *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
+    PictureWidget *cell(int list, Lane lane, int step) const;
+    PictureWidget *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
     QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
     QFrame *dropFrame(int list) const { return mDropFrames[list]; }
     QScrollArea *scrollBox(int list) const { return mScrollBoxes[list]; }
     QScrollBar *scrollBar() const { return mScrollBar; }
 
-    // The list whose tab is selected (SelectedTab).
-    int selectedList() const { return SelectedTab(); }
+    // The list whose tab is selected (selectedTab).
+    int selectedList() const { return selectedTab(); }
 
     // Shows the cells, value labels and captions of the menu's three lists;
     // a cell's picture is only set again where its code changed.
@@ -84,10 +84,10 @@ private:
 
     std::array<QScrollArea *, kListCount> mScrollBoxes{};
     QScrollBar *mScrollBar = nullptr;
-    std::array<std::array<FlatImage *, kMaxRepeatCells>, kListCount> mRepeatCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mActionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mConditionCells{};
-    std::array<std::array<FlatImage *, kMaxSteps>, kListCount> mValueLabels{};
+    std::array<std::array<PictureWidget *, kMaxRepeatCells>, kListCount> mRepeatCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mActionCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mConditionCells{};
+    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mValueLabels{};
     std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
     std::array<QFrame *, kListCount> mDropFrames{};
     // What each cell shows, so a change of the menu repaints only what changed.

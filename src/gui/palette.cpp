@@ -2,7 +2,7 @@
 
 #include "captionplacement.h"
 #include "colours.h"
-#include "flatimage.h"
+#include "picturewidget.h"
 #include "menu.h"
 #include "pictures.h"
 #include "uifont.h"
@@ -46,11 +46,11 @@ QLabel *heading(QWidget *parent, const QString &text, int x, int y)
 } // namespace
 
 Palette::Palette(QWidget *parent)
-    : TFlatTab(parent)
+    : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab1"));
     setFont(uiFont(14, true));
-    setTabPosition(TFlatTab::fpLeft);
+    setTabPosition(TabStrip::fpLeft);
     setTabWidth(30);
     setTabSpacing(1);
     resize(655, 242);
@@ -80,12 +80,12 @@ Palette::Palette(QWidget *parent)
     setColor(1, kPaletteUnselected);
     fillBackground(mBasicPage, kPaletteColour);
     fillBackground(mAppliedPage, kPaletteColour);
-    connect(this, &TFlatTab::OnChange, this, &Palette::showSelectedPage);
+    connect(this, &TabStrip::tabIndexSet, this, &Palette::showSelectedPage);
 }
 
-FlatImage *Palette::addIcon(QWidget *page, int n, int x, int y)
+PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
 {
-    auto *img = new FlatImage(page);
+    auto *img = new PictureWidget(page);
     img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
     const QPixmap pic = Pictures::paletteIcon(n);
     img->setPixmap(pic);
@@ -120,7 +120,7 @@ void Palette::buildBasicPage()
     for (int k = 0; k < kPresetCount; ++k) {
         const int x = 192 + 64 * (k % 3);
         const int y = 40 + 64 * (k / 3);
-        FlatImage *img = addIcon(mBasicPage, 5 + k, x, y);
+        PictureWidget *img = addIcon(mBasicPage, 5 + k, x, y);
         QLabel *caption = addCaption(mBasicPage, QStringLiteral("Label%1").arg(73 + k), Qt::black);
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
@@ -137,7 +137,7 @@ void Palette::buildAppliedPage()
         f->setGeometry(r);
     }
     addIcon(mAppliedPage, 24, 72, 87);
-    FlatImage *repeat = addIcon(mAppliedPage, 23, 152, 87);
+    PictureWidget *repeat = addIcon(mAppliedPage, 23, 152, 87);
     addIcon(mAppliedPage, 26, 258, 87);
     addIcon(mAppliedPage, 25, 346, 87);
     addIcon(mAppliedPage, 27, 453, 87);
@@ -155,7 +155,7 @@ void Palette::showMenu(const Menu &menu)
 // Page switching: the page of the selected tab is shown, the other hidden.
 void Palette::showSelectedPage()
 {
-    const int p = SelectedTab();
+    const int p = selectedTab();
     mAppliedPage->setVisible(p == 1);
     mBasicPage->setVisible(p == 0);
     emit pageShown(p);

@@ -9,7 +9,7 @@
 // shows that page and emits pageShown().
 
 #include "cellcode.h"
-#include "flattab.h"
+#include "tabstrip.h"
 
 #include <array>
 
@@ -17,16 +17,16 @@ class QLabel;
 
 namespace robomichi {
 
-class FlatImage;
+class PictureWidget;
 struct Menu;
 
-class Palette : public TFlatTab
+class Palette : public TabStrip
 {
     Q_OBJECT
 public:
     explicit Palette(QWidget *parent = nullptr);
 
-    FlatImage *icon(int n) const { return mIcons[n]; }                // 1..27
+    PictureWidget *icon(int n) const { return mIcons[n]; }                // 1..27
     QLabel *presetLabel(int k) const { return mPresetLabels[k]; }    // 0..8
     QLabel *repeatCountLabel() const { return mRepeatCountLabel; }
 
@@ -40,13 +40,13 @@ signals:
 private:
     void buildBasicPage();
     void buildAppliedPage();
-    FlatImage *addIcon(QWidget *page, int n, int x, int y);
+    PictureWidget *addIcon(QWidget *page, int n, int x, int y);
     QLabel *addCaption(QWidget *page, const QString &name, const QColor &colour);
     void showSelectedPage();
 
     QWidget *mBasicPage = nullptr;
     QWidget *mAppliedPage = nullptr;
-    std::array<FlatImage *, kPaletteIconCount + 1> mIcons{};
+    std::array<PictureWidget *, kPaletteIconCount + 1> mIcons{};
     std::array<QLabel *, kPresetCount> mPresetLabels{};
     QLabel *mRepeatCountLabel = nullptr;
 };

@@ -25,21 +25,21 @@ public:
     QRect upperTarget() const;   // FlatImage37, where the clock square goes
     QRect lowerTarget() const;   // FlatImage38, where the data square goes
     int spread() const;
-    QScrollBar *scrollBar() const { return mFlatScrollbar2; }
+    QScrollBar *scrollBar() const { return mSpreadBar; }
 
 public slots:
-    void FlatScrollbar2Scroll(int position);
+    void setSpreadFromBar(int position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void FlatPanel3Paint(QPainter &painter);
+    void paintTargets(QPainter &painter);
 
-    QLabel *mTntPanel1 = nullptr;
-    QLabel *mFlatImage37 = nullptr;
-    QLabel *mFlatImage38 = nullptr;
-    QScrollBar *mFlatScrollbar2 = nullptr;
+    QLabel *mCaption = nullptr;
+    QLabel *mUpperTarget = nullptr;
+    QLabel *mLowerTarget = nullptr;
+    QScrollBar *mSpreadBar = nullptr;
 };
 
 } // namespace robomichi

@@ -1,6 +1,6 @@
 #include "programsetup.h"
 
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ namespace robomichi {
 void setUpProgram(QApplication &app)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    TFrmMain::applyApplicationSetup(app);
+    MainWindow::applyApplicationSetup(app);
 }
 
 } // namespace robomichi

@@ -2,7 +2,7 @@
 
 #include "abortflag.h"
 #include "flashlink.h"
-#include "tshape.h"
+#include "lightsquare.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,7 +34,7 @@ xcb_connection_t *xcbConnection()
 
 } // namespace
 
-ScreenPort::ScreenPort(TShape *clockSquare, TShape *dataSquare, QProgressBar *gauge)
+ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
     : mClock(clockSquare), mData(dataSquare), mGauge(gauge)
 {
     // The data window is created second, so it lies over the clock window
@@ -60,7 +60,7 @@ ScreenPort::~ScreenPort()
 
 // A window of the X server over a visible square, with the square's one-pixel
 // black outline as its border and its current colour as its background.
-quint32 ScreenPort::createLightWindow(TShape *square)
+quint32 ScreenPort::createLightWindow(LightSquare *square)
 {
     xcb_connection_t *connection = xcbConnection();
     if (!square || !square->isVisible() || !connection)
@@ -94,7 +94,7 @@ void ScreenPort::flushDisplay()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-void ScreenPort::paint(TShape *square, quint32 window, bool white)
+void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
 {
     if (mRecording)
         mRecording->changeCalls.append(nowNs());

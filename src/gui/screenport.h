@@ -35,7 +35,7 @@ class QProgressBar;
 
 namespace robomichi {
 
-class TShape;
+class LightSquare;
 
 class ScreenPort : public LinkPort
 {
@@ -50,7 +50,7 @@ public:
         qint64 endNs = 0;            // when the port was released after the sequence
     };
 
-    ScreenPort(TShape *clockSquare, TShape *dataSquare, QProgressBar *gauge);
+    ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge);
     ~ScreenPort() override;
 
     void setRecording(Recording *recording) { mRecording = recording; }
@@ -69,12 +69,12 @@ public:
     static void flushDisplay();
 
 private:
-    void paint(TShape *square, quint32 window, bool white);
-    quint32 createLightWindow(TShape *square);
+    void paint(LightSquare *square, quint32 window, bool white);
+    quint32 createLightWindow(LightSquare *square);
     void showPendingProgress();
 
-    QPointer<TShape> mClock;
-    QPointer<TShape> mData;
+    QPointer<LightSquare> mClock;
+    QPointer<LightSquare> mData;
     QPointer<QProgressBar> mGauge;
     int mPendingGauge = -1;     // a progress step not yet shown, or -1
     quint32 mClockWindow = 0;   // the X11 windows over the squares, 0 when none

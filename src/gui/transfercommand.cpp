@@ -6,8 +6,8 @@
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
-#include "tfrmwarn.h"
-#include "tshape.h"
+#include "transferinstructions.h"
+#include "lightsquare.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,74 +49,74 @@ void TransferCommand::buildPanel()
 {
     QWidget *client = mClient;
 
-    mFlatPanel4 = new QFrame(client);
-    mFlatPanel4->setObjectName(QStringLiteral("FlatPanel4"));
-    mFlatPanel4->setFrameShape(QFrame::NoFrame);
-    paintBlack(mFlatPanel4);
-    mFlatPanel4->setGeometry(client->rect());
-    mFlatPanel4->hide();
+    mTransferPanel = new QFrame(client);
+    mTransferPanel->setObjectName(QStringLiteral("FlatPanel4"));
+    mTransferPanel->setFrameShape(QFrame::NoFrame);
+    paintBlack(mTransferPanel);
+    mTransferPanel->setGeometry(client->rect());
+    mTransferPanel->hide();
 
     QFont captionFont = client->font();
     captionFont.setPixelSize(19);
     captionFont.setBold(true);
-    mFlatPanel6 = new QLabel(QStringLiteral("転送中"), mFlatPanel4);
-    mFlatPanel6->setObjectName(QStringLiteral("FlatPanel6"));
-    mFlatPanel6->setGeometry(296, 246, 185, 25);
-    mFlatPanel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mFlatPanel6->setFont(captionFont);
-    paintBlack(mFlatPanel6);
-    QPalette captionPalette = mFlatPanel6->palette();
+    mGaugeCaption = new QLabel(QStringLiteral("転送中"), mTransferPanel);
+    mGaugeCaption->setObjectName(QStringLiteral("FlatPanel6"));
+    mGaugeCaption->setGeometry(296, 246, 185, 25);
+    mGaugeCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mGaugeCaption->setFont(captionFont);
+    paintBlack(mGaugeCaption);
+    QPalette captionPalette = mGaugeCaption->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
-    mFlatPanel6->setPalette(captionPalette);
+    mGaugeCaption->setPalette(captionPalette);
 
-    mFlatGauge1 = new QProgressBar(mFlatPanel4);
-    mFlatGauge1->setObjectName(QStringLiteral("FlatGauge1"));
-    mFlatGauge1->setGeometry(296, 272, 281, 25);
-    mFlatGauge1->setAlignment(Qt::AlignCenter);
-    mFlatGauge1->setRange(0, 1);
-    mFlatGauge1->setValue(0);
+    mGauge = new QProgressBar(mTransferPanel);
+    mGauge->setObjectName(QStringLiteral("FlatGauge1"));
+    mGauge->setGeometry(296, 272, 281, 25);
+    mGauge->setAlignment(Qt::AlignCenter);
+    mGauge->setRange(0, 1);
+    mGauge->setValue(0);
     // A framed dark groove with the percentage in white across it, so the gauge
     // reads on the black panel.
-    mFlatGauge1->setStyleSheet(QStringLiteral(
+    mGauge->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid #c8c8c8; background: #202020; color: white; text-align: center; }"
         "QProgressBar::chunk { background: #3c8ee0; }"));
 
     const QPixmap abortPicture = Pictures::abortTransferButton();
-    mFlatButton1 = new QToolButton(mFlatPanel4);
-    mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
-    mFlatButton1->setGeometry(384, 200, 102, 28);
-    mFlatButton1->setIcon(QIcon(abortPicture));
-    mFlatButton1->setIconSize(abortPicture.size());
-    mFlatButton1->setAutoRaise(true);
-    mFlatButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    mFlatButton1->setAccessibleName(QStringLiteral("転送中止"));
-    mFlatButton1->setToolTip(QStringLiteral("転送中止"));
-    connect(mFlatButton1, &QToolButton::clicked, this, &TransferCommand::FlatButton1Click);
+    mCancelButton = new QToolButton(mTransferPanel);
+    mCancelButton->setObjectName(QStringLiteral("FlatButton1"));
+    mCancelButton->setGeometry(384, 200, 102, 28);
+    mCancelButton->setIcon(QIcon(abortPicture));
+    mCancelButton->setIconSize(abortPicture.size());
+    mCancelButton->setAutoRaise(true);
+    mCancelButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    mCancelButton->setAccessibleName(QStringLiteral("転送中止"));
+    mCancelButton->setToolTip(QStringLiteral("転送中止"));
+    connect(mCancelButton, &QToolButton::clicked, this, &TransferCommand::cancelTransfer);
 
     // The inner panel lies exactly where the position panel is, so the squares
     // land on the screen where the user set the targets.
-    mFlatPanel5 = new QFrame(mFlatPanel4);
-    mFlatPanel5->setObjectName(QStringLiteral("FlatPanel5"));
-    mFlatPanel5->setFrameShape(QFrame::NoFrame);
-    paintBlack(mFlatPanel5);
-    mFlatPanel5->setGeometry(mPositions.geometry());
+    mSquaresPanel = new QFrame(mTransferPanel);
+    mSquaresPanel->setObjectName(QStringLiteral("FlatPanel5"));
+    mSquaresPanel->setFrameShape(QFrame::NoFrame);
+    paintBlack(mSquaresPanel);
+    mSquaresPanel->setGeometry(mPositions.geometry());
 
     const QPixmap target = Pictures::targetPicture();
-    mImage2 = new QLabel(mFlatPanel5);
-    mImage2->setObjectName(QStringLiteral("Image2"));
-    mImage2->setPixmap(target);
-    mImage2->hide();
-    mImage1 = new QLabel(mFlatPanel5);
-    mImage1->setObjectName(QStringLiteral("Image1"));
-    mImage1->setPixmap(target);
-    mImage1->hide();
+    mUpperTargetPicture = new QLabel(mSquaresPanel);
+    mUpperTargetPicture->setObjectName(QStringLiteral("Image2"));
+    mUpperTargetPicture->setPixmap(target);
+    mUpperTargetPicture->hide();
+    mLowerTargetPicture = new QLabel(mSquaresPanel);
+    mLowerTargetPicture->setObjectName(QStringLiteral("Image1"));
+    mLowerTargetPicture->setPixmap(target);
+    mLowerTargetPicture->hide();
     // Created in stacking order: the data square lies over the clock square.
-    mShape4 = new TShape(mFlatPanel5);
-    mShape4->setObjectName(QStringLiteral("Shape4"));
-    mShape4->hide();
-    mShape5 = new TShape(mFlatPanel5);
-    mShape5->setObjectName(QStringLiteral("Shape5"));
-    mShape5->hide();
+    mClockSquare = new LightSquare(mSquaresPanel);
+    mClockSquare->setObjectName(QStringLiteral("Shape4"));
+    mClockSquare->hide();
+    mDataSquare = new LightSquare(mSquaresPanel);
+    mDataSquare->setObjectName(QStringLiteral("Shape5"));
+    mDataSquare->hide();
 }
 
 void TransferCommand::setPortFactory(PortFactory factory)
@@ -126,10 +126,10 @@ void TransferCommand::setPortFactory(PortFactory factory)
 
 std::unique_ptr<LinkPort> TransferCommand::makeScreenPort()
 {
-    return std::make_unique<ScreenPort>(mShape4, mShape5, mFlatGauge1);
+    return std::make_unique<ScreenPort>(mClockSquare, mDataSquare, mGauge);
 }
 
-void TransferCommand::FlatButton1Click()
+void TransferCommand::cancelTransfer()
 {
     setAbortFlag(true);
 }
@@ -139,21 +139,21 @@ void TransferCommand::FlatButton1Click()
 bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == mClient && event->type() == QEvent::Resize) {
-        mFlatPanel4->setGeometry(mClient->rect());
+        mTransferPanel->setGeometry(mClient->rect());
     } else if (watched == mWindow && event->type() == QEvent::Close && mRunning) {
         // Stop the link at its next check and close once the command is done;
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
         mClosePending = true;
-        if (TFrmWarn::FrmWarn)
-            TFrmWarn::FrmWarn->reject();
+        if (TransferInstructions::FrmWarn)
+            TransferInstructions::FrmWarn->reject();
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void TransferCommand::DataSend1Click()
+void TransferCommand::sendMenu()
 {
     if (mRunning)
         return;
@@ -176,67 +176,67 @@ void TransferCommand::DataSend1Click()
     const QPixmap target = Pictures::targetPicture();
     const QRect upper = mPositions.upperTarget();
     const QRect lower = mPositions.lowerTarget();
-    mImage2->setGeometry(upper);
-    mImage2->setPixmap(target);
-    mShape4->hide();
-    mShape4->setGeometry(mImage2->geometry());
-    mImage1->setGeometry(lower);
-    mImage1->setPixmap(target);
-    mShape5->hide();
-    mShape5->setGeometry(mImage1->geometry());
+    mUpperTargetPicture->setGeometry(upper);
+    mUpperTargetPicture->setPixmap(target);
+    mClockSquare->hide();
+    mClockSquare->setGeometry(mUpperTargetPicture->geometry());
+    mLowerTargetPicture->setGeometry(lower);
+    mLowerTargetPicture->setPixmap(target);
+    mDataSquare->hide();
+    mDataSquare->setGeometry(mLowerTargetPicture->geometry());
 
     // 4. The window turns black.
-    mFlatPanel4->raise();
-    mFlatPanel4->show();
+    mTransferPanel->raise();
+    mTransferPanel->show();
 
     // 5. An empty gauge. (A 0..0 range would show a busy indicator; 0..1 at
     // value 0 is the empty bar the user should see.)
-    mFlatGauge1->setRange(0, 1);
-    mFlatGauge1->setValue(0);
+    mGauge->setRange(0, 1);
+    mGauge->setValue(0);
 
     // 6.
-    mImage1->hide();
-    mImage2->hide();
+    mLowerTargetPicture->hide();
+    mUpperTargetPicture->hide();
 
     // 7.
-    if (TFrmWarn::showInstructions(mWindow) && !mClosePending) {
+    if (TransferInstructions::showInstructions(mWindow) && !mClosePending) {
         // 8, 9.
-        mStrings = EncodeMenu(mDocument.menu());
+        mStrings = encodeMenu(mDocument.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
-        mFlatGauge1->setRange(0, int(progressMaximum(mStrings)));
-        mFlatGauge1->setValue(0);
+        mGauge->setRange(0, int(progressMaximum(mStrings)));
+        mGauge->setValue(0);
 
         // 10.
         if (total > 0) {
             // 11.
-            AddChecksum(mStrings.main);
-            AddChecksum(mStrings.sub1);
-            AddChecksum(mStrings.sub2);
+            addChecksum(mStrings.main);
+            addChecksum(mStrings.sub1);
+            addChecksum(mStrings.sub2);
 
             // 12.
-            mImage2->hide();
-            mImage1->hide();
-            mShape4->setBrushColor(Qt::black);
-            mShape5->setBrushColor(Qt::black);
-            mShape4->show();
-            mShape5->show();
-            mShape4->repaint();
-            mShape5->repaint();
+            mUpperTargetPicture->hide();
+            mLowerTargetPicture->hide();
+            mClockSquare->setBrushColor(Qt::black);
+            mDataSquare->setBrushColor(Qt::black);
+            mClockSquare->show();
+            mDataSquare->show();
+            mClockSquare->repaint();
+            mDataSquare->repaint();
 
             // 13.
             {
                 std::unique_ptr<LinkPort> port = mPortFactory(*this);
-                FlashLink(*port).SendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                FlashLink(*port).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
             }
-            mShape4->hide();
-            mShape5->hide();
-            mImage2->show();
-            mImage1->show();
+            mClockSquare->hide();
+            mDataSquare->hide();
+            mUpperTargetPicture->show();
+            mLowerTargetPicture->show();
         }
     }
 
     // 14.
-    mFlatPanel4->hide();
+    mTransferPanel->hide();
 
     for (qsizetype i = 0; i < commands.size(); ++i)
         commands[i]->setEnabled(wasEnabled[i]);

@@ -24,7 +24,7 @@ namespace robomichi {
 
 class LinkPort;
 class MenuDocument;
-class TShape;
+class LightSquare;
 class TransferPositionPanel;
 
 class TransferCommand : public QObject
@@ -42,24 +42,24 @@ public:
                     QList<QAction *> commands);
     ~TransferCommand() override;
 
-    void DataSend1Click();
+    void sendMenu();
     bool isRunning() const { return mRunning; }
 
     void setPortFactory(PortFactory factory);
     std::unique_ptr<LinkPort> makeScreenPort();
 
-    QFrame *panel() const { return mFlatPanel4; }          // FlatPanel4
-    QProgressBar *gauge() const { return mFlatGauge1; }    // FlatGauge1
-    QToolButton *cancelButton() const { return mFlatButton1; }
-    TShape *clockSquare() const { return mShape4; }
-    TShape *dataSquare() const { return mShape5; }
-    QLabel *upperPicture() const { return mImage2; }
-    QLabel *lowerPicture() const { return mImage1; }
+    QFrame *panel() const { return mTransferPanel; }          // FlatPanel4
+    QProgressBar *gauge() const { return mGauge; }    // FlatGauge1
+    QToolButton *cancelButton() const { return mCancelButton; }
+    LightSquare *clockSquare() const { return mClockSquare; }
+    LightSquare *dataSquare() const { return mDataSquare; }
+    QLabel *upperPicture() const { return mUpperTargetPicture; }
+    QLabel *lowerPicture() const { return mLowerTargetPicture; }
     // The strings of the running or last transfer, checksum bytes included.
     const TransferStrings &strings() const { return mStrings; }
 
 public slots:
-    void FlatButton1Click();
+    void cancelTransfer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,15 +77,15 @@ private:
     TransferStrings mStrings;
     PortFactory mPortFactory;
 
-    QFrame *mFlatPanel4 = nullptr;
-    QLabel *mFlatPanel6 = nullptr;
-    QProgressBar *mFlatGauge1 = nullptr;
-    QToolButton *mFlatButton1 = nullptr;
-    QFrame *mFlatPanel5 = nullptr;
-    QLabel *mImage2 = nullptr;
-    QLabel *mImage1 = nullptr;
-    TShape *mShape4 = nullptr;
-    TShape *mShape5 = nullptr;
+    QFrame *mTransferPanel = nullptr;
+    QLabel *mGaugeCaption = nullptr;
+    QProgressBar *mGauge = nullptr;
+    QToolButton *mCancelButton = nullptr;
+    QFrame *mSquaresPanel = nullptr;
+    QLabel *mUpperTargetPicture = nullptr;
+    QLabel *mLowerTargetPicture = nullptr;
+    LightSquare *mClockSquare = nullptr;
+    LightSquare *mDataSquare = nullptr;
 };
 
 } // namespace robomichi

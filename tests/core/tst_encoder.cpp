@@ -115,18 +115,18 @@ void TestEncoder::encodeList()
 
     const Menu m = makeMenu(cells, repeatCount);
     QCOMPARE(robomichi::encodeList(m, list).toHex(' '), expected.toHex(' '));
-    const TransferStrings all = EncodeMenu(m);
+    const TransferStrings all = encodeMenu(m);
     const QByteArray &fromAll = list == 0 ? all.main : list == 1 ? all.sub1 : all.sub2;
     QCOMPARE(fromAll.toHex(' '), expected.toHex(' '));
 }
 
 void TestEncoder::emptyMenu()
 {
-    TransferStrings s = EncodeMenu(Menu{});
+    TransferStrings s = encodeMenu(Menu{});
     QVERIFY(s.main.isEmpty());
     QVERIFY(s.sub1.isEmpty());
     QVERIFY(s.sub2.isEmpty());
-    AddChecksum(s.main);
+    addChecksum(s.main);
     QVERIFY(s.main.isEmpty());
 }
 
@@ -137,15 +137,15 @@ void TestEncoder::workedExampleWithChecksum()
                              {0, 2, kRepeatCode, kCallSub1Code, kBlk, 0},
                              {1, 0, 0, kLeftTurnCode, kTime1s, 5}},
                             5);
-    TransferStrings s = EncodeMenu(m);
+    TransferStrings s = encodeMenu(m);
     QCOMPARE(s.main.toHex(' '), QByteArray("91 0a 22 03 06 00 05 05"));
     QCOMPARE(s.sub1.toHex(' '), QByteArray("13 05"));
     QVERIFY(s.sub2.isEmpty());
 
     // A second encoding of the unchanged menu gives the same bytes.
-    QCOMPARE(EncodeMenu(m), s);
+    QCOMPARE(encodeMenu(m), s);
 
-    AddChecksum(s.main);
+    addChecksum(s.main);
     QCOMPARE(s.main.toHex(' '), QByteArray("d0 91 0a 22 03 06 00 05 05"));
 }
 
@@ -163,7 +163,7 @@ void TestEncoder::checksum()
 {
     QFETCH(QByteArray, in);
     QFETCH(QByteArray, out);
-    AddChecksum(in);
+    addChecksum(in);
     QCOMPARE(in.toHex(' '), out.toHex(' '));
 }
 
@@ -171,7 +171,7 @@ void TestEncoder::encodingOnlyReads()
 {
     const Menu before = makeMenu({{0, 0, kRepeatCode, kForwardCode, kTime1s, 10}, {0, 24, kRepeatCode}});
     Menu m = before;
-    EncodeMenu(m);
+    encodeMenu(m);
     QCOMPARE(m, before);
 }
 

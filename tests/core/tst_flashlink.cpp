@@ -143,7 +143,7 @@ void TestFlashLink::sendsFramesInOrder()
     QFETCH(QByteArray, sub2);
 
     VirtualLinkPort port;
-    FlashLink(port).SendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(main, sub1, sub2);
 
     // Sub-list 2 first, main list last, each opened by its type byte; every
     // non-empty payload carries a checksum that matches its data.
@@ -204,7 +204,7 @@ void TestFlashLink::bytePattern()
     QFETCH(QList<bool>, dataAtRises);
 
     VirtualLinkPort port;
-    FlashLink(port).SendByte(quint8(value));
+    FlashLink(port).sendByte(quint8(value));
 
     // One clock pulse per bit, three phases per bit, and the data light moves
     // only while the clock is black.
@@ -240,7 +240,7 @@ void TestFlashLink::pauses()
     QFETCH(QList<int>, pausesMs);
 
     VirtualLinkPort port;
-    FlashLink(port).SendMenu(stringOfSize(3), stringOfSize(n1), stringOfSize(n2));
+    FlashLink(port).sendMenu(stringOfSize(3), stringOfSize(n1), stringOfSize(n2));
 
     QList<int> seen;
     for (const auto &p : port.pauses()) {
@@ -271,7 +271,7 @@ void TestFlashLink::workedExample()
     // A pump step of just over 40/7 ms makes every phase end after one poll,
     // so the run is as short as the link allows.
     VirtualLinkPort port(qint64(40 * kMs) / FlashLink::kPumpsPerPoll + 1);
-    FlashLink(port).SendMenu(main, {}, {});
+    FlashLink(port).sendMenu(main, {}, {});
     QCOMPARE(port.phases(), 318);
     QCOMPARE(receive(port.changes()).last().bytes, char(1) + main);
     const qint64 sequence = port.nowNs() - port.phaseStarts().first();
@@ -298,7 +298,7 @@ void TestFlashLink::abortDuringThirdBit()
 
     VirtualLinkPort port;
     port.abortDuringPhase(phase);
-    FlashLink(port).SendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(main, sub1, sub2);
     QVERIFY(abortFlag());
 
     // Sub-list 2's frame holds its type byte and the first three bits of the
@@ -336,7 +336,7 @@ void TestFlashLink::abortDuringPreRoll()
 {
     VirtualLinkPort port;
     port.abortAtPump(1000);
-    FlashLink(port).SendMenu(withChecksum(bytes({0x11, 0x0A})), {}, {});
+    FlashLink(port).sendMenu(withChecksum(bytes({0x11, 0x0A})), {}, {});
     QVERIFY(abortFlag());
 
     // The pre-roll runs in full; no phase pumps afterwards.
@@ -377,7 +377,7 @@ void TestFlashLink::exactPhases()
     VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
     if (abortAtStart > 0)
         port.abortAtPhaseStart(abortAtStart);
-    FlashLink(port).SendMenu(main, {}, {});
+    FlashLink(port).sendMenu(main, {}, {});
     QCOMPARE(abortFlag(), abortAtStart > 0);
 
     const QList<qint64> &starts = port.phaseStarts();

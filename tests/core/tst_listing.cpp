@@ -62,7 +62,7 @@ void TestListing::workedExample()
         QString(),
         kEnd,
     };
-    const QStringList lines = FillMenuText(s);
+    const QStringList lines = fillMenuText(s);
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
@@ -70,7 +70,7 @@ void TestListing::workedExample()
 
 void TestListing::emptyMenu()
 {
-    QCOMPARE(FillMenuText(TransferStrings{}), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
+    QCOMPARE(fillMenuText(TransferStrings{}), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
 }
 
 // One entry, or a short main list, and the numbered lines it gives.
@@ -118,7 +118,7 @@ void TestListing::entries()
 {
     QFETCH(QByteArray, main);
     QFETCH(QStringList, expected);
-    QCOMPARE(body(FillMenuText({main, QByteArray(), QByteArray()})), expected);
+    QCOMPARE(body(fillMenuText({main, QByteArray(), QByteArray()})), expected);
 }
 
 void TestListing::subListCalledTwice()
@@ -131,13 +131,13 @@ void TestListing::subListCalledTwice()
         QStringLiteral(u"02. \t") + kNo + T + kSub2 + T, QString(), kSub2, sub2Line, QString(), kMain,
         QStringLiteral(u"03. \t") + kNo + T + kSub1 + T, QString(), kSub1, sub1Line, QString(), kMain,
     };
-    QCOMPARE(body(FillMenuText(s)), expected);
+    QCOMPARE(body(fillMenuText(s)), expected);
 }
 
 void TestListing::uncalledSubListNotListed()
 {
     const TransferStrings s{hex("11 0A"), hex("12 14"), hex("13 1E")};
-    QCOMPARE(body(FillMenuText(s)),
+    QCOMPARE(body(fillMenuText(s)),
              QStringList{QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒")});
 }
 
@@ -155,7 +155,7 @@ void TestListing::subListCallsDoNotRecurse()
         QString(),
         kMain,
     };
-    QCOMPARE(body(FillMenuText(s)), expected);
+    QCOMPARE(body(fillMenuText(s)), expected);
 }
 
 void TestListing::fromEncodedMenu()
@@ -167,7 +167,7 @@ void TestListing::fromEncodedMenu()
     m.lists[0].labels[0].number = 20;
     m.lists[0].repeat[24] = kRepeatCode;
     m.repeatCount = 12;
-    QCOMPARE(body(FillMenuText(EncodeMenu(m))),
+    QCOMPARE(body(fillMenuText(encodeMenu(m))),
              (QStringList{QStringLiteral(u"01. \t") + kYes + T + QStringLiteral(u"左折 \t2.0 秒"),
                           QStringLiteral(u"02. \t") + kNo + T + QStringLiteral(u"リピート \t012 回")}));
 }

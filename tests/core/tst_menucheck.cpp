@@ -9,7 +9,7 @@ using namespace robomichi;
 
 namespace {
 
-using Edit = std::function<void(TMenuSnapshot &)>;
+using Edit = std::function<void(MenuSnapshot &)>;
 
 // A menu made the way a user makes one: every icon goes through the placement
 // rules and the drop, then row commands and a preset change.
@@ -55,7 +55,7 @@ Built buildWithEditor()
     return b;
 }
 
-TMenuSnapshot::ListBlock &mainList(TMenuSnapshot &r)
+MenuSnapshot::ListBlock &mainList(MenuSnapshot &r)
 {
     return r.lists[0];
 }
@@ -94,9 +94,9 @@ void TestMenuCheck::findings_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::addRow("upper bits of a value are layout")
-        << Edit([](TMenuSnapshot &r) { mainList(r).numbers[1] = 10 + 300 * 256 + 7 * 16777216; }) << QStringList();
+        << Edit([](MenuSnapshot &r) { mainList(r).numbers[1] = 10 + 300 * 256 + 7 * 16777216; }) << QStringList();
     QTest::addRow("menu-wide values")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                r.presets[2] = 0;
                r.presets[4] = 256;
                r.repeatCount = 0;
@@ -107,13 +107,13 @@ void TestMenuCheck::findings_data()
                        "time preset 5: 256 is outside 5 to 255 tenths of a second", "repeat count: 0 is outside 1 to 255",
                        "palette tab: 2 is past the last page", "list tab: 3 is past the last list"};
     QTest::addRow("applied page with a sub-list")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                r.paletteTab = 1;
                r.listTab = 2;
            })
         << QStringList{"list tab: sub-list 2 together with the applied palette page"};
     QTest::addRow("codes without a picture")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).action[6] = 0x14;
                mainList(r).repeat[7] = kForwardCode;
                mainList(r).action[9] = kRepeatStartCode;
@@ -124,29 +124,29 @@ void TestMenuCheck::findings_data()
                        "main list step 10 action cell: code 0x00000050 has no picture in the action lane",
                        "main list step 10 condition cell: code 0x00000029 has no picture in the condition lane"};
     QTest::addRow("category 9 condition keeps its number")
-        << Edit([](TMenuSnapshot &r) { mainList(r).condition[1] = 0x90; })
+        << Edit([](MenuSnapshot &r) { mainList(r).condition[1] = 0x90; })
         << QStringList{"main list step 2 condition cell: code 0x00000090 has no picture in the condition lane",
                        "main list step 2 value label: value kind 2 does not match its cells (0)",
                        "main list step 2 value label: number 10 in a step without a time"};
     QTest::addRow("palette code with other bits")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).action[1] = 0x1010;
                mainList(r).condition[1] = timePresetCode(0) + 0x100;
            })
         << QStringList{"main list step 2 action cell: code 0x00001010 carries other bits than the palette's 0x00000010",
                        "main list step 2 condition cell: code 0x00000B20 carries other bits than the palette's 0x00000A20"};
     QTest::addRow("hidden sub-list repeat cell")
-        << Edit([](TMenuSnapshot &r) { r.lists[1].repeat[0] = kRepeatCode; })
+        << Edit([](MenuSnapshot &r) { r.lists[1].repeat[0] = kRepeatCode; })
         << QStringList{"sub-list 1 step 1 repeat cell: code 0x00000540 in a hidden repeat cell; it is still sent"};
     QTest::addRow("light conditions without the sensor reference")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[0] = mainList(r).action[0] = mainList(r).condition[0] = 0;
            })
         << QStringList{
                "main list step 3 condition cell: light-sensor condition without the sensor reference in main list step 1",
                "sub-list 1 step 1 condition cell: light-sensor condition without the sensor reference in main list step 1"};
     QTest::addRow("sensor reference on a later step")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[7] = mainList(r).action[7] = kBlockedCode;
                mainList(r).condition[7] = kSensorReferenceCode;
            })
@@ -154,7 +154,7 @@ void TestMenuCheck::findings_data()
     // The editor's rules take this code as the sensor reference (they read bits
     // 0-7); the check asks for the code a drop writes.
     QTest::addRow("sensor reference with other bits")
-        << Edit([](TMenuSnapshot &r) { mainList(r).condition[0] = kSensorReferenceCode + 0x10000; })
+        << Edit([](MenuSnapshot &r) { mainList(r).condition[0] = kSensorReferenceCode + 0x10000; })
         << QStringList{
                "main list step 1 repeat cell: blocked marker without a sensor reference in its step",
                "main list step 1 action cell: blocked marker without a sensor reference in its step",
@@ -163,13 +163,13 @@ void TestMenuCheck::findings_data()
                "main list step 3 condition cell: light-sensor condition without the sensor reference in main list step 1",
                "sub-list 1 step 1 condition cell: light-sensor condition without the sensor reference in main list step 1"};
     QTest::addRow("sensor reference without its blocked cells")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[0] = 0;
                mainList(r).action[0] = kStopCode;
            })
         << QStringList{"main list step 1 condition cell: sensor reference without blocked repeat and action cells in its step"};
     QTest::addRow("blocked markers without their partner")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[7] = kBlockedCode;
                mainList(r).action[7] = kBlockedCode;
                mainList(r).condition[8] = kBlockedCode;
@@ -182,26 +182,26 @@ void TestMenuCheck::findings_data()
                        "main list repeat cell 25: blocked marker without a sensor reference in its step",
                        "sub-list 2 step 1 condition cell: blocked marker without a sub-list call or the touch sensor in its step"};
     QTest::addRow("call without its blocked condition")
-        << Edit([](TMenuSnapshot &r) { mainList(r).condition[3] = 0; })
+        << Edit([](MenuSnapshot &r) { mainList(r).condition[3] = 0; })
         << QStringList{"main list step 4 action cell: a sub-list call without a blocked condition cell"};
     QTest::addRow("second repeat start and second repeat icon")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[8] = kRepeatStartCode;
                mainList(r).repeat[24] = kRepeatCode;
            })
         << QStringList{"main list step 9 repeat cell: a second repeat start (the first is in step 2)",
                        "main list repeat cell 25: a second repeat icon (the first is in step 6)"};
     QTest::addRow("repeat icon without a start")
-        << Edit([](TMenuSnapshot &r) { mainList(r).repeat[1] = 0; })
+        << Edit([](MenuSnapshot &r) { mainList(r).repeat[1] = 0; })
         << QStringList{"main list step 6 repeat cell: repeat icon without a repeat start"};
     QTest::addRow("repeat icon before its start")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).repeat[1] = 0;
                mainList(r).repeat[24] = kRepeatStartCode;
            })
         << QStringList{"main list step 6 repeat cell: repeat icon before its repeat start in repeat cell 25"};
     QTest::addRow("calls and touch sensor inside sub-lists")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                r.lists[1].action[1] = kCallSub1Code;
                r.lists[1].condition[1] = kBlockedCode;
                r.lists[2].action[0] = kCallSub1Code;
@@ -213,7 +213,7 @@ void TestMenuCheck::findings_data()
                        "sub-list 2 step 1 action cell: a call of sub-list 1 inside a sub-list; it is not expanded again",
                        "sub-list 2 step 2 action cell: the touch sensor inside a sub-list"};
     QTest::addRow("repeat icon in an action cell")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).action[7] = kRepeatCode;
                mainList(r).condition[7] = kBlockedCode;
                mainList(r).numbers[7] = 5;
@@ -221,17 +221,17 @@ void TestMenuCheck::findings_data()
            })
         << QStringList{"main list step 8 action cell: a repeat icon in an action cell; it is sent as no action with its value label"};
     QTest::addRow("time apart from its preset")
-        << Edit([](TMenuSnapshot &r) { mainList(r).numbers[1] = 15; })
+        << Edit([](MenuSnapshot &r) { mainList(r).numbers[1] = 15; })
         << QStringList{"main list step 2 condition cell: time 1.5 s differs from time preset 1 (1.0 s)"};
     QTest::addRow("stray number and wrong kind")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).numbers[12] = 7;
                mainList(r).kinds[13] = kKindTime;
            })
         << QStringList{"main list step 13 value label: number 7 in a step without a time",
                        "main list step 14 value label: value kind 2 does not match its cells (0)"};
     QTest::addRow("motion without condition, condition without motion")
-        << Edit([](TMenuSnapshot &r) {
+        << Edit([](MenuSnapshot &r) {
                mainList(r).condition[6] = 0;
                mainList(r).kinds[6] = 0;
                mainList(r).numbers[6] = 0;
@@ -253,7 +253,7 @@ void TestMenuCheck::findings()
     // a time.
     Menu m;
     m.presets[8] = 90;
-    TMenuSnapshot r = makeSnapshot(m, 0, 0);
+    MenuSnapshot r = makeSnapshot(m, 0, 0);
     auto set = [&](int list, int step, CellCode rc, CellCode a, CellCode c, int v) {
         r.lists[list].repeat[step] = rc;
         r.lists[list].action[step] = a;

@@ -271,7 +271,7 @@ void TestMenuDocument::loadKeepsHistory()
     file.setData([] {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        WriteMenuFile(out, makeSnapshot(sampleMenu(), 0, 2));
+        writeMenuFile(out, makeSnapshot(sampleMenu(), 0, 2));
         return out.data();
     }());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -291,7 +291,7 @@ void TestMenuDocument::refusedLoadChangesNothing()
     MenuDocument doc;
     doc.setMenu(sampleMenu());
     doc.initialiseTimes();
-    const TMenuSnapshot staging = doc.staging();
+    const MenuSnapshot staging = doc.staging();
     const Menu before = doc.menu();
     QBuffer file;
     file.setData(QByteArray("Marlinox V1.0") + QByteArray(100, '\0'));

@@ -70,27 +70,27 @@ Menu sampleMenu()
     return m;
 }
 
-QByteArray write(const TMenuSnapshot &record)
+QByteArray write(const MenuSnapshot &record)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteMenuFile(buffer, record))
+    if (!writeMenuFile(buffer, record))
         return {};
     return buffer.data();
 }
 
-ReadResult read(const QByteArray &bytes, TMenuSnapshot &staging)
+ReadResult read(const QByteArray &bytes, MenuSnapshot &staging)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadMenuFile(buffer, staging);
+    return readMenuFile(buffer, staging);
 }
 
 // A staging record full of leftovers, to see what a read replaces and keeps.
-TMenuSnapshot leftovers()
+MenuSnapshot leftovers()
 {
-    TMenuSnapshot s;
+    MenuSnapshot s;
     s.presets.fill(77);
     s.repeatCount = 77;
     for (auto &b : s.lists) {
@@ -128,7 +128,7 @@ private slots:
 void tst_MenuFile::roundTrip()
 {
     const Menu menu = sampleMenu();
-    TMenuSnapshot saved = makeSnapshot(menu, 1, 2);
+    MenuSnapshot saved = makeSnapshot(menu, 1, 2);
     for (int l = 0; l < kListCount; ++l)
         for (int k = 0; k < stepCount(l); ++k)
             saved.lists[l].numbers[k] = packValueLabelWord(saved.lists[l].numbers[k], 60 * k + 3, 31);
@@ -136,7 +136,7 @@ void tst_MenuFile::roundTrip()
     const QByteArray bytes = write(saved);
     QCOMPARE(bytes.size(), kMenuFileSize);
 
-    TMenuSnapshot loaded;
+    MenuSnapshot loaded;
     QCOMPARE(read(bytes, loaded), ReadResult::Ok);
     QCOMPARE(loaded, saved);  // the whole word comes back, kinds included
 
@@ -163,7 +163,7 @@ void tst_MenuFile::roundTrip()
 
 void tst_MenuFile::byteLayout()
 {
-    TMenuSnapshot s;
+    MenuSnapshot s;
     s.presets = {10, 20, 30, 40, 50, 60, 70, 80, -2};
     s.repeatCount = 0x01020304;
     s.lists[0].repeat[0] = kRepeatStartCode;
@@ -260,14 +260,14 @@ void tst_MenuFile::refusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(ReadResult, result);
-    TMenuSnapshot staging = leftovers();
+    MenuSnapshot staging = leftovers();
     QCOMPARE(read(bytes, staging), result);
     QCOMPARE(staging, leftovers());
 }
 
 void tst_MenuFile::zeroFilledFileIsEmptyMenu()
 {
-    TMenuSnapshot staging = leftovers();
+    MenuSnapshot staging = leftovers();
     QCOMPARE(read(signature() + QByteArray(726, '\0'), staging), ReadResult::Ok);
 
     Menu menu = sampleMenu();
@@ -294,14 +294,14 @@ void tst_MenuFile::zeroFilledFileIsEmptyMenu()
 void tst_MenuFile::longerFileReadsFirst739Bytes()
 {
     const QByteArray good = write(makeSnapshot(sampleMenu(), 1, 1));
-    TMenuSnapshot expected;
+    MenuSnapshot expected;
     QCOMPARE(read(good, expected), ReadResult::Ok);
 
     QBuffer buffer;
     buffer.setData(good + QByteArray(261, '\xEE'));
     buffer.open(QIODevice::ReadOnly);
-    TMenuSnapshot staging;
-    QCOMPARE(ReadMenuFile(buffer, staging), ReadResult::Ok);
+    MenuSnapshot staging;
+    QCOMPARE(readMenuFile(buffer, staging), ReadResult::Ok);
     QCOMPARE(staging, expected);
     QCOMPARE(buffer.pos(), qint64(739));
 }
@@ -318,7 +318,7 @@ void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
     f[737] = char(0xFF);
     f[738] = 7;
 
-    TMenuSnapshot staging;
+    MenuSnapshot staging;
     QCOMPARE(read(f, staging), ReadResult::Ok);
     QCOMPARE(quint32(staging.lists[0].numbers[0]), 0xFFFFFF14u);
     QCOMPARE(staging.lists[0].action[0], 0x9F);
@@ -335,10 +335,10 @@ void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
 
 void tst_MenuFile::subListsKeepUnusedEntries()
 {
-    TMenuSnapshot staging = leftovers();
+    MenuSnapshot staging = leftovers();
     QCOMPARE(read(write(makeSnapshot(sampleMenu(), 0, 0)), staging), ReadResult::Ok);
     for (int l = 1; l < kListCount; ++l) {
-        const TMenuSnapshot::ListBlock &b = staging.lists[l];
+        const MenuSnapshot::ListBlock &b = staging.lists[l];
         for (int k = kSubSteps; k < kMaxSteps; ++k) {
             QCOMPARE(b.kinds[k], std::uint8_t(9));
             QCOMPARE(b.action[k], 0x11);
@@ -361,10 +361,10 @@ void tst_MenuFile::failedWrites()
 {
     QFETCH(int, capacity);
     LimitedDevice device(capacity);
-    QVERIFY(!WriteMenuFile(device, makeSnapshot(sampleMenu(), 0, 0)));
+    QVERIFY(!writeMenuFile(device, makeSnapshot(sampleMenu(), 0, 0)));
 
     LimitedDevice roomy(kMenuFileSize);
-    QVERIFY(WriteMenuFile(roomy, makeSnapshot(sampleMenu(), 0, 0)));
+    QVERIFY(writeMenuFile(roomy, makeSnapshot(sampleMenu(), 0, 0)));
     QCOMPARE(roomy.data.size(), kMenuFileSize);
 }
 

@@ -25,9 +25,9 @@ Q_DECLARE_METATYPE(robomichi::MenuFileOpen::Kind)
 namespace {
 
 // A record that a failed read must leave as it is.
-TMenuSnapshot marked()
+MenuSnapshot marked()
 {
-    TMenuSnapshot r{};
+    MenuSnapshot r{};
     r.presets[0] = 77;
     r.listTab = 2;
     return r;
@@ -98,11 +98,11 @@ void tst_MenuFileOpen::whatIsRead()
     QFETCH(MenuFileOpen::Status, status);
     QFETCH(MenuFileOpen::Kind, kind);
 
-    TMenuSnapshot written = marked();
+    MenuSnapshot written = marked();
     written.presets[0] = 5;
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    QVERIFY(WriteMenuFile(bytes, written));
+    QVERIFY(writeMenuFile(bytes, written));
     writeFile(path(QStringLiteral("m.dat")), bytes.data());
     QVERIFY(QDir().mkdir(path(QStringLiteral("box.dat"))));
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.dat"))).constData(), 0600), 0);
@@ -116,7 +116,7 @@ void tst_MenuFileOpen::whatIsRead()
     QCOMPARE(::bind(mSocket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
 
     MenuFileOpen file(QDir::isAbsolutePath(name) ? name : path(name));
-    TMenuSnapshot record = marked();
+    MenuSnapshot record = marked();
     QCOMPARE(file.read(record), status);
     QCOMPARE(file.kind(), kind);
     if (status == MenuFileOpen::Status::Ok) {

@@ -3,13 +3,13 @@
 // from the open menu, each adding one undo level.
 
 #include "cellmenu.h"
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "listgrid.h"
 #include "placement.h"
 #include "rowcommands.h"
-#include "tfrmmain.h"
-#include "tmenusnapshot.h"
+#include "mainwindow.h"
+#include "menusnapshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +41,7 @@ private:
     {
         return cellMenu()->popupMenu()->findChild<QAction *>(QLatin1String(name));
     }
-    static void rightClick(FlatImage *w) { QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5)); }
+    static void rightClick(PictureWidget *w) { QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5)); }
     // Clicks the item of the open cell menu, as the user does.
     void choose(const char *name)
     {
@@ -74,12 +74,12 @@ private:
         return m;
     }
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
 void tst_CellMenu::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
     mWin->document().setMenu(sample());
@@ -107,7 +107,7 @@ void tst_CellMenu::rightClickOpensMenu()
     QFETCH(Lane, lane);
     QFETCH(int, step);
     QFETCH(bool, eraseEnabled);
-    FlatImage *c = mWin->listGrid()->cell(0, lane, step);
+    PictureWidget *c = mWin->listGrid()->cell(0, lane, step);
     rightClick(c);
     QTRY_VERIFY(QApplication::activePopupWidget() == cellMenu()->popupMenu());
     QCOMPARE(cellMenu()->popupCell(), c);

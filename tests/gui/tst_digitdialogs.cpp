@@ -1,5 +1,5 @@
-#include "tfrmcyc.h"
-#include "ttimefrm.h"
+#include "repeatcountdialog.h"
+#include "timepresetdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,7 +113,7 @@ void TestDigitDialogs::timeDialogControls()
         checked = true;
         click(d, "FlatSpeedButton7");
     });
-    QVERIFY(!EditPresetTime(mWindow, QStringLiteral("③時間設定"), value));
+    QVERIFY(!editPresetTime(mWindow, QStringLiteral("③時間設定"), value));
     QVERIFY(checked);
     QCOMPARE(value, 10);
     // Created for one use only.
@@ -152,7 +152,7 @@ void TestDigitDialogs::countDialogControls()
         checked = true;
         click(d, "FlatSpeedButton2");
     });
-    QVERIFY(!EditRepeatCount(mWindow, value));
+    QVERIFY(!editRepeatCount(mWindow, value));
     QVERIFY(checked);
     QCOMPARE(value, 5);
     QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
@@ -258,8 +258,8 @@ void TestDigitDialogs::editing()
     });
 
     int value = start;
-    const bool accepted = count ? EditRepeatCount(mWindow, value)
-                                : EditPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    const bool accepted = count ? editRepeatCount(mWindow, value)
+                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
     QCOMPARE(openedSeen, opened);
     QCOMPARE(shownSeen, shown);
     QCOMPARE(accepted, close == "ok");

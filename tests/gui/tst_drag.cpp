@@ -5,13 +5,13 @@
 // their dialogs driven by clicks on their buttons.
 
 #include "dragcontroller.h"
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "listgrid.h"
 #include "palette.h"
 #include "pictures.h"
 #include "placement.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +54,7 @@ private slots:
 
 private:
     DragController *drag() const { return mWin->drag(); }
-    FlatImage *icon(int n) const { return mWin->palette()->icon(n); }
+    PictureWidget *icon(int n) const { return mWin->palette()->icon(n); }
 
     // One mouse event with the left button as the only one held (or none after
     // a release), at a screen position, to the given widget.
@@ -65,18 +65,18 @@ private:
         QApplication::sendEvent(to, &e);
         mMouse = global;
     }
-    void press(FlatImage *from, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    void press(PictureWidget *from, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
         send(from, QEvent::MouseButtonPress, from->mapToGlobal(local), button);
     }
     // A move as the grab delivers it: to the pressed icon.
-    void moveBy(FlatImage *from, QPoint delta) { send(from, QEvent::MouseMove, mMouse + delta); }
-    void release(FlatImage *from, Qt::MouseButton button = Qt::LeftButton)
+    void moveBy(PictureWidget *from, QPoint delta) { send(from, QEvent::MouseMove, mMouse + delta); }
+    void release(PictureWidget *from, Qt::MouseButton button = Qt::LeftButton)
     {
         send(from, QEvent::MouseButtonRelease, mMouse, button);
     }
     // Presses the icon and moves the mouse 11 pixels right, which starts a drag.
-    void lift(FlatImage *from)
+    void lift(PictureWidget *from)
     {
         press(from, QPoint(20, 20));
         moveBy(from, QPoint(11, 0));
@@ -125,7 +125,7 @@ private:
     // A double-click as the window system reports it: press, release, then the
     // double-click event; the second release reaches the dialog the double-click
     // opened, never the icon.
-    void doubleClick(FlatImage *on)
+    void doubleClick(PictureWidget *on)
     {
         press(on, QPoint(20, 20));
         release(on);
@@ -140,13 +140,13 @@ private:
         return m;
     }
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
     QPoint mMouse;
 };
 
 void tst_Drag::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -173,7 +173,7 @@ void tst_Drag::threshold()
     QFETCH(QPoint, delta);
     QFETCH(bool, drags);
     const Menu before = mWin->menu();
-    FlatImage *forward = icon(1);
+    PictureWidget *forward = icon(1);
     press(forward, QPoint(20, 20));
     QVERIFY(drag()->isArmed());
     moveBy(forward, delta);
@@ -200,7 +200,7 @@ void tst_Drag::threshold()
 
 void tst_Drag::rightButtonArmsNothing()
 {
-    FlatImage *forward = icon(1);
+    PictureWidget *forward = icon(1);
     press(forward, QPoint(20, 20), Qt::RightButton);
     QVERIFY(!drag()->isArmed());
     send(forward, QEvent::MouseMove, mMouse + QPoint(30, 30), Qt::RightButton);
@@ -225,11 +225,11 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     applyDrop(start, DropTarget{0, 1, Lane::Condition}, timePresetCode(2));
     mWin->document().setMenu(start);
 
-    FlatImage *forward = icon(1);
+    PictureWidget *forward = icon(1);
     lift(forward);
     // The moves go to the widgets under the mouse, not to the icon: the filter
     // follows them all.
-    FlatImage *target = mWin->listGrid()->cell(0, Lane::Action, 1);
+    PictureWidget *target = mWin->listGrid()->cell(0, Lane::Action, 1);
     moveImageTo(mWin->client(), cellTopLeft(0, Lane::Action, 1) + QPoint(30, 30));
     QCOMPARE(visibleFrames(), 0);  // straddling the action cells of steps 1 and 2
     moveImageTo(target, cellTopLeft(0, Lane::Action, 1) + QPoint(1, 1));
@@ -275,8 +275,8 @@ void tst_Drag::dragEndsWhateverTakesTheMouse()
 {
     QFETCH(QString, how);
     QFETCH(bool, drops);
-    FlatImage *forward = icon(1);
-    FlatImage *cell = mWin->listGrid()->cell(0, Lane::Action, 2);
+    PictureWidget *forward = icon(1);
+    PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 2);
     lift(forward);
     moveImageTo(forward, cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
     QCOMPARE(drag()->dropTarget(), (DropTarget{0, 2, Lane::Action}));
@@ -365,7 +365,7 @@ void tst_Drag::placement()
 
     const Menu before = motionsInFirstSteps();
     mWin->document().setMenu(before);
-    FlatImage *dragged = icon(iconNumber);
+    PictureWidget *dragged = icon(iconNumber);
     lift(dragged);
     // A time preset's copy carries its time caption.
     const auto *caption = drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"));
@@ -395,13 +395,13 @@ void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
     mWin->palette()->setTabIndex(1);
     QScrollBar *bar = mWin->listGrid()->scrollBar();
     bar->setValue(bar->maximum());
-    FlatImage *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
+    PictureWidget *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
     const QRect grid(mWin->listGrid()->scrollBox(0)->mapToGlobal(QPoint(0, 0)), mWin->listGrid()->scrollBox(0)->size());
     QVERIFY(grid.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
 
     // The repeat icon has nowhere to go before a repeat start exists.
-    FlatImage *repeat = icon(23);
-    FlatImage *start = icon(24);
+    PictureWidget *repeat = icon(23);
+    PictureWidget *start = icon(24);
     lift(repeat);
     QCOMPARE(drag()->dragImage()->size(), QSize(28, 28));
     QVERIFY(drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"))->isVisible());
@@ -439,7 +439,7 @@ void tst_Drag::subListDrop()
 {
     mWin->listGrid()->setTabIndex(2);
     QCOMPARE(mWin->listGrid()->selectedList(), 2);
-    FlatImage *stop = icon(4);
+    PictureWidget *stop = icon(4);
     lift(stop);
     moveImageTo(stop, cellTopLeft(2, Lane::Action, 6) + QPoint(1, 1));
     QCOMPARE(drag()->dropTarget(), (DropTarget{2, 6, Lane::Action}));
@@ -474,7 +474,7 @@ void tst_Drag::doubleClickCancel()
         click(dialog, "FlatSpeedButton1");  // a digit changed, then cancelled
         click(dialog, qPrintable(cancel));
     });
-    FlatImage *on = icon(iconNumber);
+    PictureWidget *on = icon(iconNumber);
     doubleClick(on);
     QCOMPARE(shownTitle, title);
 

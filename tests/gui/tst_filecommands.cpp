@@ -3,14 +3,14 @@
 // existing file.
 
 #include "filecommands.h"
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "listgrid.h"
 #include "menufile.h"
 #include "palette.h"
 #include "programsetup.h"
-#include "tfrmmain.h"
-#include "tfrmmsg.h"
+#include "mainwindow.h"
+#include "overwritequestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +141,7 @@ QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    WriteMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
+    writeMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
     return buffer.data();
 }
 
@@ -225,14 +225,14 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> mDir;
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
 void tst_FileCommands::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -246,7 +246,7 @@ void tst_FileCommands::cleanup()
 void tst_FileCommands::cancelChangesNothing()
 {
     mWin->document().setMenu(sampleMenu());
-    const TMenuSnapshot staging = mWin->document().staging();
+    const MenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
         ModalScript script;
         QString name, title, filter, folder;
@@ -304,7 +304,7 @@ void tst_FileCommands::openShowsStoredMenu()
     QCOMPARE(mWin->listGrid()->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
     QCOMPARE(mWin->listGrid()->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
     QCOMPARE(mWin->listGrid()->selectedList(), shownList);
-    QCOMPARE(mWin->palette()->SelectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     QCOMPARE(mWin->document().staging().paletteTab, std::uint8_t(paletteTab));
 }
 
@@ -318,9 +318,9 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
         m.presets[0] = value;
         mWin->document().setMenu(m);
     }
-    const TMenuSnapshot newest = mWin->document().record(2);
+    const MenuSnapshot newest = mWin->document().record(2);
 
-    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("m.dat"))));
+    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("m.dat"))));
     QCOMPARE(mWin->menu().presets[0], 5);
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->document().record(2), newest);
@@ -378,12 +378,12 @@ void tst_FileCommands::openRefusals()
     mWin->document().setMenu(sampleMenu());
     mWin->document().recordUnplacedCommand();
     mWin->listGrid()->setTabIndex(2);
-    const TMenuSnapshot staging = mWin->document().staging();
+    const MenuSnapshot staging = mWin->document().staging();
 
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::OpenMenuFile(*mWin, file));
+    QVERIFY(!FileCommands::openMenuFile(*mWin, file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -446,7 +446,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     // Opened into a fresh menu, the same menu comes back.
     mWin->document().setMenu(Menu{});
     mWin->listGrid()->setTabIndex(0);
-    QVERIFY(FileCommands::OpenMenuFile(*mWin, path(QStringLiteral("new.dat"))));
+    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -475,7 +475,7 @@ void tst_FileCommands::overwriteQuestion()
     choose(script, file);
     QString text, title, focus;
     QSize size;
-    script.then<TFrmMsg>([&](TFrmMsg *d) {
+    script.then<OverwriteQuestion>([&](OverwriteQuestion *d) {
         title = d->windowTitle();
         size = d->size();
         text = d->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
@@ -497,15 +497,15 @@ void tst_FileCommands::overwriteQuestion()
     QCOMPARE(size, QSize(491, 143));
     QCOMPARE(text, QStringLiteral("old.datは既に存在します。上書きしますか？"));
     QCOMPARE(focus, QStringLiteral("FlatButton1"));
-    QVERIFY(!TFrmMsg::current());
+    QVERIFY(!OverwriteQuestion::current());
 
     const QByteArray now = readFile(file);
     if (replaced) {
         QCOMPARE(now.size(), kMenuFileSize);
-        TMenuSnapshot loaded;
+        MenuSnapshot loaded;
         QBuffer in(const_cast<QByteArray *>(&now));
         in.open(QIODevice::ReadOnly);
-        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
         Menu shown;
         applySnapshot(loaded, shown);
         compareStored(shown, sampleMenu());
@@ -546,7 +546,7 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::SaveMenuFile(*mWin, file));
+    QVERIFY(!FileCommands::saveMenuFile(*mWin, file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -597,17 +597,17 @@ void tst_FileCommands::saveInReadOnlyFolder()
     Shown shown;
     if (!fileWritable)
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QCOMPARE(FileCommands::SaveMenuFile(*mWin, file), fileWritable);
+    QCOMPARE(FileCommands::saveMenuFile(*mWin, file), fileWritable);
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
 
     const QByteArray now = readFile(file);
     if (fileWritable) {
         QCOMPARE(now.size(), kMenuFileSize);
-        TMenuSnapshot loaded;
+        MenuSnapshot loaded;
         QBuffer in(const_cast<QByteArray *>(&now));
         in.open(QIODevice::ReadOnly);
-        QCOMPARE(ReadMenuFile(in, loaded), ReadResult::Ok);
+        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
         Menu stored;
         applySnapshot(loaded, stored);
         compareStored(stored, sampleMenu());
@@ -646,7 +646,7 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
         ModalScript script;
         Shown shown;
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = FileCommands::SaveMenuFile(*mWin, file);
+        const bool saved = FileCommands::saveMenuFile(*mWin, file);
         const QByteArray text = shown.text.toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
             ::_exit(4);

@@ -7,10 +7,10 @@
 #include "abortflag.h"
 #include "positionpanel.h"
 #include "screenport.h"
-#include "tfrmmain.h"
-#include "tfrmwarn.h"
+#include "mainwindow.h"
+#include "transferinstructions.h"
 #include "transfercommand.h"
-#include "tshape.h"
+#include "lightsquare.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -102,7 +102,7 @@ Menu menuWithLists(bool main, bool sub1, bool sub2)
 void answerDialog(bool ok)
 {
     QTimer::singleShot(0, [ok] {
-        TFrmWarn *dialog = TFrmWarn::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::FrmWarn;
         if (!dialog || !dialog->isVisible()) {
             answerDialog(ok);
             return;
@@ -151,7 +151,7 @@ private:
         });
     }
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
     int mPorts = 0;
 };
 
@@ -159,7 +159,7 @@ void tst_Transfer::init()
 {
     setAbortFlag(false);
     mPorts = 0;
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -175,7 +175,7 @@ void tst_Transfer::instructionsDialog()
     // The dialog as the user meets it; OK confirms, anything else cancels.
     bool checked = false;
     QTimer::singleShot(0, [&checked] {
-        TFrmWarn *dialog = TFrmWarn::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::FrmWarn;
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("メニュー転送"));
         QCOMPARE(dialog->size(), QSize(464, 312));
@@ -187,13 +187,13 @@ void tst_Transfer::instructionsDialog()
         checked = true;
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    QVERIFY(TFrmWarn::showInstructions(mWin.get()));
+    QVERIFY(TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(checked);
-    QVERIFY(!TFrmWarn::FrmWarn);
+    QVERIFY(!TransferInstructions::FrmWarn);
 
     answerDialog(false);
-    QVERIFY(!TFrmWarn::showInstructions(mWin.get()));
-    QVERIFY(!TFrmWarn::confirmed());
+    QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
+    QVERIFY(!TransferInstructions::confirmed());
 }
 
 void tst_Transfer::notConfirmedSendsNothing()
@@ -206,7 +206,7 @@ void tst_Transfer::notConfirmedSendsNothing()
         panelShown = transfer()->panel()->isVisible();
         answerDialog(false);
     });
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QVERIFY(panelShown);
     QCOMPARE(mPorts, 0);
@@ -219,7 +219,7 @@ void tst_Transfer::emptyMenuSendsNothing()
 {
     useFastPort();
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
     QCOMPARE(transfer()->gauge()->maximum(), 5);
@@ -253,8 +253,8 @@ void tst_Transfer::squaresCoverTargets()
             if (checked)
                 return;
             checked = true;
-            TShape *clock = transfer()->clockSquare();
-            TShape *data = transfer()->dataSquare();
+            LightSquare *clock = transfer()->clockSquare();
+            LightSquare *data = transfer()->dataSquare();
             QVERIFY(clock->isVisible());
             QVERIFY(data->isVisible());
             QVERIFY(!transfer()->upperPicture()->isVisible());
@@ -269,7 +269,7 @@ void tst_Transfer::squaresCoverTargets()
         };
     });
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QVERIFY(checked);
     QCOMPARE(upper.intersects(lower), spread == 0);
@@ -307,7 +307,7 @@ void tst_Transfer::gaugeFinalValue()
         port.onProgress = [&, this] { values.append(transfer()->gauge()->value()); };
     });
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QCOMPARE(mPorts, 1);
     QCOMPARE(transfer()->gauge()->maximum(), dataBytes + 5);
@@ -331,11 +331,11 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
             for (QAction *a : mWin->menuCommands())
                 during.append(a->isEnabled());
             // A command that still got through does not start a second transfer.
-            mWin->DataSend1Click();
+            mWin->sendMenu();
         };
     });
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QCOMPARE(during, QList<bool>(before.size(), false));
     QCOMPARE(mPorts, 1);
@@ -356,7 +356,7 @@ void tst_Transfer::cancelThenTransferAgain()
         };
     });
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QVERIFY(abortFlag());
     QCOMPARE(transfer()->gauge()->value(), 1);
@@ -366,7 +366,7 @@ void tst_Transfer::cancelThenTransferAgain()
 
     // The next transfer starts with the flag cleared and runs in full.
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
     QCOMPARE(mPorts, 2);
     QVERIFY(!abortFlag());
     QCOMPARE(transfer()->gauge()->value(), transfer()->gauge()->maximum());
@@ -388,7 +388,7 @@ void tst_Transfer::closeDuringTransfer()
         };
     });
     answerDialog(true);
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     // The close waited for the transfer, which ended with its end mark.
     QVERIFY(!closedAtOnce);
@@ -407,11 +407,11 @@ void tst_Transfer::closeWhileConfirming()
     useFastPort();
     bool closedAtOnce = true;
     QTimer::singleShot(0, [&, this] { closedAtOnce = mWin->close(); });
-    mWin->DataSend1Click();
+    mWin->sendMenu();
 
     QVERIFY(!closedAtOnce);
     QCOMPARE(mPorts, 0);
-    QVERIFY(!TFrmWarn::FrmWarn);
+    QVERIFY(!TransferInstructions::FrmWarn);
     QTRY_VERIFY(!mWin->isVisible());
 }
 

@@ -7,7 +7,7 @@
 // second showing, and the main window's frame centred on the screen.
 
 #include "realeditor.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -96,7 +96,7 @@ void tst_DialogsX11::initTestCase()
             QSKIP(qPrintable(QStringLiteral("needs %1").arg(QString::fromLatin1(tool))));
     }
     QVERIFY2(windowManagerRunning(), "no window manager on the display (scripts/with-window-manager starts one)");
-    TFrmMain::applyApplicationSetup(*qApp);
+    MainWindow::applyApplicationSetup(*qApp);
     mMain = realeditor::startAndFindWindow(mEditor);
     QVERIFY2(!mMain.isEmpty(), "the window ロボミチ did not appear");
     QVERIFY2(QTest::qWaitFor([this] {
@@ -216,12 +216,12 @@ void tst_DialogsX11::timePresetDialogCentred()
 {
     // Preset ① on the first palette page, found where a main window built
     // here lays it out, below the real window's menu bar.
-    TFrmMain layout;
+    MainWindow layout;
     const QWidget *preset = layout.findChild<QWidget *>(QStringLiteral("FlatImage5"));
     QVERIFY(preset);
     const QPoint inClient = preset->mapTo(layout.client(), preset->rect().center());
     const QRect client = realeditor::windowRects(mMain).client;
-    const QPoint onScreen(client.left() + inClient.x(), client.bottom() + 1 - TFrmMain::kClientHeight + inClient.y());
+    const QPoint onScreen(client.left() + inClient.x(), client.bottom() + 1 - MainWindow::kClientHeight + inClient.y());
 
     xdotool({"windowactivate", "--sync", mMain});
     xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y())});

@@ -9,7 +9,7 @@
 
 #include "pictures.h"
 #include "realeditor.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -173,7 +173,7 @@ void tst_DragX11::initTestCase()
         QSKIP("needs an X display (the test command provides one)");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("needs xdotool");
-    TFrmMain::applyApplicationSetup(*qApp);
+    MainWindow::applyApplicationSetup(*qApp);
 }
 
 void tst_DragX11::cleanup()
@@ -195,13 +195,13 @@ void tst_DragX11::openEditor()
     // not (the menu keys need it).
     xdotool({"windowfocus", "--sync", id});
     mWindow = realeditor::windowRects(id).client;
-    QVERIFY2(mWindow.width() >= TFrmMain::kClientWidth && mWindow.height() >= TFrmMain::kClientHeight,
+    QVERIFY2(mWindow.width() >= MainWindow::kClientWidth && mWindow.height() >= MainWindow::kClientHeight,
              qPrintable(QStringLiteral("window %1 x %2").arg(mWindow.width()).arg(mWindow.height())));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(mWindow));
 
     // The client area is the window below the menu bar. The palette stands in
     // its upper part, the lists in its lower part right of the lane headers.
-    const int clientTop = mWindow.height() - TFrmMain::kClientHeight;
+    const int clientTop = mWindow.height() - MainWindow::kClientHeight;
     mPaletteArea = QRect(232, clientTop, 660, 250);
     mListArea = QRect(263, clientTop + 261, 625, 237);
     mMenuArea = QRect(0, 0, 300, clientTop + 150);

@@ -61,7 +61,7 @@ void writeMenuFile(const QString &path)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(WriteMenuFile(f, TMenuSnapshot{}));
+    QVERIFY(writeMenuFile(f, MenuSnapshot{}));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // test decodes the frames from that report alone.
 
 #include "positionpanel.h"
-#include "tfrmmain.h"
-#include "tfrmwarn.h"
+#include "mainwindow.h"
+#include "transferinstructions.h"
 #include "transfercommand.h"
 
 #include <QApplication>
@@ -129,7 +129,7 @@ void tst_TransferX11::transferSeenFromOutside()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display (the test command provides one)");
 
-    TFrmMain window;
+    MainWindow window;
     Menu menu;
     menu.cell(0, Lane::Action, 0) = kForwardCode;
     menu.cell(0, Lane::Condition, 0) = timePresetCode(0);
@@ -158,11 +158,11 @@ void tst_TransferX11::transferSeenFromOutside()
     // Confirm the instructions dialog as soon as it is up.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TFrmWarn *d = TFrmWarn::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
     });
     answer.start(20);
-    window.DataSend1Click();
+    window.sendMenu();
     answer.stop();
     QCOMPARE(window.transfer()->strings().main, QByteArray("\x1B\x11\x0A", 3));
 
@@ -191,7 +191,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--sample") == 0)
         return runSampler(argc, argv);
     QApplication app(argc, argv);
-    TFrmMain::applyApplicationSetup(app);
+    MainWindow::applyApplicationSetup(app);
     tst_TransferX11 test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "tfrmabout.h"
+#include "aboutbox.h"
 
 #include "pictures.h"
 
@@ -7,7 +7,7 @@
 
 namespace robomichi {
 
-TFrmAbout::TFrmAbout(QWidget *parent)
+AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAbout"));
@@ -23,10 +23,10 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     ok->setObjectName(QStringLiteral("FlatButton1"));
     ok->setGeometry(168, 212, 89, 25);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TFrmAbout::FlatButton1Click);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::okClicked);
 }
 
-void TFrmAbout::FlatButton1Click()
+void AboutBox::okClicked()
 {
     accept();
 }

@@ -2,8 +2,8 @@
 // modality, contents, and that it is gone with whatever was typed once closed.
 
 #include "listing.h"
-#include "tfrmmain.h"
-#include "tfrmtext.h"
+#include "mainwindow.h"
+#include "listingwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 using namespace robomichi;
 
-class tst_TFrmText : public QObject
+class tst_ListingWindow : public QObject
 {
     Q_OBJECT
 
@@ -35,15 +35,15 @@ private slots:
 private:
     // Triggers the listing command and runs inspect on the modal window from
     // inside its event loop; the window is closed afterwards in any case.
-    void runListing(const std::function<void(TFrmText *)> &inspect,
-                    const std::function<void(TFrmText *)> &close = {});
+    void runListing(const std::function<void(ListingWindow *)> &inspect,
+                    const std::function<void(ListingWindow *)> &close = {});
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
-void tst_TFrmText::init()
+void tst_ListingWindow::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->move(60, 40);
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
@@ -61,17 +61,17 @@ void tst_TFrmText::init()
     mWin->document().setMenu(m);
 }
 
-void tst_TFrmText::cleanup()
+void tst_ListingWindow::cleanup()
 {
     mWin.reset();
 }
 
-void tst_TFrmText::runListing(const std::function<void(TFrmText *)> &inspect,
-                              const std::function<void(TFrmText *)> &close)
+void tst_ListingWindow::runListing(const std::function<void(ListingWindow *)> &inspect,
+                              const std::function<void(ListingWindow *)> &close)
 {
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
-        auto *dlg = qobject_cast<TFrmText *>(QApplication::activeModalWidget());
+        auto *dlg = qobject_cast<ListingWindow *>(QApplication::activeModalWidget());
         if (dlg) {
             seen = true;
             inspect(dlg);
@@ -89,7 +89,7 @@ void tst_TFrmText::runListing(const std::function<void(TFrmText *)> &inspect,
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_TFrmText::showsListingAtTopRight()
+void tst_ListingWindow::showsListingAtTopRight()
 {
     QString title;
     QSize size, minSize, maxSize;
@@ -98,7 +98,7 @@ void tst_TFrmText::showsListingAtTopRight()
     int dialogPx = 0, memoPx = 0;
     QStringList lines;
 
-    runListing([&](TFrmText *dlg) {
+    runListing([&](ListingWindow *dlg) {
         title = dlg->windowTitle();
         size = dlg->size();
         minSize = dlg->minimumSize();
@@ -107,7 +107,7 @@ void tst_TFrmText::showsListingAtTopRight()
         topLeft = dlg->frameGeometry().topLeft();
         expectedTopLeft = QPoint(main.left() + main.width() - dlg->frameGeometry().width(), main.top());
         modal = dlg->isModal();
-        isInstance = TFrmText::instance() == dlg;
+        isInstance = ListingWindow::instance() == dlg;
         auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1"));
         if (!memo)
             return;
@@ -148,7 +148,7 @@ void tst_TFrmText::showsListingAtTopRight()
     QCOMPARE(lines, expected);
 }
 
-void tst_TFrmText::closingDestroys_data()
+void tst_ListingWindow::closingDestroys_data()
 {
     QTest::addColumn<int>("way");
     QTest::addRow("close request") << 0;
@@ -157,37 +157,37 @@ void tst_TFrmText::closingDestroys_data()
 
 // Text typed into the memo goes with the window; the next showing is fresh and
 // the menu is untouched.
-void tst_TFrmText::closingDestroys()
+void tst_ListingWindow::closingDestroys()
 {
     QFETCH(int, way);
     const Menu before = mWin->menu();
-    QPointer<TFrmText> first;
+    QPointer<ListingWindow> first;
     runListing(
-        [&](TFrmText *dlg) {
+        [&](ListingWindow *dlg) {
             first = dlg;
             auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1"));
             if (memo)
                 QTest::keyClicks(memo, QStringLiteral("typed"));
         },
-        [&](TFrmText *dlg) {
+        [&](ListingWindow *dlg) {
             if (way == 0)
                 dlg->close();
             else
                 QTest::keyClick(dlg, Qt::Key_Escape);
         });
     QVERIFY(first.isNull());
-    QVERIFY(!TFrmText::instance());
+    QVERIFY(!ListingWindow::instance());
     QCOMPARE(mWin->menu(), before);
 
     QString text;
-    runListing([&](TFrmText *dlg) {
+    runListing([&](ListingWindow *dlg) {
         if (auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1")))
             text = memo->toPlainText();
     });
-    QCOMPARE(text, FillMenuText(EncodeMenu(before)).join(QLatin1Char('\n')));
+    QCOMPARE(text, fillMenuText(encodeMenu(before)).join(QLatin1Char('\n')));
 }
 
-void tst_TFrmText::scrollBarOnlyWhenTooLong_data()
+void tst_ListingWindow::scrollBarOnlyWhenTooLong_data()
 {
     QTest::addColumn<int>("calls");
     QTest::addColumn<int>("lineCount");
@@ -200,7 +200,7 @@ void tst_TFrmText::scrollBarOnlyWhenTooLong_data()
 
 // A listing longer than the window gets a vertical scroll bar that reaches its
 // last line; a short one gets none. The window keeps its size either way.
-void tst_TFrmText::scrollBarOnlyWhenTooLong()
+void tst_ListingWindow::scrollBarOnlyWhenTooLong()
 {
     QFETCH(int, calls);
     QFETCH(int, lineCount);
@@ -215,7 +215,7 @@ void tst_TFrmText::scrollBarOnlyWhenTooLong()
     QSize size;
     int lines = 0;
     bool barShown = false, horizontalShown = true, lastLineReached = false;
-    runListing([&](TFrmText *dlg) {
+    runListing([&](ListingWindow *dlg) {
         size = dlg->size();
         QPlainTextEdit *memo = dlg->memo();
         lines = memo->blockCount();
@@ -237,5 +237,5 @@ void tst_TFrmText::scrollBarOnlyWhenTooLong()
     QCOMPARE(size, QSize(508, 362));
 }
 
-QTEST_MAIN(tst_TFrmText)
-#include "tst_tfrmtext.moc"
+QTEST_MAIN(tst_ListingWindow)
+#include "tst_listingwindow.moc"

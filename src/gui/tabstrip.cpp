@@ -1,4 +1,4 @@
-#include "flattab.h"
+#include "tabstrip.h"
 
 #include "listcolours.h"
 
@@ -44,12 +44,12 @@ QRect edges(int left, int top, int right, int bottom)
 
 } // namespace
 
-TFlatTab::TFlatTab(QWidget *parent) : QWidget(parent)
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent)
 {
     relayout();
 }
 
-void TFlatTab::setTabs(const QStringList &tabs)
+void TabStrip::setTabs(const QStringList &tabs)
 {
     mTabs.clear();
     for (const QString &t : tabs)
@@ -57,7 +57,7 @@ void TFlatTab::setTabs(const QStringList &tabs)
     relayout();
 }
 
-void TFlatTab::setTabIndex(int index)
+void TabStrip::setTabIndex(int index)
 {
     const int count = int(mTabs.size());
     if (index > count - 1)
@@ -65,47 +65,47 @@ void TFlatTab::setTabIndex(int index)
     if (index < 0)
         index = 0;
     mTabIndex = index;
-    emit OnChange();
+    emit tabIndexSet();
     update();
 }
 
-void TFlatTab::setTabPosition(TabPosition p)
+void TabStrip::setTabPosition(TabPosition p)
 {
     mPosition = p;
     relayout();
 }
 
-void TFlatTab::setTabWidth(int w)
+void TabStrip::setTabWidth(int w)
 {
     mTabWidth = std::max(0, w);
     relayout();
 }
 
-void TFlatTab::setTabHeight(int h)
+void TabStrip::setTabHeight(int h)
 {
     mTabHeight = std::max(0, h);
     relayout();
 }
 
-void TFlatTab::setTabSpacing(int s)
+void TabStrip::setTabSpacing(int s)
 {
     mTabSpacing = std::max(0, s);
     relayout();
 }
 
-void TFlatTab::setBorderWidth(int w)
+void TabStrip::setBorderWidth(int w)
 {
     mBorderWidth = w;
     relayout();
 }
 
-void TFlatTab::setColor(const QColor &c)
+void TabStrip::setColor(const QColor &c)
 {
     mColor = c;
     update();
 }
 
-void TFlatTab::setColor(int index, const QColor &c)
+void TabStrip::setColor(int index, const QColor &c)
 {
     if (index == 0)
         mColorBorder = c;
@@ -114,25 +114,25 @@ void TFlatTab::setColor(int index, const QColor &c)
     update();
 }
 
-int TFlatTab::SelectedTab() const
+int TabStrip::selectedTab() const
 {
     const int tab = tabInPlace(mTabIndex);
     return tab >= 0 ? tab : int(mTabs.size());
 }
 
-void TFlatTab::HideTab(int tab)
+void TabStrip::hideTab(int tab)
 {
     mHidden.insert(tab);
     update();
 }
 
-void TFlatTab::ShowTab(int tab)
+void TabStrip::showTab(int tab)
 {
     mHidden.erase(tab);
     update();
 }
 
-void TFlatTab::addPage(QWidget *page)
+void TabStrip::addPage(QWidget *page)
 {
     if (!page || pages().contains(page))
         return;
@@ -141,7 +141,7 @@ void TFlatTab::addPage(QWidget *page)
     page->setGeometry(pageArea());
 }
 
-QList<QWidget *> TFlatTab::pages() const
+QList<QWidget *> TabStrip::pages() const
 {
     QList<QWidget *> list;
     for (const QPointer<QWidget> &page : mPages)
@@ -150,7 +150,7 @@ QList<QWidget *> TFlatTab::pages() const
     return list;
 }
 
-QRect TFlatTab::pageArea() const
+QRect TabStrip::pageArea() const
 {
     const int m = 1 + mBorderWidth;
     int left = m, top = m, right = width() - m, bottom = height() - m;
@@ -168,12 +168,12 @@ QRect TFlatTab::pageArea() const
     return edges(left, top, right, bottom);
 }
 
-QRect TFlatTab::tabPlace(int place) const
+QRect TabStrip::tabPlace(int place) const
 {
     return place >= 0 && place < places().size() ? places()[place] : QRect();
 }
 
-int TFlatTab::visibleTabCount() const
+int TabStrip::visibleTabCount() const
 {
     int visible = 0;
     for (int t = 0; t < mTabs.size(); ++t)
@@ -182,7 +182,7 @@ int TFlatTab::visibleTabCount() const
     return visible;
 }
 
-int TFlatTab::tabInPlace(int place) const
+int TabStrip::tabInPlace(int place) const
 {
     if (place < 0)
         return -1;
@@ -196,7 +196,7 @@ int TFlatTab::tabInPlace(int place) const
     return -1;
 }
 
-int TFlatTab::ansiLength(const QString &text)
+int TabStrip::ansiLength(const QString &text)
 {
     int length = 0;
     for (const char32_t c : text.toUcs4()) {
@@ -206,7 +206,7 @@ int TFlatTab::ansiLength(const QString &text)
     return length;
 }
 
-QList<QRect> TFlatTab::captionLines(int place) const
+QList<QRect> TabStrip::captionLines(int place) const
 {
     const int tab = tabInPlace(place);
     if (tab < 0 || place >= places().size())
@@ -232,7 +232,7 @@ QList<QRect> TFlatTab::captionLines(int place) const
     return lines;
 }
 
-void TFlatTab::paintEvent(QPaintEvent *)
+void TabStrip::paintEvent(QPaintEvent *)
 {
     if (width() <= 0 || height() <= 0)
         return;
@@ -251,7 +251,7 @@ void TFlatTab::paintEvent(QPaintEvent *)
     screen.drawPixmap(0, 0, buffer);
 }
 
-void TFlatTab::paintControl(QPainter &p) const
+void TabStrip::paintControl(QPainter &p) const
 {
     const int w = width();
     const int h = height();
@@ -289,7 +289,7 @@ void TFlatTab::paintControl(QPainter &p) const
     }
 }
 
-void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
+void TabStrip::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const
 {
     const int w = width();
     const int h = height();
@@ -335,7 +335,7 @@ void TFlatTab::paintFrame(QPainter &p, bool hasSelection, const QRect &sel) cons
     }
 }
 
-void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
+void TabStrip::paintSelectedPlace(QPainter &p, int place) const
 {
     const QRect r = places()[place];
     const int left = r.left();
@@ -371,7 +371,7 @@ void TFlatTab::paintSelectedPlace(QPainter &p, int place) const
     }
 }
 
-void TFlatTab::paintCaption(QPainter &p, int place) const
+void TabStrip::paintCaption(QPainter &p, int place) const
 {
     const int tab = tabInPlace(place);
     if (tab < 0)
@@ -404,12 +404,12 @@ void TFlatTab::paintCaption(QPainter &p, int place) const
     p.restore();
 }
 
-QColor TFlatTab::placeColor(int place) const
+QColor TabStrip::placeColor(int place) const
 {
     return place >= 0 && place < 3 ? kListColours[place] : mColorUnselected;
 }
 
-void TFlatTab::mousePressEvent(QMouseEvent *event)
+void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const int visible = std::min(visibleTabCount(), int(places().size()));
@@ -422,13 +422,13 @@ void TFlatTab::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void TFlatTab::resizeEvent(QResizeEvent *event)
+void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
 }
 
-void TFlatTab::changeEvent(QEvent *event)
+void TabStrip::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -437,7 +437,7 @@ void TFlatTab::changeEvent(QEvent *event)
         update();
 }
 
-const QList<QRect> &TFlatTab::places() const
+const QList<QRect> &TabStrip::places() const
 {
     // Places on the bottom edge hang from the client bottom, which can change
     // without a resize event while the control is hidden.
@@ -446,7 +446,7 @@ const QList<QRect> &TFlatTab::places() const
     return mPlaces;
 }
 
-void TFlatTab::computePlaces() const
+void TabStrip::computePlaces() const
 {
     mPlaces.clear();
     mPlacesHeight = height();
@@ -466,7 +466,7 @@ void TFlatTab::computePlaces() const
     }
 }
 
-void TFlatTab::relayout()
+void TabStrip::relayout()
 {
     computePlaces();
     const QRect area = pageArea();

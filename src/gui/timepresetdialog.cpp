@@ -1,4 +1,4 @@
-#include "ttimefrm.h"
+#include "timepresetdialog.h"
 
 #include "picturebutton.h"
 #include "pictures.h"
@@ -10,14 +10,14 @@ namespace robomichi {
 
 namespace {
 
-// What passes between EditPresetTime and the dialog: the title and the time
+// What passes between editPresetTime and the dialog: the title and the time
 // going in, the time coming out on OK.
 QString gTitle;
 int gValue = 0;
 
 } // namespace
 
-TTimeFrm::TTimeFrm(QWidget *parent)
+TimePresetDialog::TimePresetDialog(QWidget *parent)
     : DigitDialog(parent, kTimeLow, kTimeHigh)
 {
     setObjectName(QStringLiteral("TimeFrm"));
@@ -27,16 +27,16 @@ TTimeFrm::TTimeFrm(QWidget *parent)
     PictureButton *minus = nullptr;
     addDigitPanel(0, QStringLiteral("FlatPanel4"), QPoint(72, 79), &plus, &minus,
                   QStringLiteral("FlatSpeedButton1"), QStringLiteral("FlatSpeedButton2"));
-    connect(plus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton1Click);
-    connect(minus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton2Click);
+    connect(plus, &QAbstractButton::clicked, this, &TimePresetDialog::incrementTens);
+    connect(minus, &QAbstractButton::clicked, this, &TimePresetDialog::decrementTens);
     addDigitPanel(1, QStringLiteral("FlatPanel5"), QPoint(112, 79), &plus, &minus,
                   QStringLiteral("FlatSpeedButton3"), QStringLiteral("FlatSpeedButton4"));
-    connect(plus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton3Click);
-    connect(minus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton4Click);
+    connect(plus, &QAbstractButton::clicked, this, &TimePresetDialog::incrementSeconds);
+    connect(minus, &QAbstractButton::clicked, this, &TimePresetDialog::decrementSeconds);
     addDigitPanel(2, QStringLiteral("FlatPanel6"), QPoint(160, 79), &plus, &minus,
                   QStringLiteral("FlatSpeedButton5"), QStringLiteral("FlatSpeedButton6"));
-    connect(plus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton5Click);
-    connect(minus, &QAbstractButton::clicked, this, &TTimeFrm::FlatSpeedButton6Click);
+    connect(plus, &QAbstractButton::clicked, this, &TimePresetDialog::incrementTenths);
+    connect(minus, &QAbstractButton::clicked, this, &TimePresetDialog::decrementTenths);
 
     // The decimal point between seconds and tenths.
     auto *point = new QFrame(this);
@@ -47,43 +47,43 @@ TTimeFrm::TTimeFrm(QWidget *parent)
     addCaption(QStringLiteral("TntLabel1"), QRect(201, 169, 0, 0), QStringLiteral("秒"), 15);
 
     PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton8"), QPoint(32, 232), Pictures::okButton());
-    connect(ok, &QAbstractButton::clicked, this, &TTimeFrm::FlatButton1Click);
+    connect(ok, &QAbstractButton::clicked, this, &TimePresetDialog::okClicked);
     PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton7"), QPoint(168, 232), Pictures::cancelButton());
-    connect(cancel, &QAbstractButton::clicked, this, &TTimeFrm::FlatButton2Click);
+    connect(cancel, &QAbstractButton::clicked, this, &TimePresetDialog::cancelClicked);
 
-    FormCreate();
+    buildDigitPanels();
 }
 
-void TTimeFrm::FormCreate()
+void TimePresetDialog::buildDigitPanels()
 {
     mTitle->setText(gTitle);
     // Presets always lie within 5-255; only the low byte of anything else is shown.
     showValue(gValue);
 }
 
-void TTimeFrm::FlatSpeedButton1Click() { StepDigit(0, +1); }
-void TTimeFrm::FlatSpeedButton2Click() { StepDigit(0, -1); }
-void TTimeFrm::FlatSpeedButton3Click() { StepDigit(1, +1); }
-void TTimeFrm::FlatSpeedButton4Click() { StepDigit(1, -1); }
-void TTimeFrm::FlatSpeedButton5Click() { StepDigit(2, +1); }
-void TTimeFrm::FlatSpeedButton6Click() { StepDigit(2, -1); }
+void TimePresetDialog::incrementTens() { stepDigit(0, +1); }
+void TimePresetDialog::decrementTens() { stepDigit(0, -1); }
+void TimePresetDialog::incrementSeconds() { stepDigit(1, +1); }
+void TimePresetDialog::decrementSeconds() { stepDigit(1, -1); }
+void TimePresetDialog::incrementTenths() { stepDigit(2, +1); }
+void TimePresetDialog::decrementTenths() { stepDigit(2, -1); }
 
-void TTimeFrm::FlatButton1Click()
+void TimePresetDialog::okClicked()
 {
     gValue = valueFromCaptions();
     accept();
 }
 
-void TTimeFrm::FlatButton2Click()
+void TimePresetDialog::cancelClicked()
 {
     reject();
 }
 
-bool EditPresetTime(QWidget *parent, const QString &title, int &value)
+bool editPresetTime(QWidget *parent, const QString &title, int &value)
 {
     gTitle = title;
     gValue = value;
-    if (!runDigitDialog<TTimeFrm>(parent))
+    if (!runDigitDialog<TimePresetDialog>(parent))
         return false;
     value = gValue;
     return true;

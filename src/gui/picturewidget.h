@@ -8,20 +8,20 @@
 
 namespace robomichi {
 
-class FlatImage : public QLabel
+class PictureWidget : public QLabel
 {
     Q_OBJECT
 public:
-    explicit FlatImage(QWidget *parent = nullptr);
+    explicit PictureWidget(QWidget *parent = nullptr);
 
     int tag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
 
 signals:
-    void mousePressed(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void mouseMoved(robomichi::FlatImage *self, Qt::KeyboardModifiers mods, QPoint pos);
-    void mouseReleased(robomichi::FlatImage *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
-    void doubleClicked(robomichi::FlatImage *self);
+    void mousePressed(robomichi::PictureWidget *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseMoved(robomichi::PictureWidget *self, Qt::KeyboardModifiers mods, QPoint pos);
+    void mouseReleased(robomichi::PictureWidget *self, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+    void doubleClicked(robomichi::PictureWidget *self);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,12 +1,12 @@
 // The main window through its real widgets: layout, page and list switching,
 // the refresh of stored records and the undo command's tab rules.
 
-#include "flatimage.h"
-#include "flattab.h"
+#include "picturewidget.h"
+#include "tabstrip.h"
 #include "listgrid.h"
 #include "palette.h"
 #include "pictures.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,7 @@
 
 using namespace robomichi;
 
-class tst_TFrmMain : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -64,29 +64,29 @@ private:
         mWin->document().setMenu(m);
     }
 
-    std::unique_ptr<TFrmMain> mWin;
+    std::unique_ptr<MainWindow> mWin;
 };
 
-void tst_TFrmMain::init()
+void tst_MainWindow::init()
 {
-    mWin = std::make_unique<TFrmMain>();
+    mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
 
-void tst_TFrmMain::cleanup()
+void tst_MainWindow::cleanup()
 {
     mWin.reset();
 }
 
-void tst_TFrmMain::startState()
+void tst_MainWindow::startState()
 {
     QCOMPARE(mWin->windowTitle(), QStringLiteral("ロボミチ"));
     QCOMPARE(mWin->client()->size(), QSize(901, 507));
     QCOMPARE(mWin->minimumSize(), mWin->maximumSize());
     QVERIFY(!mWin->undoAction()->isEnabled());
     QCOMPARE(mWin->listGrid()->selectedList(), 0);
-    QCOMPARE(mWin->palette()->SelectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     for (int k = 0; k < 9; ++k)
         QCOMPARE(mWin->palette()->presetLabel(k)->text(), QString::asprintf("%d.0", k + 1));
     QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("005"));
@@ -96,18 +96,18 @@ void tst_TFrmMain::startState()
         QVERIFY(!mWin->listGrid()->valueLabel(0, k)->isVisible());
     }
     // The 25th repeat cell exists but lies under the end cover.
-    FlatImage *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
+    PictureWidget *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
     QLabel *cover = child<QLabel>(QStringLiteral("FlatImage46"));
     QVERIFY(cover->geometry().contains(last->geometry()));
     QVERIFY(cover->isVisible());
-    QCOMPARE(mWin->listGrid()->scrollBox(1)->findChildren<FlatImage *>(QRegularExpression("^MlxImg11")).size(), 8);
+    QCOMPARE(mWin->listGrid()->scrollBox(1)->findChildren<PictureWidget *>(QRegularExpression("^MlxImg11")).size(), 8);
     QVERIFY(!mWin->listGrid()->cell(1, Lane::Repeat, 0)->isVisible());
     // Every palette icon carries its code.
     QCOMPARE(mWin->palette()->icon(13)->tag(), 8 * 65536 + 90 * 256 + 0x28);
     QCOMPARE(mWin->palette()->icon(23)->tag(), 0x540);
 }
 
-void tst_TFrmMain::gridLayout_data()
+void tst_MainWindow::gridLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("pos");
@@ -120,14 +120,14 @@ void tst_TFrmMain::gridLayout_data()
     QTest::addRow("sub-list 2 action 7") << QStringLiteral("MlxImg227") << QPoint(31 + 71 * 7, 48);
 }
 
-void tst_TFrmMain::gridLayout()
+void tst_MainWindow::gridLayout()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, pos);
     QCOMPARE(child<QWidget>(name)->pos(), pos);
 }
 
-void tst_TFrmMain::scrollBarFollowsMainList()
+void tst_MainWindow::scrollBarFollowsMainList()
 {
     QScrollArea *box = mWin->listGrid()->scrollBox(0);
     QScrollBar *bar = mWin->listGrid()->scrollBar();
@@ -142,7 +142,7 @@ void tst_TFrmMain::scrollBarFollowsMainList()
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage29"))->y(), top);
 }
 
-void tst_TFrmMain::listScrollingMovesTheBar_data()
+void tst_MainWindow::listScrollingMovesTheBar_data()
 {
     QTest::addColumn<QPoint>("wheel");     // angle delta of one wheel turn; none: a key
     QTest::addColumn<int>("key");
@@ -161,7 +161,7 @@ void tst_TFrmMain::listScrollingMovesTheBar_data()
 // The bar below the lists is the only holder of their position: a list moved
 // by the wheel or by keys moves the bar to the same place, and a later move of
 // the bar carries on from there.
-void tst_TFrmMain::listScrollingMovesTheBar()
+void tst_MainWindow::listScrollingMovesTheBar()
 {
     QFETCH(QPoint, wheel);
     QFETCH(int, key);
@@ -193,7 +193,7 @@ void tst_TFrmMain::listScrollingMovesTheBar()
     QCOMPARE(own->value(), bar->value());
 }
 
-void tst_TFrmMain::listSwitching()
+void tst_MainWindow::listSwitching()
 {
     selectList(1);
     QCOMPARE(mWin->listGrid()->selectedList(), 1);
@@ -213,7 +213,7 @@ void tst_TFrmMain::listSwitching()
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage(), Pictures::repeatHeaderMain().toImage());
 }
 
-void tst_TFrmMain::paletteSwitching()
+void tst_MainWindow::paletteSwitching()
 {
     mWin->palette()->setTabIndex(1);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel2"))->isVisible());
@@ -228,7 +228,7 @@ void tst_TFrmMain::paletteSwitching()
     QVERIFY(!mWin->listGrid()->isHidden(2));
 }
 
-void tst_TFrmMain::refreshValueLabels_data()
+void tst_MainWindow::refreshValueLabels_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("kind");
@@ -242,13 +242,13 @@ void tst_TFrmMain::refreshValueLabels_data()
     QTest::addRow("upper bits ignored") << (0x1234 << 8) + 20 << 2 << true << "2.0";
 }
 
-void tst_TFrmMain::refreshValueLabels()
+void tst_MainWindow::refreshValueLabels()
 {
     QFETCH(int, number);
     QFETCH(int, kind);
     QFETCH(bool, shown);
     QFETCH(QString, caption);
-    TMenuSnapshot s = TMenuSnapshot{};
+    MenuSnapshot s = MenuSnapshot{};
     s.presets = {10, 20, 30, 40, 50, 60, 70, 80, 90};
     s.repeatCount = 5;
     s.lists[0].action[3] = kForwardCode;
@@ -256,7 +256,7 @@ void tst_TFrmMain::refreshValueLabels()
     s.lists[0].numbers[3] = number;
     s.lists[0].kinds[3] = std::uint8_t(kind);
     mWin->selectTabs(mWin->document().loadRecord(s));
-    FlatImage *label = mWin->listGrid()->valueLabel(0, 3);
+    PictureWidget *label = mWin->listGrid()->valueLabel(0, 3);
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->text(), caption);
     QCOMPARE(mWin->menu().lists[0].labels[3].number, number & 255);
@@ -268,7 +268,7 @@ void tst_TFrmMain::refreshValueLabels()
     QCOMPARE(mWin->listGrid()->cell(0, Lane::Condition, 3)->pixmap().toImage(), Pictures::paletteIcon(5).toImage());
 }
 
-void tst_TFrmMain::refreshTabs_data()
+void tst_MainWindow::refreshTabs_data()
 {
     QTest::addColumn<int>("palette");
     QTest::addColumn<int>("list");
@@ -280,25 +280,25 @@ void tst_TFrmMain::refreshTabs_data()
     QTest::addRow("palette byte past the last tab") << 9 << 1 << 1;
 }
 
-void tst_TFrmMain::refreshTabs()
+void tst_MainWindow::refreshTabs()
 {
     QFETCH(int, palette);
     QFETCH(int, list);
     QFETCH(int, shownList);
-    TMenuSnapshot s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
+    MenuSnapshot s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
     mWin->selectTabs(mWin->document().loadRecord(s));
     QCOMPARE(mWin->listGrid()->selectedList(), shownList);
     QVERIFY(mWin->listGrid()->scrollBox(shownList)->isVisible());
     // Selecting a list always returns the palette to its first page.
-    QCOMPARE(mWin->palette()->SelectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
     QVERIFY(!mWin->listGrid()->isHidden(1));
     QVERIFY(!mWin->listGrid()->isHidden(2));
 }
 
-void tst_TFrmMain::unknownCodeShowsUnknownPicture()
+void tst_MainWindow::unknownCodeShowsUnknownPicture()
 {
-    TMenuSnapshot s = makeSnapshot(Menu{}, 0, 0);
+    MenuSnapshot s = makeSnapshot(Menu{}, 0, 0);
     s.lists[0].action[0] = kForwardCode;
     s.lists[0].action[1] = 0x14;   // a motion index with no picture
     s.lists[0].condition[1] = 0x90; // category 9
@@ -312,7 +312,7 @@ void tst_TFrmMain::unknownCodeShowsUnknownPicture()
     QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 1)->tag(), 0x14);
 }
 
-void tst_TFrmMain::undoOverElevenPushes()
+void tst_MainWindow::undoOverElevenPushes()
 {
     for (int i = 1; i <= 11; ++i)
         editPreset(100 + i);  // the state before edit i has preset 100 + i - 1
@@ -330,7 +330,7 @@ void tst_TFrmMain::undoOverElevenPushes()
     QCOMPARE(mWin->document().snapshotCount(), 0);
 }
 
-void tst_TFrmMain::undoTabRules()
+void tst_MainWindow::undoTabRules()
 {
     // Three snapshots taken while sub-list 1 is shown.
     selectList(1);
@@ -342,7 +342,7 @@ void tst_TFrmMain::undoTabRules()
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->listGrid()->selectedList(), 1);
-    QCOMPARE(mWin->palette()->SelectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     // One or none left: the main list.
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->listGrid()->selectedList(), 0);
@@ -352,7 +352,7 @@ void tst_TFrmMain::undoTabRules()
     QCOMPARE(mWin->menu().presets[0], 10);
 }
 
-void tst_TFrmMain::aboutBoxOpensAndCloses()
+void tst_MainWindow::aboutBoxOpensAndCloses()
 {
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -368,5 +368,5 @@ void tst_TFrmMain::aboutBoxOpensAndCloses()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(tst_TFrmMain)
-#include "tst_tfrmmain.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -10,7 +10,7 @@
 
 namespace robomichi {
 
-struct TMenuSnapshot {
+struct MenuSnapshot {
     struct ListBlock {
         std::array<std::int32_t, kMaxRepeatCells> repeat{};
         std::array<std::int32_t, kMaxSteps> action{};
@@ -26,15 +26,15 @@ struct TMenuSnapshot {
     std::uint8_t paletteTab = 0;  // selected page of the action palette
     std::uint8_t listTab = 0;     // selected list
 
-    bool operator==(const TMenuSnapshot &) const = default;
+    bool operator==(const MenuSnapshot &) const = default;
 };
 
 // Records a menu and the two tab selections, computing each step's value kind.
-TMenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab);
+MenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab);
 
 // The menu part of showing a record: presets, repeat count, every cell code as
 // stored, and each value label from the low byte of its number (hidden when that
 // is 0, otherwise captioned by the stored kind and shown). Tabs are the window's.
-void applySnapshot(const TMenuSnapshot &record, Menu &menu);
+void applySnapshot(const MenuSnapshot &record, Menu &menu);
 
 } // namespace robomichi

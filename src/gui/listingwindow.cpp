@@ -1,4 +1,4 @@
-#include "tfrmtext.h"
+#include "listingwindow.h"
 #include "uifont.h"
 
 #include "listing.h"
@@ -16,7 +16,7 @@ namespace robomichi {
 namespace {
 
 // The window's one instance while it is shown.
-QPointer<TFrmText> gFrmText;
+QPointer<ListingWindow> gFrmText;
 
 QFont listingFont(int pixelSize)
 {
@@ -34,7 +34,7 @@ qreal widest(const QFontMetricsF &fm, std::initializer_list<const char16_t *> te
 
 } // namespace
 
-TFrmText::TFrmText(QWidget *parent)
+ListingWindow::ListingWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmText"));
@@ -42,22 +42,22 @@ TFrmText::TFrmText(QWidget *parent)
     setFont(listingFont(11));
     setFixedSize(kClientWidth, kClientHeight);
 
-    mFlatMemo1 = new QPlainTextEdit(this);
-    mFlatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
-    mFlatMemo1->setGeometry(0, 0, kClientWidth, kClientHeight);
-    mFlatMemo1->setFont(listingFont(13));
+    mText = new QPlainTextEdit(this);
+    mText->setObjectName(QStringLiteral("FlatMemo1"));
+    mText->setGeometry(0, 0, kClientWidth, kClientHeight);
+    mText->setFont(listingFont(13));
     // Lines wrap, so only a listing longer than the window needs a bar: it then
     // takes its width from the memo, never from the window.
-    mFlatMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mFlatMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mFlatMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mFlatMemo1->setReadOnly(false);
+    mText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mText->setReadOnly(false);
     setTabStops();
 }
 
-TFrmText::~TFrmText() = default;
+ListingWindow::~ListingWindow() = default;
 
-TFrmText *TFrmText::instance()
+ListingWindow *ListingWindow::instance()
 {
     return gFrmText.data();
 }
@@ -65,45 +65,45 @@ TFrmText *TFrmText::instance()
 // A numbered line is: number, TAB, repeat-start text, TAB, action word, TAB,
 // condition. The first three tab stops sit just past the widest text of each
 // column, so the columns line up whatever the entry holds.
-void TFrmText::setTabStops()
+void ListingWindow::setTabStops()
 {
-    const QFontMetricsF fm(mFlatMemo1->font());
+    const QFontMetricsF fm(mText->font());
     const qreal gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2;
     const qreal c1 = fm.horizontalAdvance(QStringLiteral("00. ")) + gap;
     const qreal c2 = c1 + widest(fm, {u"リピート開始点：はい  ", u"リピート開始点：いいえ"}) + gap;
     const qreal c3 = c2 + widest(fm, {u"前進 ", u"右折 ", u"左折 ", u"停止 ", u"リピート ", u"サブ１", u"サブ２",
                                       u"タッチセンサー "}) + gap;
 
-    QTextOption option = mFlatMemo1->document()->defaultTextOption();
+    QTextOption option = mText->document()->defaultTextOption();
     option.setTabs({QTextOption::Tab(c1, QTextOption::LeftTab), QTextOption::Tab(c2, QTextOption::LeftTab),
                     QTextOption::Tab(c3, QTextOption::LeftTab)});
     option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char('0')) * 8);
-    mFlatMemo1->document()->setDefaultTextOption(option);
+    mText->document()->setDefaultTextOption(option);
 }
 
-void TFrmText::FillMenuText(const TransferStrings &strings)
+void ListingWindow::fillMenuText(const TransferStrings &strings)
 {
-    mFlatMemo1->clear();
-    mFlatMemo1->setPlainText(robomichi::FillMenuText(strings).join(QLatin1Char('\n')));
-    mFlatMemo1->moveCursor(QTextCursor::Start);
+    mText->clear();
+    mText->setPlainText(robomichi::fillMenuText(strings).join(QLatin1Char('\n')));
+    mText->moveCursor(QTextCursor::Start);
 }
 
-void TFrmText::closeEvent(QCloseEvent *event)
+void ListingWindow::closeEvent(QCloseEvent *event)
 {
     if (gFrmText == this)
         gFrmText.clear();
     QDialog::closeEvent(event);
 }
 
-void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings)
+void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
 {
-    QPointer<TFrmText> dlg = new TFrmText(&mainWindow);
+    QPointer<ListingWindow> dlg = new ListingWindow(&mainWindow);
     gFrmText = dlg;
 
     // Right edge on the main window's right edge, top on its top (outer sizes).
     placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);
 
-    dlg->FillMenuText(strings);
+    dlg->fillMenuText(strings);
     dlg->exec();
 
     // Any way of closing counts; the window goes with its contents.

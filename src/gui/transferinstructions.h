@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace robomichi {
 
-class TFrmWarn : public QDialog
+class TransferInstructions : public QDialog
 {
     Q_OBJECT
 public:
@@ -20,25 +20,25 @@ public:
     // The text the instructions picture carries, line by line.
     static const QStringList &instructionLines();
 
-    explicit TFrmWarn(QWidget *parent = nullptr);
-    ~TFrmWarn() override;
+    explicit TransferInstructions(QWidget *parent = nullptr);
+    ~TransferInstructions() override;
 
     // Shows the dialog modally, centred over parent; true when the user
     // pressed OK.
     static bool showInstructions(QWidget *parent);
 
     // The dialog while it is shown, otherwise null.
-    static TFrmWarn *FrmWarn;
+    static TransferInstructions *FrmWarn;
     // Whether the last showing ended with OK.
     static bool confirmed() { return sConfirmed; }
 
 public slots:
-    void FlatButton1Click();
+    void okClicked();
 
 private:
     static bool sConfirmed;
-    QLabel *mFlatImage1 = nullptr;
-    QPushButton *mFlatButton1 = nullptr;
+    QLabel *mPicture = nullptr;
+    QPushButton *mOkButton = nullptr;
 };
 
 } // namespace robomichi

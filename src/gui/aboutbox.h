@@ -5,14 +5,14 @@
 
 namespace robomichi {
 
-class TFrmAbout : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFrmAbout(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
 public slots:
-    void FlatButton1Click();
+    void okClicked();
 };
 
 } // namespace robomichi

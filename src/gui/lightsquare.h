@@ -8,11 +8,11 @@
 
 namespace robomichi {
 
-class TShape : public QWidget
+class LightSquare : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TShape(QWidget *parent = nullptr);
+    explicit LightSquare(QWidget *parent = nullptr);
 
     QColor brushColor() const { return mBrush; }
     // Sets the fill; the caller repaints when the change must show at once.

@@ -1,4 +1,4 @@
-#include "tfrmmsg.h"
+#include "overwritequestion.h"
 #include "uifont.h"
 
 #include "pictures.h"
@@ -17,7 +17,7 @@ namespace robomichi {
 namespace {
 
 // The dialog while a question is under way.
-QPointer<TFrmMsg> gFrmMsg;
+QPointer<OverwriteQuestion> gFrmMsg;
 
 // A button that shows only its picture inside a black border with a black
 // shadow. Unlike the picture buttons of the digit dialogs it takes the focus,
@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-TFrmMsg::TFrmMsg(QWidget *parent)
+OverwriteQuestion::OverwriteQuestion(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -78,42 +78,42 @@ TFrmMsg::TFrmMsg(QWidget *parent)
     buttonBand->setGeometry(0, kClientHeight - 58, kClientWidth, 58);
     buttonBand->setPixmap(Pictures::messageButtonBand());
 
-    mTntLabel2 = new QLabel(QStringLiteral("は既に存在します。上書きしますか？"), this);
-    mTntLabel2->setObjectName(QStringLiteral("TntLabel2"));
-    mTntLabel2->setGeometry(57, 29, 424, 19);
-    mTntLabel2->setFont(uiFont(16, true));
+    mQuestion = new QLabel(QStringLiteral("は既に存在します。上書きしますか？"), this);
+    mQuestion->setObjectName(QStringLiteral("TntLabel2"));
+    mQuestion->setGeometry(57, 29, 424, 19);
+    mQuestion->setFont(uiFont(16, true));
 
-    mFlatButton1 = new FlatButton(Pictures::yesButton(), this);
-    mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
-    mFlatButton1->setGeometry(248, 103, 113, 30);
-    mFlatButton1->setDefault(true);
-    connect(mFlatButton1, &QPushButton::clicked, this, &QDialog::accept);
+    mYesButton = new FlatButton(Pictures::yesButton(), this);
+    mYesButton->setObjectName(QStringLiteral("FlatButton1"));
+    mYesButton->setGeometry(248, 103, 113, 30);
+    mYesButton->setDefault(true);
+    connect(mYesButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    mFlatButton2 = new FlatButton(Pictures::noButton(), this);
-    mFlatButton2->setObjectName(QStringLiteral("FlatButton2"));
-    mFlatButton2->setGeometry(368, 103, 113, 30);
-    mFlatButton2->setAutoDefault(false);
-    connect(mFlatButton2, &QPushButton::clicked, this, &QDialog::reject);
+    mNoButton = new FlatButton(Pictures::noButton(), this);
+    mNoButton->setObjectName(QStringLiteral("FlatButton2"));
+    mNoButton->setGeometry(368, 103, 113, 30);
+    mNoButton->setAutoDefault(false);
+    connect(mNoButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(mFlatButton1, mFlatButton2);
-    mFlatButton1->setFocus();
+    setTabOrder(mYesButton, mNoButton);
+    mYesButton->setFocus();
 }
 
-void TFrmMsg::setFileName(const QString &name)
+void OverwriteQuestion::setFileName(const QString &name)
 {
-    mTntLabel2->setText(name + QStringLiteral("は既に存在します。上書きしますか？"));
+    mQuestion->setText(name + QStringLiteral("は既に存在します。上書きしますか？"));
 }
 
-TFrmMsg *TFrmMsg::current()
+OverwriteQuestion *OverwriteQuestion::current()
 {
     return gFrmMsg.data();
 }
 
-bool ConfirmOverwrite(QWidget *parent, const QString &path)
+bool confirmOverwrite(QWidget *parent, const QString &path)
 {
     // The name is what follows the last separator, or the whole text without one.
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const std::unique_ptr<TFrmMsg> dialog = std::make_unique<TFrmMsg>(parent);
+    const std::unique_ptr<OverwriteQuestion> dialog = std::make_unique<OverwriteQuestion>(parent);
     gFrmMsg = dialog.get();
     dialog->setFileName(name);
     placeWindow(*dialog, parent, WindowPlace::Centred);

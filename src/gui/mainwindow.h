@@ -23,15 +23,15 @@ class Palette;
 class TransferCommand;
 class TransferPositionPanel;
 
-class TFrmMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 901;
     static constexpr int kClientHeight = 507;
 
-    explicit TFrmMain(QWidget *parent = nullptr);
-    ~TFrmMain() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Application-wide set-up done once before the window is created: the empty
     // application title, the font with its Japanese fallbacks.
@@ -46,26 +46,26 @@ public:
 
     Palette *palette() const { return mPalette; }
     ListGrid *listGrid() const { return mListGrid; }
-    TransferPositionPanel *positionPanel() const { return mFlatPanel3; }
+    TransferPositionPanel *positionPanel() const { return mPositionPanel; }
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
-    QAction *undoAction() const { return mUndo1; }
+    QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
     // Selects the palette page and the list that Open or Undo returned.
     void selectTabs(MenuDocument::TabIndexes tabs);
 
 public slots:
-    void Open1Click();
-    void Close1Click();
-    void Exit1Click();
-    void Undo1Click();
-    void InitialMenu1Click();
-    void InitialTime1Click();
-    void extShow1Click();
-    void DataSend1Click();
-    void Abort1Click();
+    void openMenu();
+    void saveAs();
+    void exitProgram();
+    void undo();
+    void initialiseMenu();
+    void initialiseTimes();
+    void showListing();
+    void sendMenu();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
@@ -79,22 +79,22 @@ private:
 
     MenuDocument mDoc;
     QWidget *mClient = nullptr;
-    TransferPositionPanel *mFlatPanel3 = nullptr;
+    TransferPositionPanel *mPositionPanel = nullptr;
     Palette *mPalette = nullptr;
     ListGrid *mListGrid = nullptr;
-    QLabel *mFlatImage28 = nullptr;
-    QLabel *mFlatImage29 = nullptr;
-    QLabel *mFlatImage30 = nullptr;
+    QLabel *mRepeatLaneHeader = nullptr;
+    QLabel *mActionLaneHeader = nullptr;
+    QLabel *mConditionLaneHeader = nullptr;
 
-    QAction *mOpen1 = nullptr;
-    QAction *mClose1 = nullptr;
-    QAction *mExit1 = nullptr;
-    QAction *mUndo1 = nullptr;
-    QAction *mInitialMenu1 = nullptr;
-    QAction *mInitialTime1 = nullptr;
-    QAction *mextShow1 = nullptr;
-    QAction *mDataSend1 = nullptr;
-    QAction *mAbort1 = nullptr;
+    QAction *mOpenAction = nullptr;
+    QAction *mSaveAsAction = nullptr;
+    QAction *mExitAction = nullptr;
+    QAction *mUndoAction = nullptr;
+    QAction *mInitialMenuAction = nullptr;
+    QAction *mInitialTimesAction = nullptr;
+    QAction *mListingAction = nullptr;
+    QAction *mSendAction = nullptr;
+    QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;

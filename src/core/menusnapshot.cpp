@@ -1,15 +1,15 @@
-#include "tmenusnapshot.h"
+#include "menusnapshot.h"
 
 namespace robomichi {
 
-TMenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab)
+MenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab)
 {
-    TMenuSnapshot s;
+    MenuSnapshot s;
     s.presets = menu.presets;
     s.repeatCount = menu.repeatCount;
     for (int l = 0; l < kListCount; ++l) {
         const MenuList &src = menu.lists[l];
-        TMenuSnapshot::ListBlock &b = s.lists[l];
+        MenuSnapshot::ListBlock &b = s.lists[l];
         for (int r = 0; r < repeatCellCount(l); ++r)
             b.repeat[r] = src.repeat[r];
         for (int k = 0; k < stepCount(l); ++k) {
@@ -24,12 +24,12 @@ TMenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8
     return s;
 }
 
-void applySnapshot(const TMenuSnapshot &record, Menu &menu)
+void applySnapshot(const MenuSnapshot &record, Menu &menu)
 {
     menu.presets = record.presets;
     menu.repeatCount = record.repeatCount;
     for (int l = 0; l < kListCount; ++l) {
-        const TMenuSnapshot::ListBlock &b = record.lists[l];
+        const MenuSnapshot::ListBlock &b = record.lists[l];
         MenuList &dst = menu.lists[l];
         for (int r = 0; r < repeatCellCount(l); ++r)
             dst.repeat[r] = b.repeat[r];

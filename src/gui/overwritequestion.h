@@ -10,32 +10,32 @@ class QPushButton;
 
 namespace robomichi {
 
-class TFrmMsg : public QDialog
+class OverwriteQuestion : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 491;
     static constexpr int kClientHeight = 143;
 
-    explicit TFrmMsg(QWidget *parent = nullptr);
+    explicit OverwriteQuestion(QWidget *parent = nullptr);
 
     // Shows the file's name, without its folder, in the question.
     void setFileName(const QString &name);
 
-    QLabel *message() const { return mTntLabel2; }
-    QPushButton *yesButton() const { return mFlatButton1; }
-    QPushButton *noButton() const { return mFlatButton2; }
+    QLabel *message() const { return mQuestion; }
+    QPushButton *yesButton() const { return mYesButton; }
+    QPushButton *noButton() const { return mNoButton; }
 
     // The dialog while a question is under way, otherwise null.
-    static TFrmMsg *current();
+    static OverwriteQuestion *current();
 
 private:
-    QLabel *mTntLabel2 = nullptr;
-    QPushButton *mFlatButton1 = nullptr;
-    QPushButton *mFlatButton2 = nullptr;
+    QLabel *mQuestion = nullptr;
+    QPushButton *mYesButton = nullptr;
+    QPushButton *mNoButton = nullptr;
 };
 
 // Asks whether the file at path may be replaced; true only for はい.
-bool ConfirmOverwrite(QWidget *parent, const QString &path);
+bool confirmOverwrite(QWidget *parent, const QString &path);
 
 } // namespace robomichi

@@ -1,4 +1,4 @@
-#include "flattab.h"
+#include "tabstrip.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -33,9 +33,9 @@ QFont japaneseFont(int pixels, bool bold = false)
 struct Fixture {
     std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
     QLineEdit *edit = new QLineEdit(host.get());
-    TFlatTab *tab = new TFlatTab(host.get());
+    TabStrip *tab = new TabStrip(host.get());
 
-    explicit Fixture(TFlatTab::TabPosition position)
+    explicit Fixture(TabStrip::TabPosition position)
     {
         host->setAutoFillBackground(true);
         QPalette pal = host->palette();
@@ -47,7 +47,7 @@ struct Fixture {
         tab->setColor(kPageColor);
         tab->setColor(0, kBorder);
         tab->setColor(1, kUnselected);
-        if (position == TFlatTab::fpLeft) {
+        if (position == TabStrip::fpLeft) {
             // The palette: two tabs sharing the left edge.
             tab->setGeometry(10, 10, 655, 242);
             tab->setFont(japaneseFont(14, true));
@@ -169,7 +169,7 @@ void TstFlatTab::placesAndCaptions()
     QFETCH(int, selected);
     QFETCH(QList<QColor>, fills);
 
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     f.tab->setTabs(captions);
     f.tab->setTabIndex(selected);
     const QImage img = f.shot();
@@ -207,7 +207,7 @@ void TstFlatTab::placesAndCaptions()
 
 void TstFlatTab::placeGeometry()
 {
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     const QFontMetrics fm(f.tab->font());
 
     // Captions are trimmed; the first "&" takes no room on the tab.
@@ -221,19 +221,19 @@ void TstFlatTab::placeGeometry()
     QCOMPARE(f.tab->tabPlace(2).left(), w0 + 3 + w1 + 3);
     QCOMPARE(f.tab->tabPlace(3), QRect());
 
-    f.tab->setTabPosition(TFlatTab::fpBottom);
+    f.tab->setTabPosition(TabStrip::fpBottom);
     QCOMPARE(f.tab->tabPlace(1), QRect(w0 + 3, 237 - 20, w1, 20));
     f.tab->resize(625, 300);
     QCOMPARE(f.tab->tabPlace(0).top(), 300 - 20);
 
-    f.tab->setTabPosition(TFlatTab::fpLeft);
+    f.tab->setTabPosition(TabStrip::fpLeft);
     f.tab->setTabWidth(30);
     f.tab->setTabHeight(50);
     QCOMPARE(f.tab->tabPlace(0), QRect(0, 0, 30, 50));
     QCOMPARE(f.tab->tabPlace(2), QRect(0, 106, 30, 50));
 
     // A larger font widens the places on the top edge.
-    f.tab->setTabPosition(TFlatTab::fpTop);
+    f.tab->setTabPosition(TabStrip::fpTop);
     const int before = f.tab->tabPlace(0).width();
     f.tab->setFont(japaneseFont(20));
     QVERIFY(f.tab->tabPlace(0).width() > before);
@@ -255,11 +255,11 @@ void TstFlatTab::pageArea_data()
     QTest::addColumn<QRect>("area");
 
     // 625 x 237 control, tab height 20, tab width 30.
-    QTest::addRow("top") << int(TFlatTab::fpTop) << 0 << QRect(1, 21, 623, 215);
-    QTest::addRow("top, border 2") << int(TFlatTab::fpTop) << 2 << QRect(3, 23, 619, 211);
-    QTest::addRow("bottom") << int(TFlatTab::fpBottom) << 0 << QRect(1, 1, 623, 215);
-    QTest::addRow("left") << int(TFlatTab::fpLeft) << 0 << QRect(31, 1, 593, 235);
-    QTest::addRow("left, border 1") << int(TFlatTab::fpLeft) << 1 << QRect(32, 2, 591, 233);
+    QTest::addRow("top") << int(TabStrip::fpTop) << 0 << QRect(1, 21, 623, 215);
+    QTest::addRow("top, border 2") << int(TabStrip::fpTop) << 2 << QRect(3, 23, 619, 211);
+    QTest::addRow("bottom") << int(TabStrip::fpBottom) << 0 << QRect(1, 1, 623, 215);
+    QTest::addRow("left") << int(TabStrip::fpLeft) << 0 << QRect(31, 1, 593, 235);
+    QTest::addRow("left, border 1") << int(TabStrip::fpLeft) << 1 << QRect(32, 2, 591, 233);
 }
 
 void TstFlatTab::pageArea()
@@ -268,13 +268,13 @@ void TstFlatTab::pageArea()
     QFETCH(int, border);
     QFETCH(QRect, area);
 
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     f.show();
     auto *page = new QWidget;
     f.tab->addPage(page);
     QCOMPARE(page->parentWidget(), f.tab);
     f.tab->setTabWidth(30);
-    f.tab->setTabPosition(TFlatTab::TabPosition(position));
+    f.tab->setTabPosition(TabStrip::TabPosition(position));
     f.tab->setBorderWidth(border);
     QCOMPARE(f.tab->pageArea(), area);
     QCOMPARE(page->geometry(), area);
@@ -310,16 +310,16 @@ void TstFlatTab::tabIndexClamping()
     QFETCH(int, index);
     QFETCH(int, stored);
 
-    Fixture f(TFlatTab::fpLeft);
+    Fixture f(TabStrip::fpLeft);
     f.tab->setTabs(kPaletteCaptions.mid(0, captions));
-    QCOMPARE(f.tab->TabIndex(), 0);
-    QSignalSpy spy(f.tab, &TFlatTab::OnChange);
+    QCOMPARE(f.tab->tabIndex(), 0);
+    QSignalSpy spy(f.tab, &TabStrip::tabIndexSet);
     f.tab->setTabIndex(index);
-    QCOMPARE(f.tab->TabIndex(), stored);
+    QCOMPARE(f.tab->tabIndex(), stored);
     QCOMPARE(spy.count(), 1);
     f.tab->setTabIndex(index);   // the event fires again for the same value
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(f.tab->SelectedTab(), captions == 0 ? 0 : stored);
+    QCOMPARE(f.tab->selectedTab(), captions == 0 ? 0 : stored);
 }
 
 void TstFlatTab::hiddenTabs_data()
@@ -345,26 +345,26 @@ void TstFlatTab::hiddenTabs()
     QFETCH(int, visible);
     QFETCH(int, selectedTab);
 
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     for (int t : hidden)
-        f.tab->HideTab(t);
+        f.tab->hideTab(t);
     f.tab->setTabIndex(index);
     QCOMPARE(f.tab->visibleTabCount(), visible);
-    QCOMPARE(f.tab->SelectedTab(), selectedTab);
+    QCOMPARE(f.tab->selectedTab(), selectedTab);
     for (int t : hidden)
         QVERIFY(f.tab->isHidden(t));
 }
 
 void TstFlatTab::hiddenTabsPainting()
 {
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     const QColor l1(150, 206, 253);
 
     // With tab 1 hidden, place 1 shows caption 2 in the colour of place 1.
-    f.tab->HideTab(1);
+    f.tab->hideTab(1);
     f.tab->setTabIndex(1);
     QCOMPARE(f.tab->tabInPlace(1), 2);
-    QCOMPARE(f.tab->SelectedTab(), 2);
+    QCOMPARE(f.tab->selectedTab(), 2);
     QImage img = f.shot();
     const QRect place1 = f.tab->tabPlace(1);
     QCOMPARE(rgbAt(img, fillPoint(place1)), rgb(l1));
@@ -373,7 +373,7 @@ void TstFlatTab::hiddenTabsPainting()
     QCOMPARE(rgbAt(img, f.tab->tabPlace(2).center()), rgb(kHostColor));
 
     // With tabs 1 and 2 hidden only place 0 is painted.
-    f.tab->HideTab(2);
+    f.tab->hideTab(2);
     f.tab->setTabIndex(0);
     img = f.shot();
     QCOMPARE(rgbAt(img, fillPoint(f.tab->tabPlace(0))), rgb(QColor(201, 229, 253)));
@@ -386,42 +386,42 @@ void TstFlatTab::hiddenTabsPainting()
 
 void TstFlatTab::hideShowOnlyRepaint()
 {
-    Fixture f(TFlatTab::fpTop);
-    f.tab->HideTab(2);
+    Fixture f(TabStrip::fpTop);
+    f.tab->hideTab(2);
     f.tab->setTabIndex(1);
-    QSignalSpy spy(f.tab, &TFlatTab::OnChange);
+    QSignalSpy spy(f.tab, &TabStrip::tabIndexSet);
 
-    f.tab->HideTab(2);   // already hidden
-    f.tab->ShowTab(0);   // not hidden
+    f.tab->hideTab(2);   // already hidden
+    f.tab->showTab(0);   // not hidden
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(f.tab->TabIndex(), 1);
+    QCOMPARE(f.tab->tabIndex(), 1);
     QCOMPARE(f.tab->visibleTabCount(), 2);
     QVERIFY(f.tab->isHidden(2));
     QVERIFY(!f.tab->isHidden(0));
 
-    // Hiding and showing a real tab moves the later tabs but not TabIndex.
-    f.tab->HideTab(0);
-    QCOMPARE(f.tab->SelectedTab(), 3);
-    f.tab->ShowTab(0);
-    f.tab->ShowTab(2);
-    QCOMPARE(f.tab->SelectedTab(), 1);
-    QCOMPARE(f.tab->TabIndex(), 1);
+    // Hiding and showing a real tab moves the later tabs but not tabIndex.
+    f.tab->hideTab(0);
+    QCOMPARE(f.tab->selectedTab(), 3);
+    f.tab->showTab(0);
+    f.tab->showTab(2);
+    QCOMPARE(f.tab->selectedTab(), 1);
+    QCOMPARE(f.tab->tabIndex(), 1);
     QCOMPARE(spy.count(), 0);
 }
 
 void TstFlatTab::mousePress()
 {
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     f.show();
-    QSignalSpy spy(f.tab, &TFlatTab::OnChange);
+    QSignalSpy spy(f.tab, &TabStrip::tabIndexSet);
     const QPoint where1 = f.tab->tabPlace(1).center();
 
     // Tabs 1 and 2 hidden: a press where place 1 was selects nothing.
-    f.tab->HideTab(1);
-    f.tab->HideTab(2);
+    f.tab->hideTab(1);
+    f.tab->hideTab(2);
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, where1);
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(f.tab->TabIndex(), 0);
+    QCOMPARE(f.tab->tabIndex(), 0);
 
     // A press on the selected place changes nothing either, nor the focus.
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, f.tab->tabPlace(0).center());
@@ -429,16 +429,16 @@ void TstFlatTab::mousePress()
     QCOMPARE(f.host->focusWidget(), f.edit);
 
     // A press on the page area selects nothing.
-    f.tab->ShowTab(1);
-    f.tab->ShowTab(2);
+    f.tab->showTab(1);
+    f.tab->showTab(2);
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, QPoint(200, 100));
     QCOMPARE(spy.count(), 0);
 
     // A press on another place selects it and takes the focus.
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, f.tab->tabPlace(2).center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(f.tab->TabIndex(), 2);
-    QCOMPARE(f.tab->SelectedTab(), 2);
+    QCOMPARE(f.tab->tabIndex(), 2);
+    QCOMPARE(f.tab->selectedTab(), 2);
     QCOMPARE(f.host->focusWidget(), f.tab);
 
     // The spacing between two places belongs to neither.
@@ -447,12 +447,12 @@ void TstFlatTab::mousePress()
     QCOMPARE(spy.count(), 1);
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, f.tab->tabPlace(0).bottomLeft());
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(f.tab->TabIndex(), 0);
+    QCOMPARE(f.tab->tabIndex(), 0);
 }
 
 void TstFlatTab::verticalCaption()
 {
-    Fixture f(TFlatTab::fpLeft);
+    Fixture f(TabStrip::fpLeft);
     f.tab->setTabIndex(0);
     const QFontMetrics fm(f.tab->font());
     const QRect place = f.tab->tabPlace(1);
@@ -495,7 +495,7 @@ void TstFlatTab::verticalCaption()
 
 void TstFlatTab::leftEdgeFrame()
 {
-    Fixture f(TFlatTab::fpLeft);
+    Fixture f(TabStrip::fpLeft);
     const QColor l0(201, 229, 253), l1(150, 206, 253);
     for (int selected : {0, 1}) {
         f.tab->setTabIndex(selected);
@@ -522,7 +522,7 @@ void TstFlatTab::disabledLook()
 {
     // Top edge: the selected caption turns ColorUnselectedTab, the others
     // stay black.
-    Fixture top(TFlatTab::fpTop);
+    Fixture top(TabStrip::fpTop);
     top.tab->setColor(1, QColor(0, 0, 255));
     top.tab->setTabIndex(1);
     top.tab->setEnabled(false);
@@ -535,7 +535,7 @@ void TstFlatTab::disabledLook()
     QVERIFY(inkIn(img, top.tab->captionLines(0).value(0), QColor(201, 229, 253)).black > 0);
 
     // Left edge: an ellipse stands in the selected caption's place.
-    Fixture left(TFlatTab::fpLeft);
+    Fixture left(TabStrip::fpLeft);
     left.tab->setTabIndex(0);
     left.tab->setEnabled(false);
     img = left.shot();
@@ -552,10 +552,10 @@ void TstFlatTab::disabledLook()
 
 void TstFlatTab::noCaptions()
 {
-    Fixture f(TFlatTab::fpTop);
+    Fixture f(TabStrip::fpTop);
     f.tab->setTabs({});
     f.tab->setTabIndex(0);
-    QCOMPARE(f.tab->SelectedTab(), 0);
+    QCOMPARE(f.tab->selectedTab(), 0);
     QCOMPARE(f.tab->visibleTabCount(), 0);
     const QImage img = f.shot();
     QCOMPARE(rgbAt(img, QPoint(5, 5)), rgb(kPageColor));
@@ -582,8 +582,8 @@ void TstFlatTab::ansiLength()
 {
     QFETCH(QString, text);
     QFETCH(int, length);
-    QCOMPARE(TFlatTab::ansiLength(text), length);
+    QCOMPARE(TabStrip::ansiLength(text), length);
 }
 
 QTEST_MAIN(TstFlatTab)
-#include "tst_flattab.moc"
+#include "tst_tabstrip.moc"

@@ -1,4 +1,4 @@
-#include "tfrmcyc.h"
+#include "repeatcountdialog.h"
 
 #include "picturebutton.h"
 #include "pictures.h"
@@ -9,12 +9,12 @@ namespace robomichi {
 
 namespace {
 
-// The count passing between EditRepeatCount and the dialog, both ways.
+// The count passing between editRepeatCount and the dialog, both ways.
 int gValue = 0;
 
 } // namespace
 
-TFrmCyc::TFrmCyc(QWidget *parent)
+RepeatCountDialog::RepeatCountDialog(QWidget *parent)
     : DigitDialog(parent, kCountLow, kCountHigh)
 {
     setObjectName(QStringLiteral("FrmCyc"));
@@ -24,56 +24,56 @@ TFrmCyc::TFrmCyc(QWidget *parent)
     PictureButton *minus = nullptr;
     addDigitPanel(0, QStringLiteral("FlatPanel7"), QPoint(72, 87), &plus, &minus,
                   QStringLiteral("FlatSpeedButton7"), QStringLiteral("FlatSpeedButton8"));
-    connect(plus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton7Click);
-    connect(minus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton8Click);
+    connect(plus, &QAbstractButton::clicked, this, &RepeatCountDialog::incrementHundreds);
+    connect(minus, &QAbstractButton::clicked, this, &RepeatCountDialog::decrementHundreds);
     addDigitPanel(1, QStringLiteral("FlatPanel8"), QPoint(116, 87), &plus, &minus,
                   QStringLiteral("FlatSpeedButton9"), QStringLiteral("FlatSpeedButton10"));
-    connect(plus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton9Click);
-    connect(minus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton10Click);
+    connect(plus, &QAbstractButton::clicked, this, &RepeatCountDialog::incrementTens);
+    connect(minus, &QAbstractButton::clicked, this, &RepeatCountDialog::decrementTens);
     addDigitPanel(2, QStringLiteral("FlatPanel9"), QPoint(160, 87), &plus, &minus,
                   QStringLiteral("FlatSpeedButton11"), QStringLiteral("FlatSpeedButton12"));
-    connect(plus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton11Click);
-    connect(minus, &QAbstractButton::clicked, this, &TFrmCyc::FlatSpeedButton12Click);
+    connect(plus, &QAbstractButton::clicked, this, &RepeatCountDialog::incrementUnits);
+    connect(minus, &QAbstractButton::clicked, this, &RepeatCountDialog::decrementUnits);
 
     addCaption(QStringLiteral("TntLabel1"), QRect(209, 177, 0, 0), QStringLiteral("回"), 19);
 
     PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton1"), QPoint(32, 240), Pictures::okButton());
-    connect(ok, &QAbstractButton::clicked, this, &TFrmCyc::FlatButton3Click);
+    connect(ok, &QAbstractButton::clicked, this, &RepeatCountDialog::okClicked);
     PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton2"), QPoint(168, 240), Pictures::cancelButton());
-    connect(cancel, &QAbstractButton::clicked, this, &TFrmCyc::FlatButton4Click);
+    connect(cancel, &QAbstractButton::clicked, this, &RepeatCountDialog::cancelClicked);
 
-    FormCreate();
+    buildDigitPanels();
 }
 
-void TFrmCyc::FormCreate()
+void RepeatCountDialog::buildDigitPanels()
 {
     // A count read from a file may lie outside 1-255; like the time dialog, show
     // its low byte so that every panel holds a digit 0-9.
     showValue(gValue);
 }
 
-void TFrmCyc::FlatSpeedButton7Click() { StepDigit(0, +1); }
-void TFrmCyc::FlatSpeedButton8Click() { StepDigit(0, -1); }
-void TFrmCyc::FlatSpeedButton9Click() { StepDigit(1, +1); }
-void TFrmCyc::FlatSpeedButton10Click() { StepDigit(1, -1); }
-void TFrmCyc::FlatSpeedButton11Click() { StepDigit(2, +1); }
-void TFrmCyc::FlatSpeedButton12Click() { StepDigit(2, -1); }
+void RepeatCountDialog::incrementHundreds() { stepDigit(0, +1); }
+void RepeatCountDialog::decrementHundreds() { stepDigit(0, -1); }
+void RepeatCountDialog::incrementTens() { stepDigit(1, +1); }
+void RepeatCountDialog::decrementTens() { stepDigit(1, -1); }
+void RepeatCountDialog::incrementUnits() { stepDigit(2, +1); }
+void RepeatCountDialog::decrementUnits() { stepDigit(2, -1); }
 
-void TFrmCyc::FlatButton3Click()
+void RepeatCountDialog::okClicked()
 {
     gValue = valueFromCaptions();
     accept();
 }
 
-void TFrmCyc::FlatButton4Click()
+void RepeatCountDialog::cancelClicked()
 {
     reject();
 }
 
-bool EditRepeatCount(QWidget *parent, int &value)
+bool editRepeatCount(QWidget *parent, int &value)
 {
     gValue = value;
-    if (!runDigitDialog<TFrmCyc>(parent))
+    if (!runDigitDialog<RepeatCountDialog>(parent))
         return false;
     value = gValue;
     return true;

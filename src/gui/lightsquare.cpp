@@ -1,17 +1,17 @@
-#include "tshape.h"
+#include "lightsquare.h"
 
 #include <QPainter>
 
 namespace robomichi {
 
-TShape::TShape(QWidget *parent)
+LightSquare::LightSquare(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void TShape::paintEvent(QPaintEvent *)
+void LightSquare::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), mBrush);

@@ -12,23 +12,23 @@ class QPlainTextEdit;
 
 namespace robomichi {
 
-class TFrmText : public QDialog
+class ListingWindow : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 508;
     static constexpr int kClientHeight = 362;
 
-    explicit TFrmText(QWidget *parent = nullptr);
-    ~TFrmText() override;
+    explicit ListingWindow(QWidget *parent = nullptr);
+    ~ListingWindow() override;
 
-    QPlainTextEdit *memo() const { return mFlatMemo1; }
+    QPlainTextEdit *memo() const { return mText; }
 
     // Clears the memo and writes the listing of the three strings.
-    void FillMenuText(const TransferStrings &strings);
+    void fillMenuText(const TransferStrings &strings);
 
     // The window while it exists, otherwise null.
-    static TFrmText *instance();
+    static ListingWindow *instance();
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormClose
@@ -36,11 +36,11 @@ protected:
 private:
     void setTabStops();
 
-    QPlainTextEdit *mFlatMemo1 = nullptr;
+    QPlainTextEdit *mText = nullptr;
 };
 
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.
-void ShowMenuText(QWidget &mainWindow, const TransferStrings &strings);
+void showMenuText(QWidget &mainWindow, const TransferStrings &strings);
 
 } // namespace robomichi

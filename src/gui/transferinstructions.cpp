@@ -1,4 +1,4 @@
-#include "tfrmwarn.h"
+#include "transferinstructions.h"
 #include "uifont.h"
 
 #include "pictures.h"
@@ -9,10 +9,10 @@
 
 namespace robomichi {
 
-TFrmWarn *TFrmWarn::FrmWarn = nullptr;
-bool TFrmWarn::sConfirmed = false;
+TransferInstructions *TransferInstructions::FrmWarn = nullptr;
+bool TransferInstructions::sConfirmed = false;
 
-const QStringList &TFrmWarn::instructionLines()
+const QStringList &TransferInstructions::instructionLines()
 {
     static const QStringList lines{
         QStringLiteral("メニュー転送方法"),
@@ -24,7 +24,7 @@ const QStringList &TFrmWarn::instructionLines()
     return lines;
 }
 
-TFrmWarn::TFrmWarn(QWidget *parent)
+TransferInstructions::TransferInstructions(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -34,39 +34,39 @@ TFrmWarn::TFrmWarn(QWidget *parent)
     setFont(uiFont(font().pixelSize() > 0 ? font().pixelSize() : 11));
 
     // The picture is larger than the dialog; its top left part is what shows.
-    mFlatImage1 = new QLabel(this);
-    mFlatImage1->setObjectName(QStringLiteral("FlatImage1"));
-    mFlatImage1->setGeometry(0, 0, kClientWidth, kClientHeight);
-    mFlatImage1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mFlatImage1->setPixmap(Pictures::transferInstructions());
-    mFlatImage1->setAccessibleName(instructionLines().first());
-    mFlatImage1->setAccessibleDescription(instructionLines().mid(1).join(QLatin1Char('\n')));
+    mPicture = new QLabel(this);
+    mPicture->setObjectName(QStringLiteral("FlatImage1"));
+    mPicture->setGeometry(0, 0, kClientWidth, kClientHeight);
+    mPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mPicture->setPixmap(Pictures::transferInstructions());
+    mPicture->setAccessibleName(instructionLines().first());
+    mPicture->setAccessibleDescription(instructionLines().mid(1).join(QLatin1Char('\n')));
 
-    mFlatButton1 = new QPushButton(QStringLiteral("OK"), this);
-    mFlatButton1->setObjectName(QStringLiteral("FlatButton1"));
-    mFlatButton1->setGeometry(192, 268, 97, 29);
-    mFlatButton1->setFont(uiFont(13, true));
-    mFlatButton1->setDefault(true);
-    mFlatButton1->setFocus();
-    connect(mFlatButton1, &QPushButton::clicked, this, &TFrmWarn::FlatButton1Click);
+    mOkButton = new QPushButton(QStringLiteral("OK"), this);
+    mOkButton->setObjectName(QStringLiteral("FlatButton1"));
+    mOkButton->setGeometry(192, 268, 97, 29);
+    mOkButton->setFont(uiFont(13, true));
+    mOkButton->setDefault(true);
+    mOkButton->setFocus();
+    connect(mOkButton, &QPushButton::clicked, this, &TransferInstructions::okClicked);
 }
 
-TFrmWarn::~TFrmWarn()
+TransferInstructions::~TransferInstructions()
 {
     if (FrmWarn == this)
         FrmWarn = nullptr;
 }
 
-void TFrmWarn::FlatButton1Click()
+void TransferInstructions::okClicked()
 {
     sConfirmed = true;
     accept();
 }
 
-bool TFrmWarn::showInstructions(QWidget *parent)
+bool TransferInstructions::showInstructions(QWidget *parent)
 {
     sConfirmed = false;
-    TFrmWarn dialog(parent);
+    TransferInstructions dialog(parent);
     placeWindow(dialog, parent, WindowPlace::Centred);
     FrmWarn = &dialog;
     dialog.exec();

@@ -1,11 +1,11 @@
 #pragma once
 // The tab strip of the palette and of the lists. Tabs can be hidden and shown by
-// tab number; the visible ones close up and TabIndex counts visible tabs only.
+// tab number; the visible ones close up and tabIndex counts visible tabs only.
 // The first three tab places carry the three list colours, the selected caption
 // is red, and tabs on the left edge show their caption vertically, one
 // blank-separated piece a line. Pages are child widgets added with addPage; the
-// control lays them out in the page area but never shows or hides them: OnChange
-// tells the owner, which shows the page of SelectedTab.
+// control lays them out in the page area but never shows or hides them: tabIndexSet
+// tells the owner, which shows the page of selectedTab.
 
 #include <QColor>
 #include <QList>
@@ -19,18 +19,18 @@ class QPainter;
 
 namespace robomichi {
 
-class TFlatTab : public QWidget
+class TabStrip : public QWidget
 {
     Q_OBJECT
 public:
     enum TabPosition { fpTop, fpBottom, fpLeft };
 
-    explicit TFlatTab(QWidget *parent = nullptr);
+    explicit TabStrip(QWidget *parent = nullptr);
 
     void setTabs(const QStringList &tabs);   // captions are trimmed
     QStringList tabs() const { return mTabs; }
-    int TabIndex() const { return mTabIndex; }
-    // Clamped to 0 .. number of captions - 1; emits OnChange on every call,
+    int tabIndex() const { return mTabIndex; }
+    // Clamped to 0 .. number of captions - 1; emits tabIndexSet on every call,
     // also when the index does not change.
     void setTabIndex(int index);
     TabPosition tabPosition() const { return mPosition; }
@@ -51,13 +51,13 @@ public:
     // ignored.
     void setColor(int index, const QColor &c);
 
-    // Tab number of the selected tab: the (TabIndex + 1)-th tab that is not
+    // Tab number of the selected tab: the (tabIndex + 1)-th tab that is not
     // hidden, or the number of captions when there is none.
-    int SelectedTab() const;
-    // Hide or show a tab by its tab number. Neither touches TabIndex nor emits
-    // OnChange; both only repaint.
-    void HideTab(int tab);
-    void ShowTab(int tab);
+    int selectedTab() const;
+    // Hide or show a tab by its tab number. Neither touches tabIndex nor emits
+    // tabIndexSet; both only repaint.
+    void hideTab(int tab);
+    void showTab(int tab);
     using QWidget::isHidden;
     bool isHidden(int tab) const { return mHidden.count(tab) != 0; }
 
@@ -81,7 +81,7 @@ public:
     static int ansiLength(const QString &text);
 
 signals:
-    void OnChange();
+    void tabIndexSet();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

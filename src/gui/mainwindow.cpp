@@ -1,0 +1,227 @@
+#include "mainwindow.h"
+
+#include "abortflag.h"
+#include "cellmenu.h"
+#include "colours.h"
+#include "dragcontroller.h"
+#include "encoder.h"
+#include "filecommands.h"
+#include "picturewidget.h"
+#include "listgrid.h"
+#include "palette.h"
+#include "pictures.h"
+#include "positionpanel.h"
+#include "aboutbox.h"
+#include "listingwindow.h"
+#include "transfercommand.h"
+#include "uifont.h"
+#include "windowplacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace robomichi {
+
+namespace {
+
+const QColor kWindowColour(230, 230, 230);
+
+} // namespace
+
+void MainWindow::applyApplicationSetup(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("robomichi"));
+    app.setApplicationDisplayName(QString());
+    app.setWindowIcon(Pictures::programIcon());
+    QFont f = uiFont(11);
+    app.setFont(f);
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("ロボミチ"));
+    setFont(uiFont(11));
+
+    mClient = new QWidget(this);
+    mClient->setObjectName(QStringLiteral("ClientArea"));
+    mClient->setFixedSize(kClientWidth, kClientHeight);
+    fillBackground(mClient, kWindowColour);
+    setCentralWidget(mClient);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildMenus();
+
+    // Transfer position panel, left.
+    mPositionPanel = new TransferPositionPanel(mClient);
+    mPositionPanel->setGeometry(6, 4, 218, 491);
+
+    // Action palette, top right; the list grid below it.
+    mPalette = new Palette(mClient);
+    mPalette->move(232, 4);
+    mListGrid = new ListGrid(mPalette->presetLabel(0)->font(), mClient);
+    mListGrid->move(263, 261);
+
+    // Lane headers, left of the lists, level with the main list's first
+    // repeat, action and condition cells.
+    mRepeatLaneHeader = new QLabel(mClient);
+    mRepeatLaneHeader->setObjectName(QStringLiteral("FlatImage28"));
+    mActionLaneHeader = new QLabel(mClient);
+    mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
+    mConditionLaneHeader = new QLabel(mClient);
+    mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
+    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
+    const int gridTop = mListGrid->y();
+    mRepeatLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Repeat), 30, 28);
+    mActionLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Action), 30, 56);
+    mConditionLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Condition), 30, 56);
+    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
+    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+
+    updateUndoCommand(false);
+
+    mDoc.setTabIndexSource([this] {
+        return MenuDocument::TabIndexes{std::uint8_t(mPalette->tabIndex() & 0xFF),
+                                        std::uint8_t(mListGrid->tabIndex() & 0xFF)};
+    });
+    connect(mPalette, &Palette::pageShown, this, &MainWindow::palettePageShown);
+    connect(mListGrid, &ListGrid::listShown, this, &MainWindow::listShown);
+    connect(&mDoc, &MenuDocument::changed, this, &MainWindow::showMenu);
+    connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &MainWindow::updateUndoCommand);
+
+    showMenu();
+
+    mTransfer = new TransferCommand(mClient, *mPositionPanel, mDoc, menuCommands());
+    mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
+    mCellMenu = new CellMenu(*mListGrid, mDoc);
+
+    // Centred on the screen, at the size the fixed layout gives it.
+    adjustSize();
+    placeWindow(*this, nullptr, WindowPlace::Centred);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto add = [this](QMenu *menu, const QString &text, const char *name, void (MainWindow::*slot)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("ファイル (&F) "));
+    file->setObjectName(QStringLiteral("File1"));
+    mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
+    mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
+    file->addSeparator();
+    mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    mUndoAction = add(edit, QStringLiteral("元に戻す (&U)"), "Undo1", &MainWindow::undo);
+    edit->addSeparator();
+    mInitialMenuAction = add(edit, QStringLiteral("メニュー初期化 (&P)"), "InitialMenu1", &MainWindow::initialiseMenu);
+    mInitialTimesAction = add(edit, QStringLiteral("時間初期化(&T)"), "InitialTime1", &MainWindow::initialiseTimes);
+    edit->addSeparator();
+    mListingAction = add(edit, QStringLiteral("テキスト表示(&Z)"), "extShow1", &MainWindow::showListing);
+
+    QMenu *run = bar->addMenu(QStringLiteral("実行 (&R)"));
+    run->setObjectName(QStringLiteral("Run1"));
+    mSendAction = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &MainWindow::sendMenu);
+
+    QMenu *help = bar->addMenu(QStringLiteral("ヘルプ (&H)"));
+    help->setObjectName(QStringLiteral("Help1"));
+    mAboutAction = add(help, QStringLiteral("バージョン情報 (&A)"), "Abort1", &MainWindow::showAbout);
+}
+
+QList<QAction *> MainWindow::menuCommands() const
+{
+    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+}
+
+void MainWindow::showMenu()
+{
+    mPalette->showMenu(mDoc.menu());
+    mListGrid->showMenu(mDoc.menu());
+}
+
+void MainWindow::selectTabs(MenuDocument::TabIndexes tabs)
+{
+    mPalette->setTabIndex(tabs.palette);
+    mListGrid->setTabIndex(tabs.list);
+}
+
+// The applied page and the sub-lists exclude each other: while the applied
+// page is shown, only the main list's tab can be chosen.
+void MainWindow::palettePageShown(int page)
+{
+    if (page == 1) {
+        mListGrid->hideTab(1);
+        mListGrid->hideTab(2);
+    } else if (page == 0) {
+        mListGrid->showTab(1);
+        mListGrid->showTab(2);
+    }
+}
+
+// A sub-list takes no icon of the applied page and no sensor reference: the
+// palette returns to its basic page, hides the applied tab and the sensor
+// reference icon, and the lane headers name the sub-list's lanes.
+void MainWindow::listShown(int list)
+{
+    mPalette->icon(22)->setVisible(list == 0);
+    mPalette->setTabIndex(0);
+    if (list != 0) {
+        mPalette->hideTab(1);
+        mRepeatLaneHeader->setPixmap(list == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
+    } else {
+        mPalette->showTab(1);
+        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
+        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+    }
+}
+
+void MainWindow::updateUndoCommand(bool available)
+{
+    mUndoAction->setEnabled(available);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A running transfer polls this flag and stops at its next check.
+    setAbortFlag(true);
+    event->accept();
+}
+
+void MainWindow::openMenu() { FileCommands::openMenu(*this); }
+void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::undo()
+{
+    if (const auto tabs = mDoc.undo())
+        selectTabs(*tabs);
+}
+
+void MainWindow::initialiseMenu() { mDoc.initialiseMenu(); }
+void MainWindow::initialiseTimes() { mDoc.initialiseTimes(); }
+void MainWindow::showListing() { showMenuText(*this, encodeMenu(mDoc.menu())); }
+void MainWindow::sendMenu() { mTransfer->sendMenu(); }
+
+void MainWindow::showAbout()
+{
+    AboutBox about(this);
+    placeWindow(about, this, WindowPlace::Centred);
+    about.exec();
+}
+
+} // namespace robomichi
