@@ -88,7 +88,7 @@ void TestDigitLogic::stepDigit()
     QFETCH(int, low);
     QFETCH(int, expected);
 
-    const Digits d = stepDigit(robomichi::digitsOf(value), position, step, low, 255);
+    const Digits d = robomichi::stepDigit(robomichi::digitsOf(value), position, step, low, 255);
     QCOMPARE(d, robomichi::digitsOf(expected));
     for (int digit : d)
         QVERIFY(digit >= 0 && digit <= 9);

@@ -329,7 +329,7 @@ void TestRowCommands::applyPresetTimeAllLists()
         expected.lists[list].labels[step].number = 45;
         expected.lists[list].labels[step].caption = QStringLiteral("4.5");
     }
-    applyPresetTime(m, 2, 45);
+    robomichi::applyPresetTime(m, 2, 45);
     for (int l = 0; l < kListCount; ++l)
         QCOMPARE(m.lists[l].labels, expected.lists[l].labels);
     QVERIFY(m == expected);
@@ -348,7 +348,7 @@ void TestRowCommands::applyRepeatCount()
     Menu expected = m;
     expected.lists[0].labels[4] = ValueLabel{12, "012", true};
     expected.lists[2].labels[6] = ValueLabel{12, "012", false};
-    applyRepeatCount(m, 12);
+    robomichi::applyRepeatCount(m, 12);
     QVERIFY(m == expected);
 }
 

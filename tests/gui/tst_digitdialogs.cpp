@@ -83,7 +83,7 @@ void TestDigitDialogs::timeDialogControls()
     int value = 10;
     bool checked = false;
     whenDialogOpens([&](QDialog *d) {
-        QVERIFY(d->inherits("robomichi::TTimeFrm"));
+        QVERIFY(d->inherits("robomichi::TimePresetDialog"));
         QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(d->isModal());
         QCOMPARE(d->size(), QSize(298, 298));
@@ -125,7 +125,7 @@ void TestDigitDialogs::countDialogControls()
     int value = 5;
     bool checked = false;
     whenDialogOpens([&](QDialog *d) {
-        QVERIFY(d->inherits("robomichi::TFrmCyc"));
+        QVERIFY(d->inherits("robomichi::RepeatCountDialog"));
         QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(d->size(), QSize(298, 298));
         QCOMPARE(d->geometry().center(), mWindow->geometry().center());
