@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "mainwindow.h"
 #include "overwritequestion.h"
+#include "windowplacement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -50,6 +51,8 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
     if (mode == QFileDialog::AcceptSave)
         dialog.setDefaultSuffix(QStringLiteral("dat"));
     dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.adjustSize();
+    placeWindow(dialog, dialog.parentWidget(), WindowPlace::Centred);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Enter on a name that the completion list also shows accepts the dialog
     // but leaves the list open, a separate popup window that would keep every
@@ -67,9 +70,31 @@ QString chooseFile(MainWindow &window, const QString &name, const QString &title
 // an empty row of this width widens it.
 constexpr int kMinimumBoxWidth = 240;
 
+// A message box takes its final size only once it is being shown (its layout
+// settles after the show event); it is placed on the main window whenever its
+// size changes while it shows. The box has a fixed size the user cannot change.
+class ErrorBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        placeWindow(*this, parentWidget(), WindowPlace::Centred);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            placeWindow(*this, parentWidget(), WindowPlace::Centred);
+    }
+};
+
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
+    ErrorBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());

@@ -1,5 +1,7 @@
 #include "windowplacement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -162,15 +164,21 @@ QRect placedFrame(const QRect &reference, const QSize &frameSize, WindowPlace pl
 
 void placeWindow(QWidget &window, const QWidget *reference, WindowPlace place)
 {
+    // A window placed while it is being shown (from its show event, say) has
+    // its handle but no frame yet: it is placed as one not yet shown.
+    const bool framed = shownHandle(window) && (isFrameless(window) || !frameMarginsNow(window).isNull());
     QMargins expected;
     if (!isFrameless(window)) {
-        if (shownHandle(window))
+        if (framed)
             expected = frameMarginsNow(window);
         else if (reference && !isFrameless(*reference->window()))
             expected = frameMarginsNow(*reference->window());
     }
     applyPlacement(window, reference, place, expected);
-    if (!shownHandle(window))
+    const auto &children = window.children();
+    const bool watched = std::any_of(children.begin(), children.end(),
+                                     [](QObject *c) { return dynamic_cast<FrameCorrection *>(c); });
+    if (!framed && !watched)
         new FrameCorrection(window, reference, place, expected);
 }
 

@@ -7,8 +7,10 @@
 #include "palette.h"
 #include "pictures.h"
 #include "mainwindow.h"
+#include "uifont.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -25,6 +27,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void fontCoversEveryText();
     void init();
     void cleanup();
 
@@ -66,6 +69,19 @@ private:
 
     std::unique_ptr<MainWindow> mWin;
 };
+
+// The interface is Japanese and the two file errors are Chinese: the program's
+// font list must reach an installed font for each.
+void tst_MainWindow::fontCoversEveryText()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const auto system : {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese}) {
+        bool covered = false;
+        for (const QString &family : uiFont(11).families())
+            covered = covered || (installed.contains(family) && QFontDatabase::writingSystems(family).contains(system));
+        QVERIFY2(covered, qPrintable(QFontDatabase::writingSystemName(system)));
+    }
+}
 
 void tst_MainWindow::init()
 {

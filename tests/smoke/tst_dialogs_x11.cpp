@@ -65,6 +65,7 @@ private slots:
     void instructionsCentred();
     void timePresetDialogCentred();
     void overwriteQuestionCentred();
+    void fileDialogAndErrorBoxCentred();
 
 private:
     enum class Place { Centred, TopRight };
@@ -260,6 +261,33 @@ void tst_DialogsX11::overwriteQuestionCentred()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("keep"));
+}
+
+void tst_DialogsX11::fileDialogAndErrorBoxCentred()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("not-a-menu.dat"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no menu here");
+    }
+
+    const QString fileDialog = openWith({"alt+f", "o"});
+    QVERIFY(!fileDialog.isEmpty());
+    QString seen;
+    const bool dialogCentred = settles(fileDialog, Place::Centred, true, seen);
+    const QString dialogSeen = seen;
+    xdotool({"type", "--delay", "20", path});
+    xdotool({"key", "Return"});
+    const QString error = waitForDialog(fileDialog);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(xdotool({"getwindowname", error}), QStringLiteral("错误"));
+    const bool errorCentred = settles(error, Place::Centred, true, seen);
+    QVERIFY(closeWith(error, QStringLiteral("Return")));
+    QVERIFY2(dialogCentred, qPrintable(QStringLiteral("Open dialog: ") + dialogSeen));
+    QVERIFY2(errorCentred, qPrintable(QStringLiteral("error box: ") + seen));
 }
 
 QTEST_MAIN(tst_DialogsX11)
