@@ -13,10 +13,11 @@
 //   bench_drag [moves]   (default 20000 moves per figure)
 
 #include "dragcontroller.h"
-#include "picturewidget.h"
 #include "listgrid.h"
-#include "palette.h"
 #include "mainwindow.h"
+#include "palette.h"
+#include "picturewidget.h"
+#include "programsetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     const int moves = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
 
     MainWindow win;

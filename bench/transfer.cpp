@@ -10,10 +10,11 @@
 #include "abortflag.h"
 #include "encoder.h"
 #include "flashlink.h"
-#include "screenport.h"
 #include "mainwindow.h"
-#include "transferinstructions.h"
+#include "programsetup.h"
+#include "screenport.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -74,7 +75,7 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         std::fprintf(stderr, "warning: platform %s, not an X display; use bench/transfer\n",
                      qPrintable(QGuiApplication::platformName()));
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     MainWindow window;
     window.document().setMenu(exampleMenu());
     window.show();

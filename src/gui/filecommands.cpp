@@ -1,10 +1,8 @@
 #include "filecommands.h"
 
 #include "listgrid.h"
-#include "menufile.h"
 #include "menufileopen.h"
-#include "palette.h"
-#include "mainwindow.h"
+#include "menufilesave.h"
 #include "overwritequestion.h"
 #include "windowplacement.h"
 
@@ -12,17 +10,14 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <cerrno>
-#include <sys/stat.h>
 
-namespace robomichi::FileCommands {
+namespace robomichi {
 
 namespace {
 
@@ -33,8 +28,7 @@ const QString kNotMenuFile = QStringLiteral("文件内容错误...");
 // Shows one of the two file dialogs, made for this one use and destroyed
 // afterwards, in the program's folder; the chosen name, or an empty string when
 // the user cancels.
-QString chooseFile(MainWindow &window, const QString &name, const QString &title,
-                   QFileDialog::AcceptMode mode)
+QString chooseFile(QWidget &window, const QString &name, const QString &title, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(&window, title);
     dialog.setObjectName(name);
@@ -115,147 +109,106 @@ void showSaveFailure(QWidget *parent, const QString &path, const QString &reason
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
 
-// Why a file could not be opened, in the words of the error box.
-QString openFailureReason(const MenuFileOpen &file, MenuFileOpen::Status status)
+// Why a file could not be opened or replaced, in the words of the error box:
+// one in use, or not a regular file.
+QString refusalReason(bool inUse, MenuFileOpen::Kind kind)
 {
     using Kind = MenuFileOpen::Kind;
-    switch (status) {
-    case MenuFileOpen::Status::InUse:
+    if (inUse)
         return kInUse;
-    case MenuFileOpen::Status::NotRegular:
-        switch (file.kind()) {
-        case Kind::Folder:
-            return qt_error_string(EISDIR);
-        case Kind::Pipe:
-            return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
-        case Kind::Socket:
-            return QStringLiteral("ソケットです。メニューファイルではありません。");
-        case Kind::Device:
-            return QStringLiteral("デバイスです。メニューファイルではありません。");
-        default:
-            return QStringLiteral("特殊なファイルです。メニューファイルではありません。");
-        }
+    switch (kind) {
+    case Kind::Folder:
+        return qt_error_string(EISDIR);
+    case Kind::Pipe:
+        return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
+    case Kind::Socket:
+        return QStringLiteral("ソケットです。メニューファイルではありません。");
+    case Kind::Device:
+        return QStringLiteral("デバイスです。メニューファイルではありません。");
     default:
-        return file.reason();
+        return QStringLiteral("特殊なファイルです。メニューファイルではありません。");
     }
 }
 
 const QString kCutInPlace = QStringLiteral(
     "フォルダーに書き込めないため、ファイルに直接書き込みました。ファイルが途中で切れているかもしれません。");
 
-// True when the save writes straight into the existing file, because the
-// folder refused the temporary file: the open file is the one at the name.
-bool writesInPlace(const QSaveFile &out)
-{
-    struct stat opened{};
-    struct stat named{};
-    return ::fstat(out.handle(), &opened) == 0
-        && ::stat(QFile::encodeName(out.fileName()).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// The record a save writes: the menu, the tab selections and, in each value
-// label word, the label's place in its list.
-MenuSnapshot recordToSave(MainWindow &window)
-{
-    const MenuDocument::TabIndexes tabs{std::uint8_t(window.palette()->tabIndex()),
-                                        std::uint8_t(window.listGrid()->tabIndex())};
-    return window.document().recordToSave(
-        tabs, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
-}
-
 } // namespace
 
-bool openMenuFile(MainWindow &window, const QString &chosen)
+FileCommands::FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists)
+    : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
+{
+}
+
+bool FileCommands::openMenuFile(const QString &chosen)
 {
     const QString path = menuFileNameToOpen(chosen);
     // A refused file leaves the window, the record and the history as they were.
     MenuFileOpen file(path);
     MenuDocument::TabIndexes tabs;
-    switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
+    switch (const MenuFileOpen::Status status = mDocument.loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
-        window.selectTabs(tabs);
+        emit menuLoaded(tabs);
         return true;
     case MenuFileOpen::Status::Missing:
-        showMessage(&window, QMessageBox::NoIcon, kMissingFile);
+        showMessage(&mWindow, QMessageBox::NoIcon, kMissingFile);
         return false;
     case MenuFileOpen::Status::BadSignature:
     case MenuFileOpen::Status::Short:
-        showMessage(&window, QMessageBox::NoIcon, kNotMenuFile);
+        showMessage(&mWindow, QMessageBox::NoIcon, kNotMenuFile);
+        return false;
+    case MenuFileOpen::Status::InUse:
+    case MenuFileOpen::Status::NotRegular:
+        showOpenFailure(&mWindow, path, refusalReason(status == MenuFileOpen::Status::InUse, file.kind()));
         return false;
     default:
-        showOpenFailure(&window, path, openFailureReason(file, status));
+        showOpenFailure(&mWindow, path, file.reason());
         return false;
     }
 }
 
-bool saveMenuFile(MainWindow &window, const QString &chosen)
+bool FileCommands::saveMenuFile(const QString &chosen)
 {
     const QString path = menuFileNameToSave(chosen);
-
-    // An existing file is opened as Open opens it and stays locked until it
-    // has been replaced, so no other instance reads it half-way. A folder,
-    // pipe or device is refused untouched; a file that cannot even be opened
-    // for reading may still be replaced, and the save below reports why not.
-    MenuFileOpen existing(path);
-    switch (const MenuFileOpen::Status status = existing.open()) {
-    case MenuFileOpen::Status::NotRegular:
-    case MenuFileOpen::Status::InUse:
-        showSaveFailure(&window, path, openFailureReason(existing, status));
+    // The record a save writes: the menu, the tab selections and, in each value
+    // label word, the label's place in its list.
+    const MenuSnapshot record = mDocument.recordToSave(
+        mDocument.tabIndexes(), [this](int list, int step) { return mLists.valueLabelPosition(list, step); });
+    MenuFileSave file(path);
+    switch (file.save(record)) {
+    case MenuFileSave::Status::Ok:
+        return true;
+    case MenuFileSave::Status::InUse:
+        showSaveFailure(&mWindow, path, refusalReason(true, file.kind()));
+        return false;
+    case MenuFileSave::Status::NotRegular:
+        showSaveFailure(&mWindow, path, refusalReason(false, file.kind()));
         return false;
     default:
-        break;
-    }
-
-    // The bytes go to a temporary file in the same folder, which replaces the
-    // target only once all of them are written and flushed to disk; on any
-    // failure the old file is left exactly as it was. The writes are unbuffered:
-    // a buffered QSaveFile can lose a short write at its final flush and still
-    // commit a cut file, so every write is checked as it happens.
-    //
-    // Only where the folder refuses the temporary file (EACCES) but the file
-    // itself may be written, the bytes are written into the file in place: the
-    // same checks apply, but a failure part-way then leaves the file cut, and
-    // the error box says so besides the reason.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        showSaveFailure(&window, path, out.errorString());
+        showSaveFailure(&mWindow, path,
+                        file.wroteInPlace() ? file.reason() + QLatin1Char('\n') + kCutInPlace : file.reason());
         return false;
     }
-    const QString cut = writesInPlace(out) ? QLatin1Char('\n') + kCutInPlace : QString();
-    if (!writeMenuFile(out, recordToSave(window)) || out.size() != kMenuFileSize) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString()
-                                                                    : qt_error_string(EIO);
-        out.cancelWriting();
-        showSaveFailure(&window, path, reason + cut);
-        return false;
-    }
-    if (!out.commit()) {
-        showSaveFailure(&window, path, out.errorString() + cut);
-        return false;
-    }
-    return true;
 }
 
-void openMenu(MainWindow &window)
+void FileCommands::openMenu()
 {
-    const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
+    const QString path = chooseFile(mWindow, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
                                     QFileDialog::AcceptOpen);
     if (!path.isEmpty())
-        openMenuFile(window, path);
+        openMenuFile(path);
 }
 
-void saveAs(MainWindow &window)
+void FileCommands::saveAs()
 {
-    const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
+    const QString path = menuFileNameToSave(chooseFile(mWindow, QStringLiteral("SaveDialog1"),
                                                       QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the save says why not.
-    if (QFileInfo(path).isFile() && !confirmOverwrite(&window, path))
+    if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
         return;
-    saveMenuFile(window, path);
+    saveMenuFile(path);
 }
 
-} // namespace robomichi::FileCommands
+} // namespace robomichi

@@ -31,15 +31,6 @@ const QColor kWindowColour(230, 230, 230);
 
 } // namespace
 
-void MainWindow::applyApplicationSetup(QApplication &app)
-{
-    app.setApplicationName(QStringLiteral("robomichi"));
-    app.setApplicationDisplayName(QString());
-    app.setWindowIcon(Pictures::programIcon());
-    QFont f = uiFont(11);
-    app.setFont(f);
-}
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -99,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(mClient, *mPositionPanel, mDoc, menuCommands());
     mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
     mCellMenu = new CellMenu(*mListGrid, mDoc);
+    mFiles = new FileCommands(*this, mDoc, *mListGrid);
+    connect(mFiles, &FileCommands::menuLoaded, this, &MainWindow::selectTabs);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -202,8 +195,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::openMenu() { FileCommands::openMenu(*this); }
-void MainWindow::saveAs() { FileCommands::saveAs(*this); }
+void MainWindow::openMenu() { mFiles->openMenu(); }
+void MainWindow::saveAs() { mFiles->saveAs(); }
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()

@@ -17,6 +17,7 @@ class QLabel;
 namespace robomichi {
 
 class CellMenu;
+class FileCommands;
 class DragController;
 class ListGrid;
 class Palette;
@@ -33,10 +34,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Application-wide set-up done once before the window is created: the empty
-    // application title, the font with its Japanese fallbacks.
-    static void applyApplicationSetup(class QApplication &app);
-
     MenuDocument &document() { return mDoc; }
     const Menu &menu() const { return mDoc.menu(); }
 
@@ -50,6 +47,7 @@ public:
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
+    FileCommands *fileCommands() const { return mFiles; }
     QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
@@ -98,6 +96,7 @@ private:
 
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
+    FileCommands *mFiles = nullptr;
     TransferCommand *mTransfer = nullptr;
 };
 

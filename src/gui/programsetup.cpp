@@ -1,6 +1,7 @@
 #include "programsetup.h"
 
-#include "mainwindow.h"
+#include "pictures.h"
+#include "uifont.h"
 
 #include <QApplication>
 
@@ -8,10 +9,18 @@
 
 namespace robomichi {
 
+void setUpApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("robomichi"));
+    app.setApplicationDisplayName(QString());
+    app.setWindowIcon(Pictures::programIcon());
+    app.setFont(uiFont(11));
+}
+
 void setUpProgram(QApplication &app)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
 }
 
 } // namespace robomichi

@@ -320,7 +320,7 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
     }
     const MenuSnapshot newest = mWin->document().record(2);
 
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("m.dat"))));
+    QVERIFY(mWin->fileCommands()->openMenuFile(path(QStringLiteral("m.dat"))));
     QCOMPARE(mWin->menu().presets[0], 5);
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->document().record(2), newest);
@@ -383,7 +383,7 @@ void tst_FileCommands::openRefusals()
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::openMenuFile(*mWin, file));
+    QVERIFY(!mWin->fileCommands()->openMenuFile(file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -446,7 +446,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     // Opened into a fresh menu, the same menu comes back.
     mWin->document().setMenu(Menu{});
     mWin->listGrid()->setTabIndex(0);
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("new.dat"))));
+    QVERIFY(mWin->fileCommands()->openMenuFile(path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -546,7 +546,7 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::saveMenuFile(*mWin, file));
+    QVERIFY(!mWin->fileCommands()->saveMenuFile(file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -597,7 +597,7 @@ void tst_FileCommands::saveInReadOnlyFolder()
     Shown shown;
     if (!fileWritable)
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QCOMPARE(FileCommands::saveMenuFile(*mWin, file), fileWritable);
+    QCOMPARE(mWin->fileCommands()->saveMenuFile(file), fileWritable);
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
 
@@ -646,7 +646,7 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
         ModalScript script;
         Shown shown;
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = FileCommands::saveMenuFile(*mWin, file);
+        const bool saved = mWin->fileCommands()->saveMenuFile(file);
         const QByteArray text = shown.text.toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
             ::_exit(4);

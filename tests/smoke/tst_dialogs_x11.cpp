@@ -6,8 +6,9 @@
 // listing window's frame right- and top-aligned with it on its first and its
 // second showing, and the main window's frame centred on the screen.
 
-#include "realeditor.h"
 #include "mainwindow.h"
+#include "programsetup.h"
+#include "realeditor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,7 +98,7 @@ void tst_DialogsX11::initTestCase()
             QSKIP(qPrintable(QStringLiteral("needs %1").arg(QString::fromLatin1(tool))));
     }
     QVERIFY2(windowManagerRunning(), "no window manager on the display (scripts/with-window-manager starts one)");
-    MainWindow::applyApplicationSetup(*qApp);
+    setUpApplication(*qApp);
     mMain = realeditor::startAndFindWindow(mEditor);
     QVERIFY2(!mMain.isEmpty(), "the window ロボミチ did not appear");
     QVERIFY2(QTest::qWaitFor([this] {

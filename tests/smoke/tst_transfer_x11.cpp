@@ -3,10 +3,11 @@
 // the two squares from the screen and reports each change of what it sees. The
 // test decodes the frames from that report alone.
 
-#include "positionpanel.h"
 #include "mainwindow.h"
-#include "transferinstructions.h"
+#include "positionpanel.h"
+#include "programsetup.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,7 +192,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--sample") == 0)
         return runSampler(argc, argv);
     QApplication app(argc, argv);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     tst_TransferX11 test;
     return QTest::qExec(&test, argc, argv);
 }
