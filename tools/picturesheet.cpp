@@ -1,6 +1,9 @@
 // Renders every picture of the program into one PNG sheet, each on the ground
 // it is shown on, so the whole set can be looked over at a glance.
-// Usage: picturesheet <out.png> [scale]
+// Usage: picturesheet <out.png> [scale] [ratio]
+// scale enlarges the finished sheet pixel by pixel (1 to 4); ratio paints the
+// sheet and every picture at that device pixel ratio (0.25 to 8), as a screen
+// of that ratio shows them.
 #include "listcolours.h"
 #include "pictures.h"
 #include "uifont.h"
@@ -15,12 +18,30 @@ using namespace robomichi;
 
 namespace {
 
+// The device pixel ratio the sheet and its pictures are painted at.
+qreal gRatio = 1.0;
+
 const QColor kWindow(230, 230, 230);
 const QColor kPalette(232, 242, 235);
 
 QFont sheetFont(int px, bool bold = false)
 {
     return robomichi::uiFont(px, bold);
+}
+
+// A picture's size in the sheet's logical pixels.
+QSize logical(const QPixmap &pic)
+{
+    return pic.deviceIndependentSize().toSize();
+}
+
+// A blank pixmap of w x h logical pixels at the sheet's ratio.
+QPixmap canvas(int w, int h, const QColor &fill)
+{
+    QPixmap p(QSize(w, h) * gRatio);
+    p.setDevicePixelRatio(gRatio);
+    p.fill(fill);
+    return p;
 }
 
 // Lays a caption on a picture the way the window does: right-aligned in a box
@@ -33,7 +54,7 @@ void caption(QPainter &g, QPoint at, const QPixmap &pic, const QString &s, const
     g.setFont(f);
     g.setPen(colour);
     const int height = QFontMetrics(f).height();
-    const QRect box(at.x(), at.y() + pic.height() + h - height - 2, 31 + w, height);
+    const QRect box(at.x(), at.y() + logical(pic).height() + h - height - 2, 31 + w, height);
     g.drawText(box, Qt::AlignRight | Qt::AlignVCenter, s);
     g.restore();
 }
@@ -65,18 +86,19 @@ struct Sheet
     }
     QPoint place(const QPixmap &pic, const QString &label = {})
     {
-        if (x + pic.width() > 1390)
+        const QSize size = logical(pic);
+        if (x + size.width() > 1390)
             newline();
         const QPoint at(x, y);
         g.drawPixmap(at, pic);
-        int h = pic.height();
+        int h = size.height();
         if (!label.isEmpty()) {
             g.setFont(sheetFont(10));
             g.setPen(QColor(60, 60, 60));
-            g.drawText(QPoint(x, y + pic.height() + 11), label);
+            g.drawText(QPoint(x, y + size.height() + 11), label);
             h += 14;
         }
-        x += qMax(pic.width(), label.isEmpty() ? 0 : QFontMetrics(sheetFont(10)).horizontalAdvance(label)) + 10;
+        x += qMax(size.width(), label.isEmpty() ? 0 : QFontMetrics(sheetFont(10)).horizontalAdvance(label)) + 10;
         rowHeight = qMax(rowHeight, h);
         return at;
     }
@@ -87,7 +109,7 @@ struct Sheet
 QPixmap digitDialog(const QString &title, QList<int> digits, int panelTop, int buttonTop, const QString &unit,
                     QPoint unitAt)
 {
-    QPixmap p = Pictures::digitDialogBackground();
+    QPixmap p = Pictures::digitDialogBackground(gRatio);
     QPainter g(&p);
     g.setFont(sheetFont(21, true));
     g.setPen(Qt::black);
@@ -96,8 +118,8 @@ QPixmap digitDialog(const QString &title, QList<int> digits, int panelTop, int b
     for (int i = 0; i < 3; ++i) {
         const QRect panel(lefts[i], panelTop, 33, 129);
         g.fillRect(panel, Qt::black);
-        g.drawPixmap(panel.topLeft(), Pictures::plusButton());
-        g.drawPixmap(panel.topLeft() + QPoint(0, 96), Pictures::minusButton());
+        g.drawPixmap(panel.topLeft(), Pictures::plusButton(gRatio));
+        g.drawPixmap(panel.topLeft() + QPoint(0, 96), Pictures::minusButton(gRatio));
         g.setFont(sheetFont(16, true));
         g.setPen(Qt::white);
         g.drawText(QRect(panel.left(), panel.top() + 33, 33, 63), Qt::AlignCenter, QString::number(digits[i]));
@@ -110,25 +132,24 @@ QPixmap digitDialog(const QString &title, QList<int> digits, int panelTop, int b
     g.setFont(sheetFont(unit == QStringLiteral("秒") ? 15 : 19, true));
     g.setPen(Qt::black);
     g.drawText(QRect(unitAt, QSize(40, 24)), Qt::AlignLeft | Qt::AlignTop, unit);
-    g.drawPixmap(32, buttonTop, Pictures::okButton());
-    g.drawPixmap(168, buttonTop, Pictures::cancelButton());
+    g.drawPixmap(32, buttonTop, Pictures::okButton(gRatio));
+    g.drawPixmap(168, buttonTop, Pictures::cancelButton(gRatio));
     return p;
 }
 
 // The overwrite question, 491 x 143 on silver.
 QPixmap messageDialog()
 {
-    QPixmap p(491, 143);
-    p.fill(QColor(192, 192, 192));
+    QPixmap p = canvas(491, 143, QColor(192, 192, 192));
     QPainter g(&p);
-    g.drawPixmap(0, 0, Pictures::messageBand());
-    g.drawPixmap(0, 143 - 58, Pictures::messageButtonBand());
+    g.drawPixmap(0, 0, Pictures::messageBand(gRatio));
+    g.drawPixmap(0, 143 - 58, Pictures::messageButtonBand(gRatio));
     g.setFont(sheetFont(16, true));
     g.setPen(Qt::black);
     g.drawText(QRect(57, 29, 424, 19), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("test.dat は既に存在します。上書きしますか？"));
-    g.drawPixmap(248, 103, Pictures::yesButton());
-    g.drawPixmap(368, 103, Pictures::noButton());
+    g.drawPixmap(248, 103, Pictures::yesButton(gRatio));
+    g.drawPixmap(368, 103, Pictures::noButton(gRatio));
     return p;
 }
 
@@ -136,13 +157,12 @@ QPixmap messageDialog()
 // targets, the cancel button and the caption.
 QPixmap transferPanel()
 {
-    QPixmap p(600, 420);
-    p.fill(Qt::black);
+    QPixmap p = canvas(600, 420, Qt::black);
     QPainter g(&p);
-    g.drawPixmap(48, 120, Pictures::targetPicture());
-    g.drawPixmap(48, 220, Pictures::targetPicture());
-    g.drawPixmap(48, 20, Pictures::targetPicture());
-    g.drawPixmap(384, 200, Pictures::abortTransferButton());
+    g.drawPixmap(48, 120, Pictures::targetPicture(gRatio));
+    g.drawPixmap(48, 220, Pictures::targetPicture(gRatio));
+    g.drawPixmap(48, 20, Pictures::targetPicture(gRatio));
+    g.drawPixmap(384, 200, Pictures::abortTransferButton(gRatio));
     g.setFont(sheetFont(19, true));
     g.setPen(Qt::white);
     g.drawText(QRect(296, 246, 185, 25), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("転送中"));
@@ -155,12 +175,15 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        QTextStream(stderr) << "usage: picturesheet <out.png> [scale]\n";
+        QTextStream(stderr) << "usage: picturesheet <out.png> [scale] [ratio]\n";
         return 2;
     }
     const int scale = argc > 2 ? qBound(1, QString::fromLocal8Bit(argv[2]).toInt(), 4) : 1;
+    if (argc > 3)
+        gRatio = Pictures::paintingRatio(QString::fromLocal8Bit(argv[3]).toDouble());
 
-    QImage sheet(1400, 2100, QImage::Format_ARGB32);
+    QImage sheet(QSize(1400, 2100) * gRatio, QImage::Format_ARGB32);
+    sheet.setDevicePixelRatio(gRatio);
     sheet.fill(kWindow);
     {
         QPainter g(&sheet);
@@ -168,7 +191,7 @@ int main(int argc, char **argv)
 
         s.section(QStringLiteral("palette icons (captions laid as the window lays them)"), kPalette, 150);
         for (int n = 1; n <= 27; ++n) {
-            const QPixmap pic = Pictures::paletteIcon(n);
+            const QPixmap pic = Pictures::paletteIcon(n, gRatio);
             const QPoint at = s.place(pic, QString::number(n));
             if (n >= 5 && n <= 13)
                 caption(g, at, pic, QStringLiteral("%1.0").arg(n - 4), Qt::black, 0, 0);
@@ -182,40 +205,40 @@ int main(int argc, char **argv)
         for (int list = 0; list < 3; ++list) {
             s.newline();
             g.fillRect(QRect(0, s.y - 4, 1400, 76), kListColours[list]);
-            s.place(Pictures::emptySmallCell(), QStringLiteral("empty"));
-            s.place(Pictures::blockedSmallCell(), QStringLiteral("blocked"));
-            s.place(Pictures::smallRepeat(), QStringLiteral("repeat"));
-            s.place(Pictures::smallRepeatStart(), QStringLiteral("start"));
-            s.place(Pictures::unknownSmallCell(), QStringLiteral("unknown"));
-            s.place(Pictures::emptyLargeCell(), QStringLiteral("empty"));
-            s.place(Pictures::blockedLargeCell(), QStringLiteral("blocked"));
-            s.place(Pictures::unknownLargeCell(), QStringLiteral("unknown"));
-            const QPixmap timed = Pictures::paletteIcon(7);
+            s.place(Pictures::emptySmallCell(gRatio), QStringLiteral("empty"));
+            s.place(Pictures::blockedSmallCell(gRatio), QStringLiteral("blocked"));
+            s.place(Pictures::smallRepeat(gRatio), QStringLiteral("repeat"));
+            s.place(Pictures::smallRepeatStart(gRatio), QStringLiteral("start"));
+            s.place(Pictures::unknownSmallCell(gRatio), QStringLiteral("unknown"));
+            s.place(Pictures::emptyLargeCell(gRatio), QStringLiteral("empty"));
+            s.place(Pictures::blockedLargeCell(gRatio), QStringLiteral("blocked"));
+            s.place(Pictures::unknownLargeCell(gRatio), QStringLiteral("unknown"));
+            const QPixmap timed = Pictures::paletteIcon(7, gRatio);
             const QPoint at = s.place(timed, QStringLiteral("timed step"));
             caption(g, at, timed, QStringLiteral("3.0"), Qt::black, -3, -1);
-            s.place(Pictures::endCover(), QStringLiteral("end cover"));
+            s.place(Pictures::endCover(gRatio), QStringLiteral("end cover"));
         }
 
         s.section(QStringLiteral("lane headers"), kWindow, 70);
-        s.place(Pictures::repeatHeaderMain(), QStringLiteral("rep"));
-        s.place(Pictures::repeatHeaderSub1(), QStringLiteral("rep1"));
-        s.place(Pictures::repeatHeaderSub2(), QStringLiteral("rep2"));
-        s.place(Pictures::actionHeaderMain(), QStringLiteral("act"));
-        s.place(Pictures::actionHeaderSub(), QStringLiteral("act s"));
-        s.place(Pictures::conditionHeader(), QStringLiteral("cond"));
-        s.place(Pictures::dragCursor().pixmap(), QStringLiteral("drag"));
-        s.place(Pictures::paletteCursor().pixmap(), QStringLiteral("palette"));
+        s.place(Pictures::repeatHeaderMain(gRatio), QStringLiteral("rep"));
+        s.place(Pictures::repeatHeaderSub1(gRatio), QStringLiteral("rep1"));
+        s.place(Pictures::repeatHeaderSub2(gRatio), QStringLiteral("rep2"));
+        s.place(Pictures::actionHeaderMain(gRatio), QStringLiteral("act"));
+        s.place(Pictures::actionHeaderSub(gRatio), QStringLiteral("act s"));
+        s.place(Pictures::conditionHeader(gRatio), QStringLiteral("cond"));
+        s.place(Pictures::dragCursor(gRatio).pixmap(), QStringLiteral("drag"));
+        s.place(Pictures::paletteCursor(gRatio).pixmap(), QStringLiteral("palette"));
         for (int size : {16, 24, 32, 48, 64, 128})
-            s.place(Pictures::programIcon().pixmap(size), QString::number(size));
+            s.place(Pictures::programIcon().pixmap(QSize(size, size), gRatio), QString::number(size));
 
         s.section(QStringLiteral("dialogs, with their controls laid on as the windows lay them"), kWindow, 700);
-        s.place(Pictures::plusButton());
-        s.place(Pictures::minusButton());
-        s.place(Pictures::okButton());
-        s.place(Pictures::cancelButton());
-        s.place(Pictures::yesButton());
-        s.place(Pictures::noButton());
-        s.place(Pictures::abortTransferButton());
+        s.place(Pictures::plusButton(gRatio));
+        s.place(Pictures::minusButton(gRatio));
+        s.place(Pictures::okButton(gRatio));
+        s.place(Pictures::cancelButton(gRatio));
+        s.place(Pictures::yesButton(gRatio));
+        s.place(Pictures::noButton(gRatio));
+        s.place(Pictures::abortTransferButton(gRatio));
         s.newline();
         s.place(digitDialog(QStringLiteral("①時間設定"), {0, 1, 0}, 79, 232, QStringLiteral("秒"), QPoint(201, 169)));
         s.place(digitDialog(QStringLiteral("リピート回数"), {0, 0, 5}, 87, 240, QStringLiteral("回"),
@@ -224,13 +247,13 @@ int main(int argc, char **argv)
         s.newline();
         s.place(messageDialog());
         s.newline();
-        const QPixmap instructions = Pictures::transferInstructions();
+        const QPixmap instructions = Pictures::transferInstructions(gRatio);
         const QPoint at = s.place(instructions);
         g.setPen(QPen(Qt::red, 1, Qt::DashLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(QRect(at, QSize(464, 312)));        // the part the dialog shows
         g.drawRect(QRect(at + QPoint(192, 268), QSize(97, 29)));
-        const QPoint about = s.place(Pictures::aboutPicture());
+        const QPoint about = s.place(Pictures::aboutPicture(gRatio));
         g.drawRect(QRect(about + QPoint(168, 212), QSize(89, 25)));
     }
     if (scale > 1)

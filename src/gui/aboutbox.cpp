@@ -16,7 +16,7 @@ AboutBox::AboutBox(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(Pictures::aboutPicture());
+    Pictures::show(picture, Pictures::aboutPicture());
     picture->setGeometry(0, 0, 414, 313);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);

@@ -10,9 +10,9 @@ namespace robomichi::Pictures {
 namespace {
 
 // Arrow cursor, 32 x 32 with its hot spot at the tip (1, 1).
-QPixmap arrowCursorPixmap(const QColor &fill, const QColor &rim)
+QPixmap arrowCursorPixmap(const QColor &fill, const QColor &rim, qreal ratio)
 {
-    QPixmap p = blank(32, 32);
+    QPixmap p = blank(32, 32, ratio);
     QPainter g(&p);
     prepare(g);
     QPainterPath a;
@@ -32,17 +32,17 @@ QPixmap arrowCursorPixmap(const QColor &fill, const QColor &rim)
 
 } // namespace
 
-QCursor dragCursor()
+QCursor dragCursor(qreal ratio)
 {
-    return QCursor(cached(QStringLiteral("dragCursor"),
-                          [] { return arrowCursorPixmap(QColor(20, 20, 24), Qt::white); }),
+    return QCursor(cached(QStringLiteral("dragCursor"), ratio,
+                          [](qreal r) { return arrowCursorPixmap(QColor(20, 20, 24), Qt::white, r); }),
                    1, 1);
 }
 
-QCursor paletteCursor()
+QCursor paletteCursor(qreal ratio)
 {
-    return QCursor(cached(QStringLiteral("paletteCursor"),
-                          [] { return arrowCursorPixmap(Qt::white, QColor(20, 20, 24)); }),
+    return QCursor(cached(QStringLiteral("paletteCursor"), ratio,
+                          [](qreal r) { return arrowCursorPixmap(Qt::white, QColor(20, 20, 24), r); }),
                    1, 1);
 }
 

@@ -18,10 +18,10 @@ namespace {
 // ---------------------------------------------------------------- buttons
 
 // A rounded button face with a soft vertical gradient and a centred caption.
-QPixmap buttonFace(int w, int h, const QColor &top, const QColor &bottom, const QColor &rim, const QString &caption,
-                   qreal px, const QColor &ink, qreal radius = 6)
+QPixmap buttonFace(int w, int h, qreal ratio, const QColor &top, const QColor &bottom, const QColor &rim,
+                   const QString &caption, qreal px, const QColor &ink, qreal radius = 6)
 {
-    QPixmap p = blank(w, h);
+    QPixmap p = blank(w, h, ratio);
     QPainter g(&p);
     prepare(g);
     const QRectF r(0.75, 0.75, w - 1.5, h - 1.5);
@@ -39,10 +39,10 @@ QPixmap buttonFace(int w, int h, const QColor &top, const QColor &bottom, const 
     return p;
 }
 
-QPixmap plusMinus(bool plus)
+QPixmap plusMinus(bool plus, qreal ratio)
 {
-    QPixmap p = buttonFace(33, 33, QColor(250, 252, 255), QColor(206, 222, 242), QColor(96, 128, 172), {}, 0, kInk,
-                           6);
+    QPixmap p = buttonFace(33, 33, ratio, QColor(250, 252, 255), QColor(206, 222, 242), QColor(96, 128, 172), {}, 0,
+                           kInk, 6);
     QPainter g(&p);
     prepare(g);
     g.setPen(QPen(QColor(40, 86, 160), 4, Qt::SolidLine, Qt::RoundCap));
@@ -52,22 +52,22 @@ QPixmap plusMinus(bool plus)
     return p;
 }
 
-QPixmap okFace(int w, int h, const QString &caption, qreal px)
+QPixmap okFace(int w, int h, qreal ratio, const QString &caption, qreal px)
 {
-    return buttonFace(w, h, QColor(104, 170, 240), QColor(48, 116, 206), QColor(34, 84, 160), caption, px, Qt::white);
+    return buttonFace(w, h, ratio, QColor(104, 170, 240), QColor(48, 116, 206), QColor(34, 84, 160), caption, px, Qt::white);
 }
 
-QPixmap plainFace(int w, int h, const QString &caption, qreal px)
+QPixmap plainFace(int w, int h, qreal ratio, const QString &caption, qreal px)
 {
-    return buttonFace(w, h, QColor(255, 255, 255), QColor(218, 222, 230), QColor(130, 138, 156), caption, px, kInk);
+    return buttonFace(w, h, ratio, QColor(255, 255, 255), QColor(218, 222, 230), QColor(130, 138, 156), caption, px, kInk);
 }
 
 } // namespace
 
-QPixmap targetPicture()
+QPixmap targetPicture(qreal ratio)
 {
-    return cached(QStringLiteral("target"), [] {
-        QPixmap p = blank(110, 109, Qt::black);
+    return cached(QStringLiteral("target"), ratio, [](qreal r) {
+        QPixmap p = blank(110, 109, r, Qt::black);
         QPainter g(&p);
         prepare(g);
         const QPointF c(55, 54.5);
@@ -80,16 +80,16 @@ QPixmap targetPicture()
     });
 }
 
-QPixmap digitDialogBackground()
+QPixmap digitDialogBackground(qreal ratio)
 {
-    return cached(QStringLiteral("digitDialog"), [] {
-        QPixmap p = blank(298, 298, QColor(238, 240, 244));
+    return cached(QStringLiteral("digitDialog"), ratio, [](qreal r) {
+        QPixmap p = blank(298, 298, r, QColor(238, 240, 244));
         QPainter g(&p);
         prepare(g);
         QLinearGradient field(0, 0, 0, 298);
         field.setColorAt(0, QColor(244, 246, 250));
         field.setColorAt(1, QColor(226, 230, 238));
-        g.fillRect(p.rect(), field);
+        g.fillRect(QRectF(0, 0, 298, 298), field);
         // title band
         QLinearGradient band(0, 0, 0, 40);
         band.setColorAt(0, QColor(170, 212, 252));
@@ -102,27 +102,36 @@ QPixmap digitDialogBackground()
         g.setBrush(QColor(252, 252, 254));
         g.drawPath(roundedRect(QRectF(54.5, 62.5, 189, 163), 12));
         // frame of the borderless window
-        g.setRenderHint(QPainter::Antialiasing, false);
-        g.setPen(QColor(90, 120, 160));
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(0, 0, 297, 297);
+        frame(g, QRect(0, 0, 298, 298), QColor(90, 120, 160));
         return p;
     });
 }
 
-QPixmap plusButton() { return cached(QStringLiteral("plus"), [] { return plusMinus(true); }); }
-QPixmap minusButton() { return cached(QStringLiteral("minus"), [] { return plusMinus(false); }); }
-QPixmap okButton() { return cached(QStringLiteral("ok"), [] { return okFace(98, 31, QStringLiteral("OK"), 15); }); }
-
-QPixmap cancelButton()
+QPixmap plusButton(qreal ratio)
 {
-    return cached(QStringLiteral("cancel"), [] { return plainFace(98, 31, QStringLiteral("キャンセル"), 14); });
+    return cached(QStringLiteral("plus"), ratio, [](qreal r) { return plusMinus(true, r); });
 }
 
-QPixmap messageBand()
+QPixmap minusButton(qreal ratio)
 {
-    return cached(QStringLiteral("messageBand"), [] {
-        QPixmap p = blank(489, 83, Qt::white);
+    return cached(QStringLiteral("minus"), ratio, [](qreal r) { return plusMinus(false, r); });
+}
+
+QPixmap okButton(qreal ratio)
+{
+    return cached(QStringLiteral("ok"), ratio, [](qreal r) { return okFace(98, 31, r, QStringLiteral("OK"), 15); });
+}
+
+QPixmap cancelButton(qreal ratio)
+{
+    return cached(QStringLiteral("cancel"), ratio,
+                  [](qreal r) { return plainFace(98, 31, r, QStringLiteral("キャンセル"), 14); });
+}
+
+QPixmap messageBand(qreal ratio)
+{
+    return cached(QStringLiteral("messageBand"), ratio, [](qreal r) {
+        QPixmap p = blank(489, 83, r, Qt::white);
         QPainter g(&p);
         prepare(g);
         // warning triangle
@@ -146,33 +155,34 @@ QPixmap messageBand()
     });
 }
 
-QPixmap messageButtonBand()
+QPixmap messageButtonBand(qreal ratio)
 {
-    return cached(QStringLiteral("messageButtonBand"), [] {
-        QPixmap p = blank(491, 58, QColor(236, 236, 236));
+    return cached(QStringLiteral("messageButtonBand"), ratio, [](qreal r) {
+        QPixmap p = blank(491, 58, r, QColor(236, 236, 236));
         QPainter g(&p);
-        g.setPen(QColor(214, 214, 214));
-        g.drawLine(0, 0, 490, 0);
+        g.fillRect(QRectF(0, 0, 491, 1), QColor(214, 214, 214));
         return p;
     });
 }
 
-QPixmap yesButton()
+QPixmap yesButton(qreal ratio)
 {
-    return cached(QStringLiteral("yes"), [] { return okFace(113, 30, QStringLiteral("はい（Y）"), 14); });
+    return cached(QStringLiteral("yes"), ratio,
+                  [](qreal r) { return okFace(113, 30, r, QStringLiteral("はい（Y）"), 14); });
 }
 
-QPixmap noButton()
+QPixmap noButton(qreal ratio)
 {
-    return cached(QStringLiteral("no"), [] { return plainFace(113, 30, QStringLiteral("いいえ（N）"), 14); });
+    return cached(QStringLiteral("no"), ratio,
+                  [](qreal r) { return plainFace(113, 30, r, QStringLiteral("いいえ（N）"), 14); });
 }
 
-QPixmap transferInstructions()
+QPixmap transferInstructions(qreal ratio)
 {
-    return cached(QStringLiteral("instructions"), [] {
+    return cached(QStringLiteral("instructions"), ratio, [](qreal r) {
         // Only the top left 464 x 312 is seen, and an OK button covers the
         // middle of the bottom from y 268: everything is laid out above that.
-        QPixmap p = blank(586, 337, QColor(255, 253, 244));
+        QPixmap p = blank(586, 337, r, QColor(255, 253, 244));
         QPainter g(&p);
         prepare(g);
         const QColor ink(40, 44, 60);
@@ -209,26 +219,26 @@ QPixmap transferInstructions()
     });
 }
 
-QPixmap abortTransferButton()
+QPixmap abortTransferButton(qreal ratio)
 {
-    return cached(QStringLiteral("abortTransfer"), [] {
-        return buttonFace(102, 28, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
+    return cached(QStringLiteral("abortTransfer"), ratio, [](qreal r) {
+        return buttonFace(102, 28, r, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
                           QStringLiteral("転送中止"), 14, Qt::white);
     });
 }
 
-QPixmap aboutPicture()
+QPixmap aboutPicture(qreal ratio)
 {
-    return cached(QStringLiteral("about"), [] {
+    return cached(QStringLiteral("about"), ratio, [](qreal r) {
         // The OK button sits at (168, 212), 89 x 25; the picture keeps that
         // place calm: name and version above it, the robot on its line below.
-        QPixmap p = blank(414, 313);
+        QPixmap p = blank(414, 313, r);
         QPainter g(&p);
         prepare(g);
         QLinearGradient sky(0, 0, 0, 313);
         sky.setColorAt(0, QColor(236, 246, 255));
         sky.setColorAt(1, QColor(201, 229, 253));
-        g.fillRect(p.rect(), sky);
+        g.fillRect(QRectF(0, 0, 414, 313), sky);
 
         text(g, QRectF(0, 38, 414, 64), QStringLiteral("ロボミチ"), 48, true, kInk);
         text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン 1.1"), 18, true, QColor(70, 96, 140));

@@ -33,7 +33,7 @@ DigitDialog::DigitDialog(QWidget *parent, int low, int high)
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, kSide, kSide);
-    background->setPixmap(Pictures::digitDialogBackground());
+    Pictures::show(background, Pictures::digitDialogBackground());
     background->setScaledContents(true);
 }
 

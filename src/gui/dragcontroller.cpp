@@ -188,13 +188,13 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
-        mDragPicture->setPixmap(cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
+        Pictures::show(mDragPicture, cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
         mDragImage->resize(kSmallDragSize);
         mGrabOffset = QPoint(mDragImage->width() / 2, 0);
         const QPoint topLeft(mouse.x() - mDragImage->width() / 2, mouse.y() - mDragImage->height() / 2);
         mDragImage->move(client->mapFromGlobal(topLeft));
     } else {
-        mDragPicture->setPixmap(icon->pixmap());
+        Pictures::show(mDragPicture, icon->pixmap());
         mDragImage->resize(icon->size());
         const QPoint iconTopLeft = icon->mapToGlobal(QPoint(0, 0));
         mGrabOffset = mouse - iconTopLeft;
@@ -206,7 +206,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
     mDragImage->raise();
     mDragging = true;
     if (!mCursorSaved) {
-        QApplication::setOverrideCursor(Pictures::dragCursor());
+        QApplication::setOverrideCursor(Pictures::dragCursor(mWindow->devicePixelRatioF()));
         mCursorSaved = true;
     }
     mDragImage->show();

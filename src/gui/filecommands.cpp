@@ -24,13 +24,15 @@ namespace {
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QStringLiteral("文件内容错误...");
+const QString kMenuFilter = QStringLiteral("data file (*.dat)");
+const QString kMenuSuffix = QStringLiteral("dat");
 
-// Shows one of the two file dialogs, made for this one use and destroyed
-// afterwards, in the program's folder; the chosen name, or an empty string when
-// the user cancels.
-QString chooseFile(QWidget &window, const QString &name, const QString &title, QFileDialog::AcceptMode mode)
+} // namespace
+
+QString FileCommands::chooseFile(QWidget &parent, const QString &name, const QString &title,
+                                 QFileDialog::AcceptMode mode, const QString &filter, const QString &suffix)
 {
-    QFileDialog dialog(&window, title);
+    QFileDialog dialog(&parent, title);
     dialog.setObjectName(name);
     // Qt's own dialog on every platform; the commands themselves test whether
     // the file exists and ask before replacing it.
@@ -38,12 +40,12 @@ QString chooseFile(QWidget &window, const QString &name, const QString &title, Q
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("data file (*.dat)"));
-    // Save As gives a bare name ".dat" always. Open gives it only when no file
-    // has the name as typed, which the command decides; Qt's dialog would add
-    // the suffix to an existing file's name too.
+    dialog.setNameFilter(filter);
+    // A save gives a bare name the suffix always. Open gives it only when no
+    // file has the name as typed, which the command decides; Qt's dialog would
+    // add the suffix to an existing file's name too.
     if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix(QStringLiteral("dat"));
+        dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QCoreApplication::applicationDirPath());
     dialog.adjustSize();
     placeWindow(dialog, dialog.parentWidget(), WindowPlace::Centred);
@@ -63,6 +65,8 @@ QString chooseFile(QWidget &window, const QString &name, const QString &title, Q
 // and buttons. The message box takes its width from its layout's minimum, so
 // an empty row of this width widens it.
 constexpr int kMinimumBoxWidth = 240;
+
+namespace {
 
 // A message box takes its final size only once it is being shown (its layout
 // settles after the show event); it is placed on the main window whenever its
@@ -86,7 +90,9 @@ protected:
     }
 };
 
-void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+} // namespace
+
+void FileCommands::showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     ErrorBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
@@ -95,16 +101,18 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
-{
-    showMessage(parent, QMessageBox::Critical,
-                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
-}
-
-void showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
+void FileCommands::showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     showMessage(parent, QMessageBox::Critical,
                 QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+namespace {
+
+void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    FileCommands::showMessage(parent, QMessageBox::Critical,
+                              QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
@@ -134,6 +142,12 @@ const QString kCutInPlace = QStringLiteral(
     "フォルダーに書き込めないため、ファイルに直接書き込みました。ファイルが途中で切れているかもしれません。");
 
 } // namespace
+
+QString FileCommands::notRegularFileReason(const QString &path)
+{
+    MenuFileOpen existing(path);
+    return existing.open() == MenuFileOpen::Status::NotRegular ? refusalReason(false, existing.kind()) : QString();
+}
 
 FileCommands::FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists)
     : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
@@ -194,7 +208,7 @@ bool FileCommands::saveMenuFile(const QString &chosen)
 void FileCommands::openMenu()
 {
     const QString path = chooseFile(mWindow, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
-                                    QFileDialog::AcceptOpen);
+                                    QFileDialog::AcceptOpen, kMenuFilter, kMenuSuffix);
     if (!path.isEmpty())
         openMenuFile(path);
 }
@@ -202,7 +216,8 @@ void FileCommands::openMenu()
 void FileCommands::saveAs()
 {
     const QString path = menuFileNameToSave(chooseFile(mWindow, QStringLiteral("SaveDialog1"),
-                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave));
+                                                      QStringLiteral("Data file Save"), QFileDialog::AcceptSave,
+                                                      kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the save says why not.

@@ -4,9 +4,13 @@
 // says why in a box titled "错误" and leaves the menu and any existing file as
 // they were (except a save written in place, see saveMenuFile); Open loads the
 // file's record through the document and never touches the undo history.
+// The dialog and box helpers are shared with every command that reads or
+// writes a file, so its dialog and its errors look like those of menu files.
 
 #include "menudocument.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QObject>
 
 class QString;
@@ -41,6 +45,20 @@ public:
     // existing file the user may write is written in place; a failure then can
     // leave it cut, and the error box says so.
     bool saveMenuFile(const QString &path);
+
+    // A file dialog made for one use ("name" its objectName) that starts in the
+    // program's folder and neither checks for an existing file nor asks before
+    // replacing one (the commands do); a save adds suffix to a bare name. The
+    // chosen name, or an empty string when the user cancels.
+    static QString chooseFile(QWidget &parent, const QString &name, const QString &title,
+                              QFileDialog::AcceptMode mode, const QString &filter, const QString &suffix);
+    // A "错误" box with text and one OK button, wide enough for its title.
+    static void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+    // The "错误" box of a failed save, naming the file and the reason.
+    static void showSaveFailure(QWidget *parent, const QString &path, const QString &reason);
+    // Why path cannot be written over: it names a folder, named pipe, socket or
+    // device. An empty string for a regular file or no file at all.
+    static QString notRegularFileReason(const QString &path);
 
 signals:
     // A file's menu is shown; the window selects these tabs.

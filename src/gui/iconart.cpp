@@ -98,9 +98,9 @@ void circlingArrows(QPainter &g, const QPointF &centre, qreal radius, const QCol
 
 // ---------------------------------------------------------------- palette icons
 
-QPixmap motionIcon(int index)
+QPixmap motionIcon(int index, qreal ratio)
 {
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), kMotionStyle);
@@ -145,9 +145,9 @@ QPixmap motionIcon(int index)
 
 // Time preset k (0-8): a stopwatch whose face holds the preset number, and 秒.
 // The lower left stays quiet and light: the preset's time is written there.
-QPixmap timeIcon(int k)
+QPixmap timeIcon(int k, qreal ratio)
 {
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), kTimeStyle);
@@ -213,7 +213,7 @@ void sensorSquare(QPainter &g, const QRectF &r, Sensor kind, const QColor &rim)
 
 // Light condition n (0-8): the left and right sensor squares, the light signal
 // that links them and the word that says which sensors must see it.
-QPixmap lightIcon(int n)
+QPixmap lightIcon(int n, qreal ratio)
 {
     struct Row
     {
@@ -231,7 +231,7 @@ QPixmap lightIcon(int n)
     const Row &row = rows[n];
     const CardStyle &style = n == 8 ? kReferenceStyle : kLightStyle;
 
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), style);
@@ -271,9 +271,9 @@ void paintRepeat(QPainter &g)
     text(g, QRectF(2, 44, 51, 10), QStringLiteral("リピート"), 9.5, true, QColor(232, 222, 250));
 }
 
-QPixmap repeatIcon()
+QPixmap repeatIcon(qreal ratio)
 {
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     paintRepeat(g);
@@ -298,9 +298,9 @@ void hookArrow(QPainter &g, qreal scale, const QPointF &origin, const QColor &co
     g.restore();
 }
 
-QPixmap repeatStartIcon()
+QPixmap repeatStartIcon(qreal ratio)
 {
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), kRepeatStartStyle);
@@ -312,10 +312,10 @@ QPixmap repeatStartIcon()
 
 // Call sub-list 1 or 2: the list's number, large, over サブメニュー, on the
 // colour of that list.
-QPixmap callIcon(int list)
+QPixmap callIcon(int list, qreal ratio)
 {
     const CardStyle &style = list == 1 ? kSub1Style : kSub2Style;
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), style);
@@ -360,9 +360,9 @@ void pointingHand(QPainter &g)
     g.restore();
 }
 
-QPixmap touchIcon()
+QPixmap touchIcon(qreal ratio)
 {
-    QPixmap p = blank(55, 55);
+    QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), kTouchStyle);
@@ -375,18 +375,17 @@ QPixmap touchIcon()
 
 const QColor kCellRim(168, 192, 220);
 
-QPixmap plainCell(int w, int h)
+QPixmap plainCell(int w, int h, qreal ratio)
 {
-    QPixmap p = blank(w, h, Qt::white);
+    QPixmap p = blank(w, h, ratio, Qt::white);
     QPainter g(&p);
-    g.setPen(kCellRim);
-    g.drawRect(0, 0, w - 1, h - 1);
+    frame(g, QRect(0, 0, w, h), kCellRim);
     return p;
 }
 
-QPixmap crossedCell(int w, int h)
+QPixmap crossedCell(int w, int h, qreal ratio)
 {
-    QPixmap p = plainCell(w, h);
+    QPixmap p = plainCell(w, h, ratio);
     QPainter g(&p);
     prepare(g);
     g.setPen(QPen(QColor(176, 184, 196), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -395,19 +394,15 @@ QPixmap crossedCell(int w, int h)
 }
 
 // A code with no picture: grey, hatched, with a question mark in a disc.
-QPixmap unknownCell(int w, int h)
+QPixmap unknownCell(int w, int h, qreal ratio)
 {
-    QPixmap p = blank(w, h, QColor(214, 214, 214));
+    QPixmap p = blank(w, h, ratio, QColor(214, 214, 214));
     QPainter g(&p);
     prepare(g);
     g.setPen(QPen(QColor(186, 186, 186), 2));
     for (int x = -h; x < w; x += 6)
         g.drawLine(QPointF(x, h), QPointF(x + h, 0));
-    g.setRenderHint(QPainter::Antialiasing, false);
-    g.setPen(QColor(130, 130, 130));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(0, 0, w - 1, h - 1);
-    g.setRenderHint(QPainter::Antialiasing, true);
+    frame(g, QRect(0, 0, w, h), QColor(130, 130, 130));
     const qreal d = qMin(w, h) * 0.62;
     const QRectF disc((w - d) / 2, (h - d) / 2, d, d);
     g.setPen(QPen(QColor(120, 120, 120), 1.2));
@@ -419,9 +414,9 @@ QPixmap unknownCell(int w, int h)
 
 // Small repeat picture, 29 x 28: the circling arrows, large and faint, behind
 // the count 005 回 and リピート.
-QPixmap smallRepeatPicture()
+QPixmap smallRepeatPicture(qreal ratio)
 {
-    QPixmap p = blank(29, 28);
+    QPixmap p = blank(29, 28, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, QRectF(0, 0, 29, 28), kRepeatStyle, 5);
@@ -431,9 +426,9 @@ QPixmap smallRepeatPicture()
     return p;
 }
 
-QPixmap smallRepeatStartPicture()
+QPixmap smallRepeatStartPicture(qreal ratio)
 {
-    QPixmap p = blank(29, 28);
+    QPixmap p = blank(29, 28, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, QRectF(0, 0, 29, 28), kRepeatStartStyle, 5);
@@ -466,9 +461,10 @@ void headerTab(QPainter &g, int w, int h, const QColor &fill, const QColor &rim)
 
 // Two vertical words side by side: the lane's name, large, and what else the
 // lane takes, small.
-QPixmap twoWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name, const QString &extra)
+QPixmap twoWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name, const QString &extra,
+                      qreal ratio)
 {
-    QPixmap p = blank(30, h);
+    QPixmap p = blank(30, h, ratio);
     QPainter g(&p);
     prepare(g);
     headerTab(g, 30, h, fill, rim);
@@ -481,9 +477,9 @@ QPixmap twoWordHeader(int h, const QColor &fill, const QColor &rim, const QStrin
     return p;
 }
 
-QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name)
+QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QString &name, qreal ratio)
 {
-    QPixmap p = blank(30, h);
+    QPixmap p = blank(30, h, ratio);
     QPainter g(&p);
     prepare(g);
     headerTab(g, 30, h, fill, rim);
@@ -495,83 +491,107 @@ QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QStrin
 
 } // namespace
 
-QPixmap paletteIcon(int n)
+QPixmap paletteIcon(int n, qreal ratio)
 {
-    return cached(QStringLiteral("palette%1").arg(n), [n] {
+    return cached(QStringLiteral("palette%1").arg(n), ratio, [n](qreal r) {
         if (n >= 1 && n <= 4)
-            return motionIcon(n - 1);
+            return motionIcon(n - 1, r);
         if (n >= 5 && n <= 13)
-            return timeIcon(n - 5);
+            return timeIcon(n - 5, r);
         if (n >= 14 && n <= 22)
-            return lightIcon(n - 14);
+            return lightIcon(n - 14, r);
         switch (n) {
-        case 23: return repeatIcon();
-        case 24: return repeatStartIcon();
-        case 25: return callIcon(2);
-        case 26: return callIcon(1);
-        case 27: return touchIcon();
-        default: return unknownCell(55, 55);
+        case 23: return repeatIcon(r);
+        case 24: return repeatStartIcon(r);
+        case 25: return callIcon(2, r);
+        case 26: return callIcon(1, r);
+        case 27: return touchIcon(r);
+        default: return unknownCell(55, 55, r);
         }
     });
 }
 
-QPixmap emptySmallCell() { return cached(QStringLiteral("emptySmall"), [] { return plainCell(29, 28); }); }
-QPixmap blockedSmallCell() { return cached(QStringLiteral("blockedSmall"), [] { return crossedCell(29, 28); }); }
-QPixmap smallRepeat() { return cached(QStringLiteral("smallRepeat"), smallRepeatPicture); }
-QPixmap smallRepeatStart() { return cached(QStringLiteral("smallRepeatStart"), smallRepeatStartPicture); }
-QPixmap unknownSmallCell() { return cached(QStringLiteral("unknownSmall"), [] { return unknownCell(29, 28); }); }
-QPixmap emptyLargeCell() { return cached(QStringLiteral("emptyLarge"), [] { return plainCell(57, 56); }); }
-QPixmap blockedLargeCell() { return cached(QStringLiteral("blockedLarge"), [] { return crossedCell(57, 56); }); }
-QPixmap unknownLargeCell() { return cached(QStringLiteral("unknownLarge"), [] { return unknownCell(57, 56); }); }
-
-QPixmap repeatHeaderMain()
+QPixmap emptySmallCell(qreal ratio)
 {
-    return cached(QStringLiteral("repeatHeaderMain"), [] {
+    return cached(QStringLiteral("emptySmall"), ratio, [](qreal r) { return plainCell(29, 28, r); });
+}
+
+QPixmap blockedSmallCell(qreal ratio)
+{
+    return cached(QStringLiteral("blockedSmall"), ratio, [](qreal r) { return crossedCell(29, 28, r); });
+}
+
+QPixmap smallRepeat(qreal ratio) { return cached(QStringLiteral("smallRepeat"), ratio, smallRepeatPicture); }
+QPixmap smallRepeatStart(qreal ratio) { return cached(QStringLiteral("smallRepeatStart"), ratio, smallRepeatStartPicture); }
+
+QPixmap unknownSmallCell(qreal ratio)
+{
+    return cached(QStringLiteral("unknownSmall"), ratio, [](qreal r) { return unknownCell(29, 28, r); });
+}
+
+QPixmap emptyLargeCell(qreal ratio)
+{
+    return cached(QStringLiteral("emptyLarge"), ratio, [](qreal r) { return plainCell(57, 56, r); });
+}
+
+QPixmap blockedLargeCell(qreal ratio)
+{
+    return cached(QStringLiteral("blockedLarge"), ratio, [](qreal r) { return crossedCell(57, 56, r); });
+}
+
+QPixmap unknownLargeCell(qreal ratio)
+{
+    return cached(QStringLiteral("unknownLarge"), ratio, [](qreal r) { return unknownCell(57, 56, r); });
+}
+
+QPixmap repeatHeaderMain(qreal ratio)
+{
+    return cached(QStringLiteral("repeatHeaderMain"), ratio, [](qreal r) {
         return twoWordHeader(28, kMainListColour, QColor(120, 166, 214), QStringLiteral("順序"),
-                             QStringLiteral("リピート"));
+                             QStringLiteral("リピート"), r);
     });
 }
 
-QPixmap repeatHeaderSub1()
+QPixmap repeatHeaderSub1(qreal ratio)
 {
-    return cached(QStringLiteral("repeatHeaderSub1"), [] {
-        return oneWordHeader(28, kSub1Colour, QColor(78, 146, 212), QStringLiteral("順序"));
+    return cached(QStringLiteral("repeatHeaderSub1"), ratio, [](qreal r) {
+        return oneWordHeader(28, kSub1Colour, QColor(78, 146, 212), QStringLiteral("順序"), r);
     });
 }
 
-QPixmap repeatHeaderSub2()
+QPixmap repeatHeaderSub2(qreal ratio)
 {
-    return cached(QStringLiteral("repeatHeaderSub2"), [] {
-        return oneWordHeader(28, kSub2Colour, QColor(46, 118, 196), QStringLiteral("順序"));
+    return cached(QStringLiteral("repeatHeaderSub2"), ratio, [](qreal r) {
+        return oneWordHeader(28, kSub2Colour, QColor(46, 118, 196), QStringLiteral("順序"), r);
     });
 }
 
-QPixmap actionHeaderMain()
+QPixmap actionHeaderMain(qreal ratio)
 {
-    return cached(QStringLiteral("actionHeaderMain"), [] {
+    return cached(QStringLiteral("actionHeaderMain"), ratio, [](qreal r) {
         return twoWordHeader(56, QColor(255, 236, 205), QColor(222, 168, 96), QStringLiteral("動作"),
-                             QStringLiteral("タッチセンサー"));
+                             QStringLiteral("タッチセンサー"), r);
     });
 }
 
-QPixmap actionHeaderSub()
+QPixmap actionHeaderSub(qreal ratio)
 {
-    return cached(QStringLiteral("actionHeaderSub"), [] {
-        return oneWordHeader(56, QColor(255, 236, 205), QColor(222, 168, 96), QStringLiteral("動作"));
+    return cached(QStringLiteral("actionHeaderSub"), ratio, [](qreal r) {
+        return oneWordHeader(56, QColor(255, 236, 205), QColor(222, 168, 96), QStringLiteral("動作"), r);
     });
 }
 
-QPixmap conditionHeader()
+QPixmap conditionHeader(qreal ratio)
 {
-    return cached(QStringLiteral("conditionHeader"), [] {
+    return cached(QStringLiteral("conditionHeader"), ratio, [](qreal r) {
         return twoWordHeader(56, QColor(222, 242, 214), QColor(122, 178, 112), QStringLiteral("時間"),
-                             QStringLiteral("光センサー"));
+                             QStringLiteral("光センサー"), r);
     });
 }
 
-QPixmap endCover()
+QPixmap endCover(qreal ratio)
 {
-    return cached(QStringLiteral("endCover"), [] { return blank(31, 30, kMainListColour); });
+    return cached(QStringLiteral("endCover"), ratio, [](qreal r) { return blank(31, 30, r, kMainListColour); });
 }
 
 } // namespace robomichi::Pictures

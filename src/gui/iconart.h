@@ -1,7 +1,9 @@
 #pragma once
 // The pictures of the palette and the lists: the 27 palette icons, the grid
 // templates of the three lanes, the lane headers and the end cover. Painted
-// in code on rounded cards, one soft colour per kind of icon.
+// in code on rounded cards, one soft colour per kind of icon. Each takes the
+// device pixel ratio of the screen it is shown on (see picturecache.h): the
+// sizes below are logical pixels at every ratio.
 
 #include <QPixmap>
 
@@ -12,27 +14,27 @@ namespace robomichi::Pictures {
 // 23 repeat; 24 repeat start; 25 call sub-list 2; 26 call sub-list 1; 27 touch
 // sensor). About 55 x 55. The time preset and repeat pictures leave room at the
 // bottom right for the caption that lies on them.
-QPixmap paletteIcon(int n);
+QPixmap paletteIcon(int n, qreal ratio = 1.0);
 
 // Grid templates. Small pictures are for the repeat lane (29 x 28), large ones
 // for the action and condition lanes (57 x 56).
-QPixmap emptySmallCell();      // plain white square
-QPixmap blockedSmallCell();    // white square crossed by a diagonal line
-QPixmap smallRepeat();         // circling arrows, "005 回", "リピート"
-QPixmap smallRepeatStart();    // hook arrow
-QPixmap unknownSmallCell();    // a code this lane has no picture for
-QPixmap emptyLargeCell();
-QPixmap blockedLargeCell();
-QPixmap unknownLargeCell();
+QPixmap emptySmallCell(qreal ratio = 1.0);      // plain white square
+QPixmap blockedSmallCell(qreal ratio = 1.0);    // white square crossed by a diagonal line
+QPixmap smallRepeat(qreal ratio = 1.0);         // circling arrows, "005 回", "リピート"
+QPixmap smallRepeatStart(qreal ratio = 1.0);    // hook arrow
+QPixmap unknownSmallCell(qreal ratio = 1.0);    // a code this lane has no picture for
+QPixmap emptyLargeCell(qreal ratio = 1.0);
+QPixmap blockedLargeCell(qreal ratio = 1.0);
+QPixmap unknownLargeCell(qreal ratio = 1.0);
 
 // Lane headers, 30 wide, as high as their lane's cells (28, 56, 56).
-QPixmap repeatHeaderMain();    // 順序 and リピート side by side
-QPixmap repeatHeaderSub1();    // 順序 on light blue
-QPixmap repeatHeaderSub2();    // 順序 on a darker blue
-QPixmap actionHeaderMain();    // 動作 and タッチセンサー
-QPixmap actionHeaderSub();     // 動作
-QPixmap conditionHeader();     // 時間 and 光センサー
+QPixmap repeatHeaderMain(qreal ratio = 1.0);    // 順序 and リピート side by side
+QPixmap repeatHeaderSub1(qreal ratio = 1.0);    // 順序 on light blue
+QPixmap repeatHeaderSub2(qreal ratio = 1.0);    // 順序 on a darker blue
+QPixmap actionHeaderMain(qreal ratio = 1.0);    // 動作 and タッチセンサー
+QPixmap actionHeaderSub(qreal ratio = 1.0);     // 動作
+QPixmap conditionHeader(qreal ratio = 1.0);     // 時間 and 光センサー
 
-QPixmap endCover();            // 31 x 30 in the main list's background colour
+QPixmap endCover(qreal ratio = 1.0);            // 31 x 30 in the main list's background colour
 
 } // namespace robomichi::Pictures

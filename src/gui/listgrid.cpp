@@ -89,7 +89,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
     for (int k = 0; k < cells; ++k) {
         auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
-        rep->setPixmap(smallEmpty);
+        Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
         mRepeatCells[list][k] = rep;
@@ -100,7 +100,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
             // list's colour.
             auto *cover = new QLabel(content);
             cover->setObjectName(QStringLiteral("FlatImage46"));
-            cover->setPixmap(Pictures::endCover());
+            Pictures::show(cover, Pictures::endCover());
             cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
             cover->show();
             cover->raise();
@@ -110,14 +110,14 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
 
         auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
-        act->setPixmap(largeEmpty);
+        Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
         mActionCells[list][k] = act;
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
-        cond->setPixmap(largeEmpty);
+        Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
@@ -173,7 +173,7 @@ void ListGrid::showCell(int list, Lane lane, int step, CellCode code)
     if (shown == code && !c->pixmap().isNull())
         return;
     shown = code;
-    c->setPixmap(Pictures::cellPicture(lane, code));
+    Pictures::show(c, Pictures::cellPicture(lane, code));
     c->setTag(code);
 }
 

@@ -65,19 +65,22 @@ ListingWindow *ListingWindow::instance()
 // A numbered line is: number, TAB, repeat-start text, TAB, action word, TAB,
 // condition. The first three tab stops sit just past the widest text of each
 // column, so the columns line up whatever the entry holds.
-void ListingWindow::setTabStops()
+void setListingTabs(QTextOption &option, const QFontMetricsF &fm)
 {
-    const QFontMetricsF fm(mText->font());
     const qreal gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2;
     const qreal c1 = fm.horizontalAdvance(QStringLiteral("00. ")) + gap;
     const qreal c2 = c1 + widest(fm, {u"リピート開始点：はい  ", u"リピート開始点：いいえ"}) + gap;
     const qreal c3 = c2 + widest(fm, {u"前進 ", u"右折 ", u"左折 ", u"停止 ", u"リピート ", u"サブ１", u"サブ２",
                                       u"タッチセンサー "}) + gap;
-
-    QTextOption option = mText->document()->defaultTextOption();
     option.setTabs({QTextOption::Tab(c1, QTextOption::LeftTab), QTextOption::Tab(c2, QTextOption::LeftTab),
                     QTextOption::Tab(c3, QTextOption::LeftTab)});
     option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char('0')) * 8);
+}
+
+void ListingWindow::setTabStops()
+{
+    QTextOption option = mText->document()->defaultTextOption();
+    setListingTabs(option, QFontMetricsF(mText->font()));
     mText->document()->setDefaultTextOption(option);
 }
 

@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+class QFontMetricsF;
 class QPlainTextEdit;
+class QTextOption;
 
 namespace robomichi {
 
@@ -38,6 +40,11 @@ private:
 
     QPlainTextEdit *mText = nullptr;
 };
+
+// Sets the listing's tab stops on option for text in a font with these metrics.
+// The window's memo and the printed listing both use them, so the columns of a
+// line stand alike on the screen and on paper.
+void setListingTabs(QTextOption &option, const QFontMetricsF &fm);
 
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.

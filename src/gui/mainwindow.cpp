@@ -11,6 +11,7 @@
 #include "palette.h"
 #include "pictures.h"
 #include "positionpanel.h"
+#include "printcommands.h"
 #include "aboutbox.h"
 #include "listingwindow.h"
 #include "transfercommand.h"
@@ -66,13 +67,13 @@ MainWindow::MainWindow(QWidget *parent)
     mActionLaneHeader->setObjectName(QStringLiteral("FlatImage29"));
     mConditionLaneHeader = new QLabel(mClient);
     mConditionLaneHeader->setObjectName(QStringLiteral("FlatImage30"));
-    mConditionLaneHeader->setPixmap(Pictures::conditionHeader());
+    Pictures::show(mConditionLaneHeader, Pictures::conditionHeader());
     const int gridTop = mListGrid->y();
     mRepeatLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Repeat), 30, 28);
     mActionLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Action), 30, 56);
     mConditionLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Condition), 30, 56);
-    mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-    mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+    Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+    Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
 
     updateUndoCommand(false);
 
@@ -92,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     mCellMenu = new CellMenu(*mListGrid, mDoc);
     mFiles = new FileCommands(*this, mDoc, *mListGrid);
     connect(mFiles, &FileCommands::menuLoaded, this, &MainWindow::selectTabs);
+    mPrints = new PrintCommands(*this, mDoc, *mListGrid);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -115,6 +117,11 @@ void MainWindow::buildMenus()
     mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
     mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
     file->addSeparator();
+    mPrintAction = add(file, QStringLiteral("印刷 (&P)..."), "Print1", &MainWindow::printMenu);
+    mPrintAction->setShortcut(QKeySequence::Print);
+    mExportPdfAction = add(file, QStringLiteral("PDF に書き出す (&D)..."), "ExportPdf1", &MainWindow::exportPdf);
+    mSaveImageAction = add(file, QStringLiteral("画像として保存 (&G)..."), "SaveImage1", &MainWindow::saveImage);
+    file->addSeparator();
     mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
@@ -137,7 +144,7 @@ void MainWindow::buildMenus()
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
 }
 
 void MainWindow::showMenu()
@@ -174,12 +181,12 @@ void MainWindow::listShown(int list)
     mPalette->setTabIndex(0);
     if (list != 0) {
         mPalette->hideTab(1);
-        mRepeatLaneHeader->setPixmap(list == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderSub());
+        Pictures::show(mRepeatLaneHeader, list == 1 ? Pictures::repeatHeaderSub1() : Pictures::repeatHeaderSub2());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderSub());
     } else {
         mPalette->showTab(1);
-        mRepeatLaneHeader->setPixmap(Pictures::repeatHeaderMain());
-        mActionLaneHeader->setPixmap(Pictures::actionHeaderMain());
+        Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
+        Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
 }
 
@@ -197,6 +204,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu() { mFiles->openMenu(); }
 void MainWindow::saveAs() { mFiles->saveAs(); }
+void MainWindow::printMenu() { mPrints->print(); }
+void MainWindow::exportPdf() { mPrints->exportPdf(); }
+void MainWindow::saveImage() { mPrints->saveImage(); }
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::undo()

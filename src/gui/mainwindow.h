@@ -18,6 +18,7 @@ namespace robomichi {
 
 class CellMenu;
 class FileCommands;
+class PrintCommands;
 class DragController;
 class ListGrid;
 class Palette;
@@ -48,6 +49,7 @@ public:
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
     FileCommands *fileCommands() const { return mFiles; }
+    PrintCommands *printCommands() const { return mPrints; }
     QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
@@ -57,6 +59,9 @@ public:
 public slots:
     void openMenu();
     void saveAs();
+    void printMenu();
+    void exportPdf();
+    void saveImage();
     void exitProgram();
     void undo();
     void initialiseMenu();
@@ -86,6 +91,9 @@ private:
 
     QAction *mOpenAction = nullptr;
     QAction *mSaveAsAction = nullptr;
+    QAction *mPrintAction = nullptr;
+    QAction *mExportPdfAction = nullptr;
+    QAction *mSaveImageAction = nullptr;
     QAction *mExitAction = nullptr;
     QAction *mUndoAction = nullptr;
     QAction *mInitialMenuAction = nullptr;
@@ -97,6 +105,7 @@ private:
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
     FileCommands *mFiles = nullptr;
+    PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;
 };
 

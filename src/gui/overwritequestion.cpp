@@ -19,9 +19,10 @@ namespace {
 // The dialog while a question is under way.
 QPointer<OverwriteQuestion> gFrmMsg;
 
-// A button that shows only its picture inside a black border with a black
-// shadow. Unlike the picture buttons of the digit dialogs it takes the focus,
-// so the dialog's default button answers Enter.
+// A button that shows only its picture, painted for the ratio it is drawn at,
+// inside a black border with a black shadow. Unlike the picture buttons of the
+// digit dialogs it takes the focus, so the dialog's default button answers
+// Enter.
 class FlatButton : public QPushButton
 {
 public:
@@ -33,7 +34,8 @@ protected:
         QPainter p(this);
         const QRect r = rect();
         const int sink = isDown() ? 1 : 0;
-        p.drawPixmap(QRect(r.topLeft() + QPoint(sink, sink), r.size()), mPicture);
+        p.drawPixmap(QRect(r.topLeft() + QPoint(sink, sink), r.size()),
+                     Pictures::atRatio(mPicture, Pictures::ratioOf(p)));
         // Border, and a shadow along the bottom and right edges that the
         // pressed button covers.
         p.setPen(Qt::black);
@@ -71,12 +73,12 @@ OverwriteQuestion::OverwriteQuestion(QWidget *parent)
     auto *band = new QLabel(this);
     band->setObjectName(QStringLiteral("TntImage1"));
     band->setGeometry(0, 0, 489, 83);
-    band->setPixmap(Pictures::messageBand());
+    Pictures::show(band, Pictures::messageBand());
 
     auto *buttonBand = new QLabel(this);
     buttonBand->setObjectName(QStringLiteral("TntImage2"));
     buttonBand->setGeometry(0, kClientHeight - 58, kClientWidth, 58);
-    buttonBand->setPixmap(Pictures::messageButtonBand());
+    Pictures::show(buttonBand, Pictures::messageButtonBand());
 
     mQuestion = new QLabel(QStringLiteral("は既に存在します。上書きしますか？"), this);
     mQuestion->setObjectName(QStringLiteral("TntLabel2"));

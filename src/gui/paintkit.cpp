@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 namespace robomichi::Pictures {
 
@@ -14,9 +15,13 @@ QFont pictureFont(qreal pixelSize, bool bold)
     return f;
 }
 
-QPixmap blank(int w, int h, const QColor &fill)
+QPixmap blank(int w, int h, qreal ratio, const QColor &fill)
 {
-    QPixmap p(w, h);
+    // The small allowance keeps a product such as 29 x 1.1 = 31.900000000000002
+    // from rounding up a whole pixel too far.
+    const auto device = [ratio](int logical) { return qMax(1, qCeil(logical * ratio - 1e-6)); };
+    QPixmap p(device(w), device(h));
+    p.setDevicePixelRatio(ratio);
     p.fill(fill);
     return p;
 }
@@ -89,6 +94,18 @@ QPainterPath roundedRect(const QRectF &r, qreal radius)
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     return p;
+}
+
+void frame(QPainter &g, const QRect &r, const QColor &colour)
+{
+    const qreal x = r.x();
+    const qreal y = r.y();
+    const qreal w = r.width();
+    const qreal h = r.height();
+    g.fillRect(QRectF(x, y, w, 1), colour);
+    g.fillRect(QRectF(x, y + h - 1, w, 1), colour);
+    g.fillRect(QRectF(x, y + 1, 1, h - 2), colour);
+    g.fillRect(QRectF(x + w - 1, y + 1, 1, h - 2), colour);
 }
 
 } // namespace robomichi::Pictures

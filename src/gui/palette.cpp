@@ -88,9 +88,9 @@ PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
     auto *img = new PictureWidget(page);
     img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
     const QPixmap pic = Pictures::paletteIcon(n);
-    img->setPixmap(pic);
+    Pictures::show(img, pic);
     img->setGeometry(x, y, pic.width(), pic.height());
-    img->setCursor(Pictures::paletteCursor());
+    Pictures::setCursor(img, Pictures::paletteCursor());
     img->setTag(paletteCode(n));
     mIcons[n] = img;
     return img;
@@ -102,7 +102,7 @@ QLabel *Palette::addCaption(QWidget *page, const QString &name, const QColor &co
     caption->setObjectName(name);
     caption->setFont(uiFont(12, true));
     setTextColour(caption, colour);
-    caption->setCursor(Pictures::paletteCursor());
+    Pictures::setCursor(caption, Pictures::paletteCursor());
     caption->resize(31, caption->fontMetrics().height());
     return caption;
 }

@@ -1,5 +1,8 @@
 #include "picturebutton.h"
 
+#include "picturecache.h"
+#include "picturedisplay.h"
+
 #include <QPainter>
 
 namespace robomichi {
@@ -24,7 +27,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int sink = isDown() ? 1 : 0;
-    painter.drawPixmap(rect().translated(sink, sink), mPicture);
+    painter.drawPixmap(rect().translated(sink, sink), Pictures::atRatio(mPicture, Pictures::ratioOf(painter)));
     if (isDown())
         painter.fillRect(rect(), QColor(0, 0, 0, 40));
     else if (underMouse())

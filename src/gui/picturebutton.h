@@ -1,7 +1,8 @@
 #pragma once
 // A button that is nothing but its picture, like the flat speed buttons of the
 // dialogs: it sizes itself to the picture, takes no keyboard focus, and shows a
-// press by sinking the picture one pixel and shading it.
+// press by sinking the picture one pixel and shading it. The picture is painted
+// for the ratio the button is drawn at, so it is sharp on any screen.
 
 #include <QAbstractButton>
 #include <QPixmap>

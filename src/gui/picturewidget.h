@@ -3,6 +3,9 @@
 // window and the controllers can wire handlers to the grid cells, value labels
 // and palette icons. Positions are in the control's own coordinates. Each
 // control may carry an integer tag (the palette code of an icon).
+// A picture is shown with Pictures::show, at the ratio of the control's
+// screen; painted anywhere else (into an image, onto a printer) the control
+// paints its picture afresh for that painter's ratio, so it is sharp there too.
 
 #include <QLabel>
 
@@ -28,6 +31,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int mTag = 0;

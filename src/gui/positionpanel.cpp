@@ -31,12 +31,12 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     const QPixmap target = Pictures::targetPicture();
     mUpperTarget = new QLabel(this);
     mUpperTarget->setObjectName(QStringLiteral("FlatImage37"));
-    mUpperTarget->setPixmap(target);
+    Pictures::show(mUpperTarget, target);
     mUpperTarget->setGeometry(48, kUpperHomeTop, 110, 109);
     mUpperTarget->hide();
     mLowerTarget = new QLabel(this);
     mLowerTarget->setObjectName(QStringLiteral("FlatImage38"));
-    mLowerTarget->setPixmap(target);
+    Pictures::show(mLowerTarget, target);
     mLowerTarget->setGeometry(48, kLowerHomeTop, 110, 109);
     mLowerTarget->hide();
 
@@ -70,15 +70,19 @@ void TransferPositionPanel::paintEvent(QPaintEvent *)
 }
 
 // The whole panel, border included, is an off-screen white image with the lower
-// target and then the upper target drawn on it, copied in one go.
+// target and then the upper target drawn on it, copied in one go. The image
+// and the targets are painted at the ratio of the painter, so they are sharp
+// on any screen.
 void TransferPositionPanel::paintTargets(QPainter &painter)
 {
-    QPixmap image(size());
+    const qreal ratio = Pictures::paintingRatio(Pictures::ratioOf(painter));
+    QPixmap image(size() * ratio);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     {
         QPainter g(&image);
-        g.drawPixmap(mLowerTarget->pos(), mLowerTarget->pixmap());
-        g.drawPixmap(mUpperTarget->pos(), mUpperTarget->pixmap());
+        g.drawPixmap(mLowerTarget->pos(), Pictures::atRatio(mLowerTarget->pixmap(), ratio));
+        g.drawPixmap(mUpperTarget->pos(), Pictures::atRatio(mUpperTarget->pixmap(), ratio));
     }
     painter.drawPixmap(0, 0, image);
 }

@@ -83,8 +83,8 @@ QIcon programIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(cached(QStringLiteral("programIcon%1").arg(size), [size] {
-            QPixmap p = blank(size, size);
+        icon.addPixmap(cached(QStringLiteral("programIcon%1").arg(size), 1.0, [size](qreal r) {
+            QPixmap p = blank(size, size, r);
             QPainter g(&p);
             prepare(g);
             paintRobot(g, QRectF(0, 0, size, size));

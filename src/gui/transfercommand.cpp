@@ -81,12 +81,11 @@ void TransferCommand::buildPanel()
         "QProgressBar { border: 1px solid #c8c8c8; background: #202020; color: white; text-align: center; }"
         "QProgressBar::chunk { background: #3c8ee0; }"));
 
-    const QPixmap abortPicture = Pictures::abortTransferButton();
     mCancelButton = new QToolButton(mTransferPanel);
     mCancelButton->setObjectName(QStringLiteral("FlatButton1"));
     mCancelButton->setGeometry(384, 200, 102, 28);
-    mCancelButton->setIcon(QIcon(abortPicture));
-    mCancelButton->setIconSize(abortPicture.size());
+    mCancelButton->setIcon(Pictures::icon(Pictures::abortTransferButton(), mCancelButton));
+    mCancelButton->setIconSize(QSize(102, 28));
     mCancelButton->setAutoRaise(true);
     mCancelButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     mCancelButton->setAccessibleName(QStringLiteral("転送中止"));
@@ -104,11 +103,11 @@ void TransferCommand::buildPanel()
     const QPixmap target = Pictures::targetPicture();
     mUpperTargetPicture = new QLabel(mSquaresPanel);
     mUpperTargetPicture->setObjectName(QStringLiteral("Image2"));
-    mUpperTargetPicture->setPixmap(target);
+    Pictures::show(mUpperTargetPicture, target);
     mUpperTargetPicture->hide();
     mLowerTargetPicture = new QLabel(mSquaresPanel);
     mLowerTargetPicture->setObjectName(QStringLiteral("Image1"));
-    mLowerTargetPicture->setPixmap(target);
+    Pictures::show(mLowerTargetPicture, target);
     mLowerTargetPicture->hide();
     // Created in stacking order: the data square lies over the clock square.
     mClockSquare = new LightSquare(mSquaresPanel);
@@ -177,11 +176,11 @@ void TransferCommand::sendMenu()
     const QRect upper = mPositions.upperTarget();
     const QRect lower = mPositions.lowerTarget();
     mUpperTargetPicture->setGeometry(upper);
-    mUpperTargetPicture->setPixmap(target);
+    Pictures::show(mUpperTargetPicture, target);
     mClockSquare->hide();
     mClockSquare->setGeometry(mUpperTargetPicture->geometry());
     mLowerTargetPicture->setGeometry(lower);
-    mLowerTargetPicture->setPixmap(target);
+    Pictures::show(mLowerTargetPicture, target);
     mDataSquare->hide();
     mDataSquare->setGeometry(mLowerTargetPicture->geometry());
 

@@ -38,7 +38,7 @@ TransferInstructions::TransferInstructions(QWidget *parent)
     mPicture->setObjectName(QStringLiteral("FlatImage1"));
     mPicture->setGeometry(0, 0, kClientWidth, kClientHeight);
     mPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mPicture->setPixmap(Pictures::transferInstructions());
+    Pictures::show(mPicture, Pictures::transferInstructions());
     mPicture->setAccessibleName(instructionLines().first());
     mPicture->setAccessibleDescription(instructionLines().mid(1).join(QLatin1Char('\n')));
 

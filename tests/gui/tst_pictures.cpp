@@ -1,9 +1,14 @@
 // The drawn pictures: every one exists at the size the windows lay out with,
-// and the places where captions are laid on icons keep the contrast the
-// caption colour needs.
+// the places where captions are laid on icons keep the contrast the caption
+// colour needs, and a picture asked for at another device pixel ratio is
+// painted afresh at that resolution, keeping its logical size.
 #include "pictures.h"
+#include "picturewidget.h"
 
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace robomichi;
 
@@ -25,6 +30,41 @@ QPair<int, int> lumaRange(const QImage &img, const QRect &r)
     return {lo, hi};
 }
 
+// A representative picture of each kind by name, at a ratio.
+QPixmap pictureAt(const QString &name, qreal ratio)
+{
+    if (name == QLatin1String("time icon"))
+        return Pictures::paletteIcon(5, ratio);
+    if (name == QLatin1String("light icon"))
+        return Pictures::paletteIcon(17, ratio);
+    if (name == QLatin1String("blocked cell"))
+        return Pictures::blockedLargeCell(ratio);
+    if (name == QLatin1String("lane header"))
+        return Pictures::conditionHeader(ratio);
+    if (name == QLatin1String("digit dialog"))
+        return Pictures::digitDialogBackground(ratio);
+    if (name == QLatin1String("drag cursor"))
+        return Pictures::dragCursor(ratio).pixmap();
+    return {};
+}
+
+// Pixels where two images of one size differ by more than a trace in any channel.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const int t = 16;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > t || qAbs(qGreen(p) - qGreen(q)) > t || qAbs(qBlue(p) - qBlue(q)) > t
+                || qAbs(qAlpha(p) - qAlpha(q)) > t)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject
@@ -37,6 +77,12 @@ private slots:
     void captionGrounds();
     void endCoverMatchesMainList();
     void cursorsAndIcon();
+    void paintedAtRatioTwo_data();
+    void paintedAtRatioTwo();
+    void ratioBounds_data();
+    void ratioBounds();
+    void cachedPerRatio();
+    void widgetPaintsForItsPainter();
 };
 
 void tst_Pictures::sizes_data()
@@ -124,6 +170,140 @@ void tst_Pictures::cursorsAndIcon()
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     QVERIFY(!icon.pixmap(48).isNull());
+}
+
+// A picture at ratio 2 has twice the pixels each way, keeps its logical size,
+// and is drawn at that resolution: it is no enlarged copy of the 1x picture,
+// so it differs from one, sharp or smooth, along its edges and letters.
+void tst_Pictures::paintedAtRatioTwo_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"time icon", "light icon", "blocked cell", "lane header", "digit dialog", "drag cursor"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Pictures::paintedAtRatioTwo()
+{
+    QFETCH(QString, name);
+    const QPixmap one = pictureAt(name, 1.0);
+    const QPixmap two = pictureAt(name, 2.0);
+    QCOMPARE(one.devicePixelRatio(), 1.0);
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QCOMPARE(two.size(), one.size() * 2);
+    QCOMPARE(two.deviceIndependentSize(), QSizeF(one.size()));
+
+    const QImage sharp = two.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+        const QImage enlarged =
+            one.toImage().scaled(two.size(), Qt::IgnoreAspectRatio, mode).convertToFormat(QImage::Format_ARGB32);
+        const int differing = differingPixels(sharp, enlarged);
+        QVERIFY2(differing >= 50, qPrintable(QStringLiteral("%1 pixels differ from the %2 enlargement")
+                                                  .arg(differing)
+                                                  .arg(mode == Qt::FastTransformation ? "sharp" : "smooth")));
+    }
+}
+
+// Ratios from any source give a usable picture: fractions round the pixel
+// size up, nonsense paints the written size, and the extremes are bounded.
+void tst_Pictures::ratioBounds_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("paintedAt");
+    QTest::addColumn<QSize>("pixels");
+
+    QTest::newRow("1.5") << 1.5 << 1.5 << QSize(83, 83);
+    QTest::newRow("1.1") << 1.1 << 1.1 << QSize(61, 61);
+    QTest::newRow("3") << 3.0 << 3.0 << QSize(165, 165);
+    QTest::newRow("zero") << 0.0 << 1.0 << QSize(55, 55);
+    QTest::newRow("negative") << -2.0 << 1.0 << QSize(55, 55);
+    QTest::newRow("not a number") << qreal(std::nan("")) << 1.0 << QSize(55, 55);
+    QTest::newRow("infinite") << qreal(INFINITY) << Pictures::kLargestRatio << QSize(440, 440);
+    QTest::newRow("huge") << 1000.0 << Pictures::kLargestRatio << QSize(440, 440);
+    QTest::newRow("tiny") << 0.01 << Pictures::kSmallestRatio << QSize(14, 14);
+}
+
+void tst_Pictures::ratioBounds()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, paintedAt);
+    QFETCH(QSize, pixels);
+    const QPixmap p = Pictures::paletteIcon(9, ratio);
+    QCOMPARE(p.devicePixelRatio(), paintedAt);
+    QCOMPARE(p.size(), pixels);
+    QVERIFY(p.deviceIndependentSize().width() >= 55);
+}
+
+// Each picture is painted once per ratio, and any picture in hand, or a copy,
+// leads to the same picture at another ratio.
+void tst_Pictures::cachedPerRatio()
+{
+    QCOMPARE(Pictures::paletteIcon(5, 2.0).cacheKey(), Pictures::paletteIcon(5, 2.0).cacheKey());
+    QVERIFY(Pictures::paletteIcon(5, 2.0).cacheKey() != Pictures::paletteIcon(5).cacheKey());
+    QCOMPARE(Pictures::atRatio(Pictures::paletteIcon(5), 2.0).cacheKey(), Pictures::paletteIcon(5, 2.0).cacheKey());
+    QCOMPARE(Pictures::atRatio(Pictures::paletteIcon(5, 2.0), 1.0).cacheKey(), Pictures::paletteIcon(5).cacheKey());
+    QCOMPARE(Pictures::atRatio(Pictures::dragCursor().pixmap(), 2.0).cacheKey(),
+             Pictures::dragCursor(2.0).pixmap().cacheKey());
+
+    // A pixmap from elsewhere, and a picture once drawn on, are not ours.
+    QPixmap foreign(10, 10);
+    foreign.fill(Qt::red);
+    QCOMPARE(Pictures::atRatio(foreign, 2.0).cacheKey(), foreign.cacheKey());
+    QPixmap changed = Pictures::paletteIcon(6);
+    changed.fill(Qt::blue);
+    QCOMPARE(Pictures::atRatio(changed, 2.0).cacheKey(), changed.cacheKey());
+    QVERIFY(Pictures::atRatio(QPixmap(), 2.0).isNull());
+
+    // Beyond the ratios of screens pictures are kept within a memory budget:
+    // two large ones together exceed it, so the older is painted again when
+    // asked for, and a copy of it still in hand is still known.
+    const QPixmap bigIcon = Pictures::paletteIcon(5, 6.0);
+    QCOMPARE(Pictures::paletteIcon(5, 6.0).cacheKey(), bigIcon.cacheKey());
+    QCOMPARE(Pictures::atRatio(Pictures::paletteIcon(5), 6.0).cacheKey(), bigIcon.cacheKey());
+    const QPixmap instructions = Pictures::transferInstructions(8.0);
+    QCOMPARE(instructions.size(), QSize(586, 337) * 8);
+    QCOMPARE(Pictures::aboutPicture(8.0).size(), QSize(414, 313) * 8);
+    const QPixmap again = Pictures::transferInstructions(8.0);
+    QVERIFY(again.cacheKey() != instructions.cacheKey());
+    QCOMPARE(again.size(), instructions.size());
+    QCOMPARE(Pictures::atRatio(instructions, 1.0).cacheKey(), Pictures::transferInstructions().cacheKey());
+
+    // Many pictures painted for a new ratio one after the other, each found
+    // from the picture in hand, while the cache grows.
+    for (int n = 1; n <= 27; ++n) {
+        const QPixmap p = Pictures::atRatio(Pictures::paletteIcon(n), 2.5);
+        QCOMPARE(p.devicePixelRatio(), 2.5);
+        QCOMPARE(p.cacheKey(), Pictures::paletteIcon(n, 2.5).cacheKey());
+    }
+}
+
+// A picture control rendered into an image of another ratio (as a print or an
+// export renders it) paints the picture for that ratio, not its screen copy.
+void tst_Pictures::widgetPaintsForItsPainter()
+{
+    PictureWidget cell;
+    Pictures::show(&cell, Pictures::paletteIcon(14));
+    cell.setGeometry(0, 0, 55, 55);
+    QCOMPARE(cell.pixmap().devicePixelRatio(), 1.0);
+
+    QImage image(QSize(55, 55) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QCOMPARE(Pictures::ratioOf(painter), 3.0);
+        cell.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const QImage expected = Pictures::paletteIcon(14, 3.0).toImage().convertToFormat(image.format());
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(differingPixels(image, expected), 0);
+
+    // Scaled painters count too.
+    QImage half(QSize(55, 55), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&half);
+    painter.scale(0.5, 0.5);
+    QCOMPARE(Pictures::ratioOf(painter), 0.5);
+    painter.rotate(90);
+    QCOMPARE(Pictures::ratioOf(painter), 0.5);
 }
 
 QTEST_MAIN(tst_Pictures)
