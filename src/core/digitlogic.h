@@ -12,6 +12,9 @@ using Digits = std::array<int, 3>;  // hundreds, tens, units
 Digits digitsOf(int value);
 int valueOf(const Digits &digits);
 Digits stepDigit(const Digits &digits, int position, int step, int low, int high);
+// A digit typed at a place: the place takes it, and the whole value is held
+// within the bounds as a step holds it.
+Digits typeDigit(const Digits &digits, int position, int digit, int low, int high);
 
 // The values the dialogs can give: a time preset in tenths of a second and the
 // repeat count. The menu check reports values outside them as never made by

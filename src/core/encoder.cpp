@@ -4,6 +4,14 @@ namespace robomichi {
 
 namespace {
 
+void appendEntry(QByteArray &s, int command, int argument)
+{
+    s.append(char(quint8(command)));
+    s.append(char(quint8(argument)));
+}
+
+} // namespace
+
 // Action number of an action cell. The robot numbers right turn 2 and left
 // turn 3, the other way round from the palette's motion indexes.
 int actionNumber(CellCode a)
@@ -25,14 +33,6 @@ int actionNumber(CellCode a)
         return kActNone;
     }
 }
-
-void appendEntry(QByteArray &s, int command, int argument)
-{
-    s.append(char(quint8(command)));
-    s.append(char(quint8(argument)));
-}
-
-} // namespace
 
 QByteArray encodeList(const Menu &menu, int list)
 {

@@ -37,6 +37,10 @@ enum ActionNumber : int {
     kActTouch = 8,
 };
 
+// The robot's action number of an action cell's code (kActNone for an empty,
+// blocked or unknown cell, and for the repeat icon, which is its own entry).
+int actionNumber(CellCode action);
+
 // Condition kinds, bits 4-5 of a command byte.
 enum ConditionKind : int { kCondNone = 0, kCondTime = 1, kCondLight = 2 };
 

@@ -6,37 +6,6 @@ namespace {
 
 const QChar kTab = u'\t';
 
-QString actionWord(int action)
-{
-    switch (action) {
-    case kActForward: return QStringLiteral(u"前進 ");
-    case kActRightTurn: return QStringLiteral(u"右折 ");
-    case kActLeftTurn: return QStringLiteral(u"左折 ");
-    case kActStop: return QStringLiteral(u"停止 ");
-    case kActRepeat: return QStringLiteral(u"リピート ");
-    case kActCallSub1: return QStringLiteral(u"サブ１");
-    case kActCallSub2: return QStringLiteral(u"サブ２");
-    case kActTouch: return QStringLiteral(u"タッチセンサー ");
-    default: return QString();
-    }
-}
-
-// Light-sensor condition texts 0 to 7; 8 (sensor reference) is handled apart.
-QString lightText(int argument)
-{
-    switch (argument) {
-    case 0: return QStringLiteral(u"両方のセンサーで白色を検出するまで");
-    case 1: return QStringLiteral(u"片側のセンサーが白色を検出するまで");
-    case 2: return QStringLiteral(u"両方のセンサーで黒色を検出するまで");
-    case 3: return QStringLiteral(u"片側のセンサーが黒色を検出するまで");
-    case 4: return QStringLiteral(u"左側のセンサーが白色を検出するまで");
-    case 5: return QStringLiteral(u"左側のセンサーが黒色を検出するまで");
-    case 6: return QStringLiteral(u"右側のセンサーが白色を検出するまで");
-    case 7: return QStringLiteral(u"右側のセンサーが黒色を検出するまで");
-    default: return QString();
-    }
-}
-
 constexpr int kSensorReferenceArgument = 8;
 
 // List numbers of the listing: 1 main list, 2 sub-list 1, 3 sub-list 2.
@@ -63,10 +32,10 @@ void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
             continue;
         const int action = entryAction(command);
         if (action == kActCallSub1) {
-            lines << QString() << QStringLiteral(u"サブ１");
+            lines << QString() << actionWord(kActCallSub1);
             listMenuSteps(lines, kListSub1, strings.sub1, strings);
         } else if (action == kActCallSub2) {
-            lines << QString() << QStringLiteral(u"サブ２");
+            lines << QString() << actionWord(kActCallSub2);
             listMenuSteps(lines, kListSub2, strings.sub2, strings);
         }
     }
@@ -76,26 +45,67 @@ void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
 
 } // namespace
 
+QString actionWord(int action)
+{
+    switch (action) {
+    case kActForward: return QStringLiteral(u"前進");
+    case kActRightTurn: return QStringLiteral(u"右折");
+    case kActLeftTurn: return QStringLiteral(u"左折");
+    case kActStop: return QStringLiteral(u"停止");
+    case kActRepeat: return QStringLiteral(u"リピート");
+    case kActCallSub1: return QStringLiteral(u"サブ１");
+    case kActCallSub2: return QStringLiteral(u"サブ２");
+    case kActTouch: return QStringLiteral(u"タッチセンサー");
+    default: return QString();
+    }
+}
+
+LightConditionWords lightConditionWords(int index)
+{
+    static const char16_t *const sensors[8] = {u"両方", u"片側", u"両方", u"片側", u"左側", u"左側", u"右側", u"右側"};
+    static const bool black[8] = {false, false, true, true, false, true, false, true};
+    if (index < 0 || index >= 8)
+        return {};
+    return {QString::fromUtf16(sensors[index]), black[index] ? QStringLiteral(u"黒") : QStringLiteral(u"白")};
+}
+
+// Light-sensor condition texts 0 to 7: "両方のセンサーで白色を検出するまで" and
+// so on; 8 (sensor reference) is handled apart.
+QString lightConditionText(int argument)
+{
+    const LightConditionWords w = lightConditionWords(argument);
+    if (w.sensors.isEmpty())
+        return QString();
+    const QString particle = w.sensors == u"両方" ? QStringLiteral(u"で") : QStringLiteral(u"が");
+    return w.sensors + QStringLiteral(u"のセンサー") + particle + w.colour + QStringLiteral(u"色を検出するまで");
+}
+
+QString secondsText(int tenths)
+{
+    return QString::number(tenths / 10.0, 'f', 1) + u' ' + QStringLiteral(u"秒");
+}
+
 QString entryText(quint8 command, quint8 argument)
 {
     const int action = entryAction(command);
     QString text;
+    // Every word but the two sub-list calls is followed by a blank.
     const QString word = actionWord(action);
     if (!word.isEmpty())
-        text = word + kTab;
+        text = word + (action == kActCallSub1 || action == kActCallSub2 ? QString() : QStringLiteral(" ")) + kTab;
 
     if (action == kActRepeat) {
         text += QString::asprintf("%.3d ", int(argument)) + QStringLiteral(u"回");
     } else {
         switch (entryKind(command)) {
         case kCondTime:
-            text += QString::number(argument / 10.0, 'f', 1) + u' ' + QStringLiteral(u"秒");
+            text += secondsText(argument);
             break;
         case kCondLight:
             if (argument == kSensorReferenceArgument)
                 text = kTab + QStringLiteral(u"センサ－基準の設定");
             else
-                text += lightText(argument);
+                text += lightConditionText(argument);
             break;
         default:
             break;

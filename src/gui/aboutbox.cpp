@@ -18,6 +18,7 @@ AboutBox::AboutBox(QWidget *parent)
     picture->setObjectName(QStringLiteral("Image1"));
     Pictures::show(picture, Pictures::aboutPicture());
     picture->setGeometry(0, 0, 414, 313);
+    picture->setAccessibleName(QStringLiteral(u"ロボミチ バージョン 1.1"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("FlatButton1"));

@@ -1,11 +1,12 @@
 #include "dragcontroller.h"
 
+#include "accessiblenames.h"
 #include "captionplacement.h"
-#include "picturewidget.h"
 #include "listgrid.h"
 #include "menudocument.h"
 #include "palette.h"
 #include "pictures.h"
+#include "picturewidget.h"
 #include "repeatcountdialog.h"
 #include "timepresetdialog.h"
 
@@ -50,6 +51,8 @@ DragController::DragController(QWidget *client, Palette &palette, ListGrid &list
     for (int n = 5; n <= 13; ++n)
         connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
     connect(mPalette.icon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
+    for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
+        connect(mPalette.icon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -185,6 +188,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     mDragCode = code;
     mDragPicture->setTag(code);
+    mDragPicture->setAccessibleName(codeName(mDocument.menu(), code));
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
@@ -315,6 +319,28 @@ void DragController::endCursor()
 
 void DragController::openTimePresetDialog(PictureWidget *sender)
 {
+    runPresetTimeCommand(sender);
+    mSuppressPress = true;
+}
+
+void DragController::openRepeatCountDialog(PictureWidget *sender)
+{
+    runRepeatCountCommand(sender);
+    mSuppressPress = true;
+}
+
+void DragController::editFromKeyboard(PictureWidget *icon)
+{
+    if (mDragging)
+        return;
+    if (category(icon->tag()) == kCatRepeat)
+        runRepeatCountCommand(icon);
+    else if (category(icon->tag()) == kCatTimePreset)
+        runPresetTimeCommand(icon);
+}
+
+void DragController::runPresetTimeCommand(PictureWidget *sender)
+{
     const int k = codeIndex(sender->tag());
     mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
@@ -323,10 +349,9 @@ void DragController::openTimePresetDialog(PictureWidget *sender)
             return std::nullopt;
         return time;
     });
-    mSuppressPress = true;
 }
 
-void DragController::openRepeatCountDialog(PictureWidget *sender)
+void DragController::runRepeatCountCommand(PictureWidget *sender)
 {
     mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
@@ -335,7 +360,6 @@ void DragController::openRepeatCountDialog(PictureWidget *sender)
             return std::nullopt;
         return count;
     });
-    mSuppressPress = true;
 }
 
 } // namespace robomichi

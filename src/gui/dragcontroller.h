@@ -60,6 +60,10 @@ public:
     // Double-click commands of the time preset icons and of the repeat icon.
     void openTimePresetDialog(PictureWidget *sender);
     void openRepeatCountDialog(PictureWidget *sender);
+    // F2 on a focused time preset icon or repeat icon: the same dialog and
+    // document verb as the double click. No press follows a key, so none is
+    // suppressed afterwards; during a mouse drag the key does nothing.
+    void editFromKeyboard(PictureWidget *icon);
 
     bool isDragging() const { return mDragging; }
     bool isArmed() const { return mThreshold > 0; }
@@ -73,6 +77,10 @@ protected:
 
 private:
     void buildDragImage();
+    // The commands behind the double click and F2: one undo level, the
+    // dialog, the new value on OK.
+    void runPresetTimeCommand(PictureWidget *icon);
+    void runRepeatCountCommand(PictureWidget *icon);
     void endCursor();
 
     QWidget *mWindow;   // the main window, compared with watched objects only

@@ -1,5 +1,6 @@
 #include "listgrid.h"
 
+#include "accessiblenames.h"
 #include "captionplacement.h"
 #include "cellpicture.h"
 #include "colours.h"
@@ -27,6 +28,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab2"));
+    setAccessibleName(QStringLiteral(u"メニュー選択"));
     setFont(uiFont(14));
     setTabPosition(TabStrip::fpTop);
     setTabHeight(20);
@@ -35,6 +37,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
+        box->setAccessibleName(listName(l));
         box->setFrameShape(QFrame::NoFrame);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,6 +62,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     mScrollBar->setObjectName(QStringLiteral("FlatScrollbar1"));
     mScrollBar->setGeometry(1, 219, 622, 17);
     mScrollBar->setPageStep(30);
+    mScrollBar->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
     connect(mScrollBar, &QScrollBar::valueChanged, this, &ListGrid::scrollLists);
 
     setTabIndex(0);
@@ -92,6 +96,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         Pictures::show(rep, smallEmpty);
         rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
         rep->setVisible(list == 0);
+        rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
         right = std::max(right, rep->geometry().right() + 1);
 
@@ -113,18 +118,21 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         Pictures::show(act, largeEmpty);
         act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
                          largeEmpty.height());
+        act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         Pictures::show(cond, largeEmpty);
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
         right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
+        value->setRole(PictureWidget::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
         value->resize(28, value->fontMetrics().height());
         value->hide();
@@ -138,6 +146,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
         x = cond->x() + cond->width() - rep->width() / 4;
@@ -193,6 +202,26 @@ void ListGrid::showMenu(const Menu &menu)
                 label->setText(v.caption);
             if (label->isHidden() == v.shown)
                 label->setVisible(v.shown);
+        }
+    }
+    nameControls(menu);
+}
+
+// The names a screen reader reads follow the menu: a cell's name says what it
+// holds and, for times and counts, the value shown.
+void ListGrid::nameControls(const Menu &menu)
+{
+    const auto setName = [](QWidget *w, const QString &name) {
+        if (w->accessibleName() != name)
+            w->setAccessibleName(name);
+    };
+    for (int l = 0; l < kListCount; ++l) {
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            setName(mRepeatCells[l][r], cellName(menu, l, Lane::Repeat, r));
+        for (int k = 0; k < stepCount(l); ++k) {
+            setName(mActionCells[l][k], cellName(menu, l, Lane::Action, k));
+            setName(mConditionCells[l][k], cellName(menu, l, Lane::Condition, k));
+            setName(mValueLabels[l][k], valueLabelName(menu, l, k));
         }
     }
 }

@@ -81,6 +81,7 @@ private:
     void updateScrollBar(int list);
     void listScrolled(int list, int position);
     void showCell(int list, Lane lane, int step, CellCode code);
+    void nameControls(const Menu &menu);
 
     std::array<QScrollArea *, kListCount> mScrollBoxes{};
     QScrollBar *mScrollBar = nullptr;

@@ -52,6 +52,7 @@ ListingWindow::ListingWindow(QWidget *parent)
     mText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mText->setReadOnly(false);
+    mText->setAccessibleName(QStringLiteral(u"メニューのテキスト"));
     setTabStops();
 }
 

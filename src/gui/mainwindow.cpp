@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
 #include "abortflag.h"
+#include "accessiblenames.h"
 #include "cellmenu.h"
 #include "colours.h"
 #include "dragcontroller.h"
 #include "encoder.h"
 #include "filecommands.h"
+#include "keyboardcontroller.h"
 #include "picturewidget.h"
 #include "listgrid.h"
 #include "palette.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
     mConditionLaneHeader->setGeometry(232, gridTop + mListGrid->laneTop(Lane::Condition), 30, 56);
     Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
     Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
+    nameLaneHeaders(0);
 
     updateUndoCommand(false);
 
@@ -91,9 +94,14 @@ MainWindow::MainWindow(QWidget *parent)
     mTransfer = new TransferCommand(mClient, *mPositionPanel, mDoc, menuCommands());
     mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
     mCellMenu = new CellMenu(*mListGrid, mDoc);
+    mKeyboard = new KeyboardController(mClient, *mPalette, *mListGrid, *mPositionPanel, mDoc, *mCellMenu, *mDrag);
     mFiles = new FileCommands(*this, mDoc, *mListGrid);
     connect(mFiles, &FileCommands::menuLoaded, this, &MainWindow::selectTabs);
     mPrints = new PrintCommands(*this, mDoc, *mListGrid);
+
+    // At start no control shows the focus: the keys go to the window until
+    // Tab or F6 moves the focus into a pane.
+    mClient->setFocus(Qt::OtherFocusReason);
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -188,6 +196,16 @@ void MainWindow::listShown(int list)
         Pictures::show(mRepeatLaneHeader, Pictures::repeatHeaderMain());
         Pictures::show(mActionLaneHeader, Pictures::actionHeaderMain());
     }
+    nameLaneHeaders(list);
+}
+
+// The lane headers read as their pictures do: the main list's lanes take the
+// repeat icons and the touch sensor, a sub-list's do not.
+void MainWindow::nameLaneHeaders(int list)
+{
+    mRepeatLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
+    mActionLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
+    mConditionLaneHeader->setAccessibleName(QStringLiteral(u"時間 光センサー"));
 }
 
 void MainWindow::updateUndoCommand(bool available)

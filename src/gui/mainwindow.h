@@ -18,6 +18,7 @@ namespace robomichi {
 
 class CellMenu;
 class FileCommands;
+class KeyboardController;
 class PrintCommands;
 class DragController;
 class ListGrid;
@@ -48,6 +49,7 @@ public:
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
+    KeyboardController *keyboard() const { return mKeyboard; }
     FileCommands *fileCommands() const { return mFiles; }
     PrintCommands *printCommands() const { return mPrints; }
     QAction *undoAction() const { return mUndoAction; }
@@ -77,6 +79,7 @@ private:
     void buildMenus();
     void palettePageShown(int page);
     void listShown(int list);
+    void nameLaneHeaders(int list);
     void updateUndoCommand(bool available);
     void showMenu();
 
@@ -104,6 +107,7 @@ private:
 
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
+    KeyboardController *mKeyboard = nullptr;
     FileCommands *mFiles = nullptr;
     PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;

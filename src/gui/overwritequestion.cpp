@@ -89,12 +89,14 @@ OverwriteQuestion::OverwriteQuestion(QWidget *parent)
     mYesButton->setObjectName(QStringLiteral("FlatButton1"));
     mYesButton->setGeometry(248, 103, 113, 30);
     mYesButton->setDefault(true);
+    mYesButton->setAccessibleName(QStringLiteral(u"はい"));
     connect(mYesButton, &QPushButton::clicked, this, &QDialog::accept);
 
     mNoButton = new FlatButton(Pictures::noButton(), this);
     mNoButton->setObjectName(QStringLiteral("FlatButton2"));
     mNoButton->setGeometry(368, 103, 113, 30);
     mNoButton->setAutoDefault(false);
+    mNoButton->setAccessibleName(QStringLiteral(u"いいえ"));
     connect(mNoButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(mYesButton, mNoButton);

@@ -1,5 +1,6 @@
 #include "palette.h"
 
+#include "accessiblenames.h"
 #include "captionplacement.h"
 #include "colours.h"
 #include "picturewidget.h"
@@ -49,6 +50,7 @@ Palette::Palette(QWidget *parent)
     : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab1"));
+    setAccessibleName(QStringLiteral(u"動作パレット"));
     setFont(uiFont(14, true));
     setTabPosition(TabStrip::fpLeft);
     setTabWidth(30);
@@ -92,6 +94,8 @@ PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
     img->setGeometry(x, y, pic.width(), pic.height());
     Pictures::setCursor(img, Pictures::paletteCursor());
     img->setTag(paletteCode(n));
+    img->setRole(PictureWidget::Role::PaletteIcon);
+    img->setAccessibleDescription(codeDescription(paletteCode(n)));
     mIcons[n] = img;
     return img;
 }
@@ -150,6 +154,16 @@ void Palette::showMenu(const Menu &menu)
     for (int k = 0; k < kPresetCount; ++k)
         mPresetLabels[k]->setText(menu.presetCaption(k));
     mRepeatCountLabel->setText(menu.repeatCountCaption());
+    // A screen reader reads an icon's name, which says what it is and, for
+    // times and counts, the value shown; its tooltip says the same.
+    for (int n = 1; n <= kPaletteIconCount; ++n) {
+        PictureWidget *icon = mIcons[n];
+        const QString name = paletteIconName(menu, n);
+        if (icon->accessibleName() != name) {
+            icon->setAccessibleName(name);
+            icon->setToolTip(name);
+        }
+    }
 }
 
 // Page switching: the page of the selected tab is shown, the other hidden.

@@ -3,15 +3,79 @@
 #include "picturecache.h"
 #include "picturedisplay.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
 namespace robomichi {
 
+namespace {
+
+// The screen reader's view of a PictureWidget: its role, its accessible name (or,
+// for a caption without one, its text) and description; icons and cells are
+// focusable.
+class PictureWidgetAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureWidgetAccessible(PictureWidget *w)
+        : QAccessibleWidget(w, roleOf(w->role()))
+    {
+    }
+
+    QAccessible::Role role() const override { return roleOf(image()->role()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && image()->accessibleName().isEmpty())
+            return image()->text();
+        if (t == QAccessible::Value && image()->role() == PictureWidget::Role::ValueLabel)
+            return image()->text();
+        // The tooltip says the same as the name: it is no description.
+        if (t == QAccessible::Description)
+            return image()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const PictureWidget::Role r = image()->role();
+        if (r == PictureWidget::Role::PaletteIcon || r == PictureWidget::Role::Cell)
+            s.focusable = true;
+        return s;
+    }
+
+private:
+    PictureWidget *image() const { return static_cast<PictureWidget *>(widget()); }
+
+    static QAccessible::Role roleOf(PictureWidget::Role r)
+    {
+        switch (r) {
+        case PictureWidget::Role::PaletteIcon: return QAccessible::Button;
+        case PictureWidget::Role::Cell: return QAccessible::Cell;
+        case PictureWidget::Role::ValueLabel: return QAccessible::StaticText;
+        case PictureWidget::Role::Picture: break;
+        }
+        return QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface *pictureWidgetAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PictureWidget::staticMetaObject.className()) && object && object->isWidgetType())
+        return new PictureWidgetAccessible(static_cast<PictureWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 PictureWidget::PictureWidget(QWidget *parent)
     : QLabel(parent)
 {
+    static const bool installed = (QAccessible::installFactory(pictureWidgetAccessible), true);
+    Q_UNUSED(installed);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent *event)
@@ -58,6 +122,15 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const int m = margin();
     style()->drawItemPixmap(&painter, contentsRect().adjusted(m, m, -m, -m),
                             QStyle::visualAlignment(layoutDirection(), alignment()), sharp);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        emit editRequested(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 } // namespace robomichi

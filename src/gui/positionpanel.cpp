@@ -47,6 +47,7 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     mSpreadBar->setSingleStep(1);
     mSpreadBar->setPageStep(1);
     mSpreadBar->setValue(0);
+    mSpreadBar->setAccessibleName(QStringLiteral(u"センサーの間隔"));
     connect(mSpreadBar, &QScrollBar::valueChanged, this, &TransferPositionPanel::setSpreadFromBar);
 }
 

@@ -15,7 +15,7 @@ int gValue = 0;
 } // namespace
 
 RepeatCountDialog::RepeatCountDialog(QWidget *parent)
-    : DigitDialog(parent, kCountLow, kCountHigh)
+    : DigitDialog(parent, DigitDialogKind::Count, kCountLow, kCountHigh)
 {
     setObjectName(QStringLiteral("FrmCyc"));
     addCaption(QStringLiteral("TntLabel2"), QRect(9, 9, 272, 21), QStringLiteral("リピート回数"), 21);
@@ -37,10 +37,14 @@ RepeatCountDialog::RepeatCountDialog(QWidget *parent)
 
     addCaption(QStringLiteral("TntLabel1"), QRect(209, 177, 0, 0), QStringLiteral("回"), 19);
 
-    PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton1"), QPoint(32, 240), Pictures::okButton());
+    PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton1"), QPoint(32, 240), Pictures::okButton(),
+                                  QStringLiteral("OK"));
     connect(ok, &QAbstractButton::clicked, this, &RepeatCountDialog::okClicked);
-    PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton2"), QPoint(168, 240), Pictures::cancelButton());
+    PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton2"), QPoint(168, 240), Pictures::cancelButton(),
+                                  QStringLiteral(u"キャンセル"));
     connect(cancel, &QAbstractButton::clicked, this, &RepeatCountDialog::cancelClicked);
+
+    setCommandButtons(ok, cancel);
 
     buildDigitPanels();
 }

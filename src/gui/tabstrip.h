@@ -6,6 +6,11 @@
 // blank-separated piece a line. Pages are child widgets added with addPage; the
 // control lays them out in the page area but never shows or hides them: tabIndexSet
 // tells the owner, which shows the page of selectedTab.
+//
+// Keyboard: the strip takes the focus by Tab (and, as before, when a click
+// selects another tab); the arrow keys select the previous or next visible tab
+// and Home/End the first or last, each through setTabIndex. While it has the
+// focus a dashed frame marks the selected tab.
 
 #include <QColor>
 #include <QList>
@@ -76,6 +81,12 @@ public:
     // top or bottom edge, one per line for a vertical caption on the left edge.
     QList<QRect> captionLines(int place) const;
 
+    // The name a screen reader reads for tab number `tab`: its caption, without
+    // the blanks that split a vertical caption into lines ("基本動作").
+    QString tabName(int tab) const;
+    // The place that shows tab number `tab`, or -1 while it is hidden.
+    int placeOfTab(int tab) const;
+
     // Length of a text in the Japanese ANSI code page: ASCII and half-width
     // katakana take one byte, every other character two.
     static int ansiLength(const QString &text);
@@ -86,6 +97,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -97,6 +109,7 @@ private:
     void paintFrame(QPainter &p, bool hasSelection, const QRect &sel) const;
     void paintSelectedPlace(QPainter &p, int place) const;
     void paintCaption(QPainter &p, int place) const;
+    void paintFocusMark(QPainter &p) const;
     QColor placeColor(int place) const;
 
     QStringList mTabs;

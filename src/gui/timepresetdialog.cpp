@@ -18,7 +18,7 @@ int gValue = 0;
 } // namespace
 
 TimePresetDialog::TimePresetDialog(QWidget *parent)
-    : DigitDialog(parent, kTimeLow, kTimeHigh)
+    : DigitDialog(parent, DigitDialogKind::Time, kTimeLow, kTimeHigh)
 {
     setObjectName(QStringLiteral("TimeFrm"));
     mTitle = addCaption(QStringLiteral("TntLabel2"), QRect(9, 9, 281, 21), QString(), 21);
@@ -43,13 +43,18 @@ TimePresetDialog::TimePresetDialog(QWidget *parent)
     point->setObjectName(QStringLiteral("Shape1"));
     point->setGeometry(149, 167, 8, 8);
     point->setStyleSheet(QStringLiteral("QFrame { background: black; border-radius: 4px; }"));
+    point->setAccessibleName(QStringLiteral(u"小数点"));
 
     addCaption(QStringLiteral("TntLabel1"), QRect(201, 169, 0, 0), QStringLiteral("秒"), 15);
 
-    PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton8"), QPoint(32, 232), Pictures::okButton());
+    PictureButton *ok = addButton(QStringLiteral("FlatSpeedButton8"), QPoint(32, 232), Pictures::okButton(),
+                                  QStringLiteral("OK"));
     connect(ok, &QAbstractButton::clicked, this, &TimePresetDialog::okClicked);
-    PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton7"), QPoint(168, 232), Pictures::cancelButton());
+    PictureButton *cancel = addButton(QStringLiteral("FlatSpeedButton7"), QPoint(168, 232), Pictures::cancelButton(),
+                                  QStringLiteral(u"キャンセル"));
     connect(cancel, &QAbstractButton::clicked, this, &TimePresetDialog::cancelClicked);
+
+    setCommandButtons(ok, cancel);
 
     buildDigitPanels();
 }

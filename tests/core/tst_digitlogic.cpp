@@ -14,6 +14,8 @@ private slots:
     void digitsOf();
     void stepDigit_data();
     void stepDigit();
+    void typeDigit_data();
+    void typeDigit();
 };
 
 void TestDigitLogic::digitsOf_data()
@@ -92,6 +94,34 @@ void TestDigitLogic::stepDigit()
     QCOMPARE(d, robomichi::digitsOf(expected));
     for (int digit : d)
         QVERIFY(digit >= 0 && digit <= 9);
+}
+
+void TestDigitLogic::typeDigit_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("time: 1 in tens of seconds") << 10 << 0 << 1 << kTimeLow << 110;
+    QTest::addRow("time: 0 in seconds of 1.0 is raised to 0.5") << 10 << 1 << 0 << kTimeLow << 5;
+    QTest::addRow("time: 9 in seconds of 20.0 is lowered to 25.5") << 200 << 1 << 9 << kTimeLow << 255;
+    QTest::addRow("time: 3 in tens of seconds of 1.0 is lowered") << 10 << 0 << 3 << kTimeLow << 255;
+    QTest::addRow("count: 0 in units of 1 is raised to 1") << 1 << 2 << 0 << kCountLow << 1;
+    QTest::addRow("count: 2 in units of 5") << 5 << 2 << 2 << kCountLow << 2;
+    QTest::addRow("count: digit 10 changes nothing") << 5 << 2 << 10 << kCountLow << 5;
+    QTest::addRow("count: unknown position changes nothing") << 5 << 3 << 1 << kCountLow << 5;
+}
+
+void TestDigitLogic::typeDigit()
+{
+    QFETCH(int, value);
+    QFETCH(int, position);
+    QFETCH(int, digit);
+    QFETCH(int, low);
+    QFETCH(int, expected);
+    QCOMPARE(robomichi::typeDigit(robomichi::digitsOf(value), position, digit, low, 255), robomichi::digitsOf(expected));
 }
 
 QTEST_GUILESS_MAIN(TestDigitLogic)

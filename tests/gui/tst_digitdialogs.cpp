@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,8 @@ private slots:
     void countDialogControls();
     void editing_data();
     void editing();
+    void keyboard_data();
+    void keyboard();
 
 private:
     QWidget *mWindow = nullptr;
@@ -264,6 +267,85 @@ void TestDigitDialogs::editing()
     QCOMPARE(shownSeen, shown);
     QCOMPARE(accepted, close == "ok");
     QCOMPARE(value, result);
+}
+
+void TestDigitDialogs::keyboard_data()
+{
+    QTest::addColumn<bool>("count");   // repeat count dialog, else time preset dialog
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys");  // sent one by one to the focused widget
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("focused");   // place with the focus before closing
+    QTest::addColumn<int>("result");    // the value after the dialog, -1 for cancelled
+
+    QTest::addRow("time: typed digits fill the places from the left")
+        << false << 10 << "1 2 5 Enter" << "125" << 2 << 125;
+    QTest::addRow("time: Up steps the focused place as its plus button")
+        << false << 20 << "Up Return" << "120" << 0 << 120;
+    QTest::addRow("time: Down on seconds of 1.0 is raised to 0.5")
+        << false << 10 << "Right Down Enter" << "005" << 1 << 5;
+    QTest::addRow("time: a digit does not wrap or carry")
+        << false << 99 << "Right Right Up Left Left Down Enter" << "099" << 0 << 99;
+    QTest::addRow("time: a typed digit is held within the bounds")
+        << false << 10 << "2 9 Enter" << "255" << 2 << 255;
+    QTest::addRow("time: Left and Right stop at the ends")
+        << false << 10 << "Left 3 Right Right Right Right 4 Enter" << "254" << 2 << 254;
+    QTest::addRow("time: Tab moves on and wraps to the left")
+        << false << 10 << "Tab Tab 4 Tab 1 Enter" << "114" << 1 << 114;
+    QTest::addRow("time: Shift+Tab moves back and wraps to the right")
+        << false << 10 << "Backtab 7 Enter" << "017" << 2 << 17;
+    QTest::addRow("time: Escape is Cancel")
+        << false << 10 << "Right 9 Escape" << "090" << 2 << -1;
+    QTest::addRow("count: 12 typed")
+        << true << 5 << "0 1 2 Enter" << "012" << 2 << 12;
+    QTest::addRow("count: units down to the lower bound")
+        << true << 5 << "Right Right Down Down Down Down Down Down Enter" << "001" << 2 << 1;
+    QTest::addRow("count: Up on hundreds of 199 is lowered")
+        << true << 199 << "Up Enter" << "255" << 0 << 255;
+    QTest::addRow("count: Escape is Cancel")
+        << true << 5 << "Up Escape" << "105" << 0 << -1;
+}
+
+void TestDigitDialogs::keyboard()
+{
+    QFETCH(bool, count);
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, focused);
+    QFETCH(int, result);
+
+    const QStringList &panels = count ? kCountPanels : kTimePanels;
+    const QMap<QString, Qt::Key> named{{"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+                                       {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
+                                       {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab},
+                                       {"Enter", Qt::Key_Enter}, {"Return", Qt::Key_Return},
+                                       {"Escape", Qt::Key_Escape}};
+    QString firstFocus, shownSeen;
+    int focusedSeen = -2;
+    whenDialogOpens([&](QDialog *d) {
+        firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+        for (const QString &key : keys.split(u' ')) {
+            QWidget *to = d->focusWidget() ? d->focusWidget() : d;
+            if (key == "Escape" || key == "Enter" || key == "Return") {
+                shownSeen = panelText(d, panels[0]) + panelText(d, panels[1]) + panelText(d, panels[2]);
+                focusedSeen = int(panels.indexOf(to->objectName()));
+            }
+            if (key.size() == 1)
+                QTest::keyClick(to, key[0].toLatin1());
+            else
+                QTest::keyClick(to, named.value(key));
+        }
+    });
+
+    int value = start;
+    const bool accepted = count ? editRepeatCount(mWindow, value)
+                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    QCOMPARE(firstFocus, panels[0]);
+    QCOMPARE(shownSeen, shown);
+    QCOMPARE(focusedSeen, focused);
+    QCOMPARE(accepted, result >= 0);
+    QCOMPARE(value, result >= 0 ? result : start);
 }
 
 QTEST_MAIN(TestDigitDialogs)

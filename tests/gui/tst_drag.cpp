@@ -51,6 +51,8 @@ private slots:
     void doubleClickCancel();
     void presetOkUpdatesEveryList();
     void repeatCountOk();
+    void f2OpensTheDialog_data();
+    void f2OpensTheDialog();
 
 private:
     DragController *drag() const { return mWin->drag(); }
@@ -547,6 +549,47 @@ void tst_Drag::repeatCountOk()
     QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("012"));
     QCOMPARE(mWin->menu().repeatCount, 12);
     QCOMPARE(mWin->menu().lists[1].labels[3].caption, QStringLiteral("012"));
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+}
+
+void tst_Drag::f2OpensTheDialog_data()
+{
+    QTest::addColumn<int>("iconNumber");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("time preset 4") << 8 << "④時間設定";
+    QTest::addRow("repeat count") << 23 << "リピート回数";
+}
+
+// F2 on a focused icon runs the double click's command: one undo level, the
+// dialog, the new value; no press is suppressed afterwards, as no double click
+// is under way.
+void tst_Drag::f2OpensTheDialog()
+{
+    QFETCH(int, iconNumber);
+    QFETCH(QString, title);
+    if (iconNumber == 23)
+        mWin->palette()->setTabIndex(1);
+    QString shownTitle;
+    whenDialogShows([&](QDialog *dialog) {
+        shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    PictureWidget *on = icon(iconNumber);
+    on->setFocus();
+    QTest::keyClick(on, Qt::Key_F2);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(mWin->document().snapshotCount(), 1);
+    if (iconNumber == 23)
+        QCOMPARE(mWin->menu().repeatCount, 105);
+    else
+        QCOMPARE(mWin->menu().presets[3], 140);
+    QVERIFY(!drag()->pressSuppressed());
+    lift(on);
+    release(on);
+
+    // Other icons have no dialog; F2 there changes nothing.
+    QTest::keyClick(icon(iconNumber == 23 ? 24 : 1), Qt::Key_F2);
     QCOMPARE(mWin->document().snapshotCount(), 1);
 }
 

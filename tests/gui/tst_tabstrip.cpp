@@ -131,6 +131,9 @@ private slots:
     void hiddenTabsPainting();
     void hideShowOnlyRepaint();
     void mousePress();
+    void keyboard_data();
+    void keyboard();
+    void focusMark();
     void verticalCaption();
     void leftEdgeFrame();
     void disabledLook();
@@ -448,6 +451,83 @@ void TstFlatTab::mousePress()
     QTest::mouseClick(f.tab, Qt::LeftButton, {}, f.tab->tabPlace(0).bottomLeft());
     QCOMPARE(spy.count(), 2);
     QCOMPARE(f.tab->tabIndex(), 0);
+}
+
+void TstFlatTab::keyboard_data()
+{
+    QTest::addColumn<bool>("left");       // the palette's left edge, else the list tabs on top
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("index");       // tabIndex afterwards
+    QTest::addColumn<int>("changes");     // tabIndexSet calls by the keys
+
+    using K = QList<int>;
+    QTest::addRow("top: right, right") << false << K{} << 0 << K{Qt::Key_Right, Qt::Key_Right} << 2 << 2;
+    QTest::addRow("top: right stops at the last tab") << false << K{} << 2 << K{Qt::Key_Right} << 2 << 0;
+    QTest::addRow("top: left stops at the first tab") << false << K{} << 0 << K{Qt::Key_Left} << 0 << 0;
+    QTest::addRow("top: end, then home") << false << K{} << 1 << K{Qt::Key_End, Qt::Key_Home} << 0 << 2;
+    QTest::addRow("top: hidden tabs are skipped") << false << K{1} << 0 << K{Qt::Key_Right} << 1 << 1;
+    QTest::addRow("top: one visible tab") << false << K{1, 2} << 0 << K{Qt::Key_Right, Qt::Key_End} << 0 << 0;
+    QTest::addRow("left: down, up") << true << K{} << 0 << K{Qt::Key_Down, Qt::Key_Up} << 0 << 2;
+    QTest::addRow("left: other keys do nothing") << true << K{} << 0 << K{Qt::Key_Space, Qt::Key_A} << 0 << 0;
+}
+
+void TstFlatTab::keyboard()
+{
+    QFETCH(bool, left);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, index);
+    QFETCH(int, changes);
+    Fixture f(left ? TabStrip::fpLeft : TabStrip::fpTop);
+    f.show();
+    for (int t : hidden)
+        f.tab->hideTab(t);
+    f.tab->setTabIndex(start);
+    // Tab from the line edit reaches the strip.
+    QTest::keyClick(f.edit, Qt::Key_Tab);
+    QCOMPARE(f.host->focusWidget(), f.tab);
+    QSignalSpy spy(f.tab, &TabStrip::tabIndexSet);
+    for (int key : keys)
+        QTest::keyClick(f.tab, Qt::Key(key));
+    QCOMPARE(f.tab->tabIndex(), index);
+    QCOMPARE(spy.count(), changes);
+}
+
+// While the strip has the focus a dashed frame stands inside the selected
+// place, in a colour of its own; without the focus the strip looks as before.
+void TstFlatTab::focusMark()
+{
+    const QColor mark(0, 70, 200);
+    Fixture f(TabStrip::fpTop);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(f.host.get()));
+    f.tab->setTabIndex(1);
+    const auto markPixels = [&](const QImage &img, const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += QColor(img.pixel(x, y)) == mark ? 1 : 0;
+        return n;
+    };
+    const QImage without = f.shot();
+    QCOMPARE(markPixels(without, without.rect()), 0);
+    f.tab->setFocus();
+    QVERIFY(f.tab->hasFocus());
+    const QImage with = f.shot();
+    QVERIFY(markPixels(with, f.tab->tabPlace(1)) > 20);
+    QCOMPARE(markPixels(with, f.tab->tabPlace(0)) + markPixels(with, f.tab->tabPlace(2)), 0);
+    // Outside the selected place nothing changed.
+    QImage masked = with;
+    QImage maskedWithout = without;
+    for (QImage *img : {&masked, &maskedWithout}) {
+        for (int y = f.tab->tabPlace(1).top(); y <= f.tab->tabPlace(1).bottom(); ++y)
+            for (int x = f.tab->tabPlace(1).left(); x <= f.tab->tabPlace(1).right(); ++x)
+                img->setPixel(x, y, 0);
+    }
+    QCOMPARE(masked, maskedWithout);
 }
 
 void TstFlatTab::verticalCaption()

@@ -1,0 +1,156 @@
+#include "accessiblenames.h"
+
+#include "encoder.h"
+#include "listing.h"
+
+namespace robomichi {
+
+namespace {
+
+constexpr int kSensorReferenceIndex = 8;
+
+// ① to ⑨ for preset 0 to 8.
+QString circledNumber(int k)
+{
+    return QString(QChar(char16_t(0x2460 + k)));
+}
+
+QString laneName(Lane lane)
+{
+    switch (lane) {
+    case Lane::Repeat: return QStringLiteral(u"リピート");
+    case Lane::Action: return QStringLiteral(u"動作");
+    case Lane::Condition: break;
+    }
+    return QStringLiteral(u"時間");
+}
+
+QString repeatName(std::int32_t count)
+{
+    return actionWord(kActRepeat) + u' ' + QString::number(count) + u' ' + QStringLiteral(u"回");
+}
+
+// What a cell holds: its code's name, except that a time preset in a condition
+// cell says the step's own time (the value label's number), and a repeat icon
+// in an action cell the count its value label shows.
+QString cellContent(const Menu &menu, int list, Lane lane, int cell)
+{
+    const CellCode code = menu.cell(list, lane, cell);
+    if (lane != Lane::Repeat && cell < stepCount(list)) {
+        const ValueLabel &label = menu.lists[list].labels[cell];
+        const int value = label.number & 255;
+        if (lane == Lane::Condition && category(code) == kCatTimePreset && codeIndex(code) < kPresetCount)
+            return value ? circledNumber(codeIndex(code)) + u' ' + secondsText(value) : circledNumber(codeIndex(code));
+        if (lane == Lane::Action && category(code) == kCatRepeat && value)
+            return repeatName(value);
+    }
+    return codeName(menu, code);
+}
+
+} // namespace
+
+QString listName(int list)
+{
+    if (list == 0)
+        return QStringLiteral(u"メニュー");
+    return QStringLiteral(u"サブメニュー ") + QString::number(list);
+}
+
+QString codeName(const Menu &menu, CellCode code)
+{
+    if (code == kEmptyCode)
+        return QStringLiteral(u"空き");
+    if (code == kBlockedCode)
+        return QStringLiteral(u"使用不可");
+    const int index = codeIndex(code);
+    switch (category(code)) {
+    case kCatMotion:
+        if (index <= 3)
+            return actionWord(actionNumber(code));
+        break;
+    case kCatTimePreset:
+        if (index < kPresetCount)
+            return QStringLiteral(u"時間 ") + circledNumber(index) + u' ' + secondsText(menu.presets[index]);
+        break;
+    case kCatLight:
+        if (index == kSensorReferenceIndex)
+            return QStringLiteral(u"光センサー 基準の設定");
+        if (index < kSensorReferenceIndex) {
+            const LightConditionWords w = lightConditionWords(index);
+            return QStringLiteral(u"光センサー ") + w.sensors + u' ' + w.colour;
+        }
+        break;
+    case kCatRepeat:
+        return repeatName(menu.repeatCount);
+    case kCatRepeatStart:
+        return QStringLiteral(u"リピート開始点");
+    case kCatCallSub1:
+        return listName(1) + QStringLiteral(u" 呼び出し");
+    case kCatCallSub2:
+        return listName(2) + QStringLiteral(u" 呼び出し");
+    case kCatTouch:
+        return actionWord(kActTouch);
+    default:
+        break;
+    }
+    return QStringLiteral(u"不明な内容 %1").arg(quint32(code), 0, 16);
+}
+
+QString codeDescription(CellCode code)
+{
+    if (category(code) == kCatLight) {
+        if (codeIndex(code) == kSensorReferenceIndex)
+            return QStringLiteral(u"光センサーの基準を設定する。メニュー 1 番にだけ置ける");
+        return lightConditionText(codeIndex(code));
+    }
+    return QString();
+}
+
+QString paletteIconName(const Menu &menu, int icon)
+{
+    return codeName(menu, paletteCode(icon));
+}
+
+QString cellName(const Menu &menu, int list, Lane lane, int cell)
+{
+    const QString step = list == 0 && lane == Lane::Repeat && cell == kMainSteps
+        ? QString::number(kMainSteps) + QStringLiteral(u" 番の後")
+        : QString::number(cell + 1) + QStringLiteral(u" 番");
+    return listName(list) + u' ' + step + u' ' + laneName(lane) + QStringLiteral(u": ")
+        + cellContent(menu, list, lane, cell);
+}
+
+QString valueLabelName(const Menu &menu, int list, int step)
+{
+    const MenuList &l = menu.lists[list];
+    const ValueLabel &label = l.labels[step];
+    const QString prefix = listName(list) + u' ' + QString::number(step + 1) + QStringLiteral(u" 番 ");
+    switch (valueKind(l.action[step], l.condition[step])) {
+    case kKindTime: return prefix + laneName(Lane::Condition) + u' ' + secondsText(label.number & 255);
+    case kKindCount: return prefix + repeatName(label.number & 255);
+    default: break;
+    }
+    return prefix + label.caption;
+}
+
+QString carryDescription(const Menu &menu, CellCode carried, bool takes)
+{
+    return QStringLiteral(u"持っているアイコン: ") + codeName(menu, carried)
+        + (takes ? QStringLiteral(u"。ここに置けます") : QStringLiteral(u"。ここには置けません"));
+}
+
+QString digitPlaceName(DigitDialogKind kind, int position)
+{
+    static const char16_t *const time[3] = {u"十の位", u"一の位", u"小数第一位"};
+    static const char16_t *const count[3] = {u"百の位", u"十の位", u"一の位"};
+    if (position < 0 || position > 2)
+        return QString();
+    return QString::fromUtf16(kind == DigitDialogKind::Time ? time[position] : count[position]);
+}
+
+QString digitStepName(DigitDialogKind kind, int position, int step)
+{
+    return digitPlaceName(kind, position) + (step > 0 ? QStringLiteral(u"を 1 増やす") : QStringLiteral(u"を 1 減らす"));
+}
+
+} // namespace robomichi

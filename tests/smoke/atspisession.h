@@ -1,0 +1,198 @@
+#pragma once
+// A private desktop session for the screen-reader tests: a session bus of its
+// own, the AT-SPI bus launcher on it with accessibility switched on the way a
+// desktop does it (the org.a11y.Status property IsEnabled), and a reader that
+// walks an application's tree through AT-SPI (Debian's python3-pyatspi) and
+// gives each object's role, name, description, states and value, as a screen
+// reader receives them.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace atspisession {
+
+// One accessible object as AT-SPI reports it.
+struct Node {
+    QString role;         // AT-SPI role name: "push button", "table cell", …
+    QString name;
+    QString description;
+    bool showing = false;
+    bool focusable = false;
+    bool focused = false;
+    bool selected = false;
+    QString value;        // the current value of an object with a value, else empty
+    int depth = 0;
+};
+
+// Walks the tree of the application named argv[1] and prints one JSON object
+// per accessible object, depth first.
+inline const char *kReaderScript = R"PY(
+import json, sys
+import pyatspi
+
+def walk(o, depth):
+    if depth > 40:
+        return
+    st = o.getState()
+    value = ''
+    try:
+        value = str(o.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    print(json.dumps({'role': o.getRoleName(), 'name': o.name or '', 'description': o.description or '',
+                      'showing': st.contains(pyatspi.STATE_SHOWING),
+                      'focusable': st.contains(pyatspi.STATE_FOCUSABLE),
+                      'focused': st.contains(pyatspi.STATE_FOCUSED),
+                      'selected': st.contains(pyatspi.STATE_SELECTED),
+                      'value': value, 'depth': depth}, ensure_ascii=False))
+    for i in range(o.childCount):
+        child = o.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1)
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == sys.argv[1]:
+        walk(app, 0)
+        sys.exit(0)
+sys.exit(3)
+)PY";
+
+class Session
+{
+public:
+    // What the session needs that a desktop provides; empty when all is there.
+    static QString missing()
+    {
+        for (const char *tool : {"dbus-daemon", "gdbus", "xprop"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                return QLatin1String(tool);
+        }
+        if (!QFile::exists(QLatin1String(kLauncher)))
+            return QLatin1String(kLauncher);
+        QProcess probe;
+        probe.start(QLatin1String(kPython), {"-c", "import pyatspi"});
+        if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+            return QStringLiteral("python3-pyatspi");
+        return {};
+    }
+
+    ~Session() { stop(); }
+
+    // Starts the bus and the launcher and switches accessibility on. The
+    // environment for programs of this session is then environment().
+    bool start()
+    {
+        mBus.setProgram(QStringLiteral("dbus-daemon"));
+        mBus.setArguments({"--session", "--nofork", "--print-address=1"});
+        mBus.start();
+        if (!mBus.waitForStarted() || !mBus.waitForReadyRead(20000))
+            return false;
+        mAddress = QString::fromUtf8(mBus.readLine()).trimmed();
+        if (mAddress.isEmpty())
+            return false;
+        mEnv = QProcessEnvironment::systemEnvironment();
+        mEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), mAddress);
+        mEnv.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+
+        mLauncher.setProcessEnvironment(mEnv);
+        mLauncher.setProgram(QLatin1String(kLauncher));
+        mLauncher.setArguments({"--launch-immediately"});
+        mLauncher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mLauncher.start();
+        if (!mLauncher.waitForStarted())
+            return false;
+
+        // Accessibility on, as a desktop switches it on for a screen reader;
+        // the launcher answers once it has taken its name on the bus.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            QProcess set;
+            set.setProcessEnvironment(mEnv);
+            set.start(QStringLiteral("gdbus"),
+                      {"call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method",
+                       "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "IsEnabled", "<true>"});
+            if (set.waitForFinished(10000) && set.exitCode() == 0)
+                return true;
+            QTest::qWait(200);
+        }
+        return false;
+    }
+
+    QProcessEnvironment environment() const { return mEnv; }
+
+    // The tree of the application with the given name, as AT-SPI gives it;
+    // empty when the application is not (yet) on the bus.
+    QList<Node> tree(const QString &application) const
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("reader.py"));
+        QFile f(script);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(kReaderScript);
+        f.close();
+        QProcess reader;
+        reader.setProcessEnvironment(mEnv);
+        reader.start(QLatin1String(kPython), {script, application});
+        if (!reader.waitForFinished(120000) || reader.exitCode() != 0)
+            return {};
+        QList<Node> nodes;
+        for (const QByteArray &line : reader.readAllStandardOutput().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (o.isEmpty())
+                continue;
+            Node n;
+            n.role = o.value("role").toString();
+            n.name = o.value("name").toString();
+            n.description = o.value("description").toString();
+            n.showing = o.value("showing").toBool();
+            n.focusable = o.value("focusable").toBool();
+            n.focused = o.value("focused").toBool();
+            n.selected = o.value("selected").toBool();
+            n.value = o.value("value").toString();
+            n.depth = o.value("depth").toInt();
+            nodes << n;
+        }
+        return nodes;
+    }
+
+    void stop()
+    {
+        for (QProcess *p : {&mLauncher, &mBus}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(10000)) {
+                    p->kill();
+                    p->waitForFinished(10000);
+                }
+            }
+        }
+        // The launcher names its bus on the display's root window; the next
+        // program on this display must not look for a bus that has ended.
+        if (!mAddress.isEmpty()) {
+            QProcess::execute(QStringLiteral("xprop"), {"-root", "-remove", "AT_SPI_BUS"});
+            mAddress.clear();
+        }
+    }
+
+private:
+    static constexpr const char *kLauncher = "/usr/libexec/at-spi-bus-launcher";
+    // Debian's own Python, which has python3-pyatspi.
+    static constexpr const char *kPython = "/usr/bin/python3";
+
+    QProcess mBus;
+    QProcess mLauncher;
+    QString mAddress;
+    QProcessEnvironment mEnv;
+};
+
+} // namespace atspisession
