@@ -163,6 +163,8 @@ bool FileCommands::openMenuFile(const QString &chosen)
     switch (const MenuFileOpen::Status status = mDocument.loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         emit menuLoaded(tabs);
+        // The file the window shows, named on printed pages.
+        mWindow.setWindowFilePath(QFileInfo(path).absoluteFilePath());
         return true;
     case MenuFileOpen::Status::Missing:
         showMessage(&mWindow, QMessageBox::NoIcon, kMissingFile);
@@ -191,6 +193,7 @@ bool FileCommands::saveMenuFile(const QString &chosen)
     MenuFileSave file(path);
     switch (file.save(record)) {
     case MenuFileSave::Status::Ok:
+        mWindow.setWindowFilePath(QFileInfo(path).absoluteFilePath());
         return true;
     case MenuFileSave::Status::InUse:
         showSaveFailure(&mWindow, path, refusalReason(true, file.kind()));

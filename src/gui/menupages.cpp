@@ -169,6 +169,8 @@ bool MenuPages::print(QPagedPaintDevice &device, int fromPage, int toPage) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Flat colours, thin lines and small words: JPEG would blur them.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
 
     for (int page = first; page <= last; ++page) {
         if (page > first)

@@ -3,6 +3,7 @@
 #include "cellpicture.h"
 #include "listcolours.h"
 #include "listgrid.h"
+#include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
 #include "uifont.h"
@@ -151,20 +152,20 @@ void MenuSheet::addBand(const ListGrid &grid, const Menu &menu, int list, int fi
 
 QPixmap MenuSheet::picture(const Picture &p, qreal ratio)
 {
-    Q_UNUSED(ratio);
     switch (p.art) {
     case Art::Cell:
-        return Pictures::cellPicture(p.lane, p.code);
+        // The picture the grid shows for the code, painted afresh for ratio.
+        return Pictures::atRatio(Pictures::cellPicture(p.lane, p.code), ratio);
     case Art::RepeatHeader:
-        return p.list == 0 ? Pictures::repeatHeaderMain()
-             : p.list == 1 ? Pictures::repeatHeaderSub1()
-                           : Pictures::repeatHeaderSub2();
+        return p.list == 0 ? Pictures::repeatHeaderMain(ratio)
+             : p.list == 1 ? Pictures::repeatHeaderSub1(ratio)
+                           : Pictures::repeatHeaderSub2(ratio);
     case Art::ActionHeader:
-        return p.list == 0 ? Pictures::actionHeaderMain() : Pictures::actionHeaderSub();
+        return p.list == 0 ? Pictures::actionHeaderMain(ratio) : Pictures::actionHeaderSub(ratio);
     case Art::ConditionHeader:
         break;
     }
-    return Pictures::conditionHeader();
+    return Pictures::conditionHeader(ratio);
 }
 
 QRect MenuSheet::cellRect(int list, Lane lane, int step) const

@@ -10,15 +10,11 @@
 #include "lightsquare.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
-
-#include <optional>
 
 namespace robomichi {
 namespace {
@@ -31,39 +27,6 @@ void paintBlack(QWidget *w)
     pal.setColor(QPalette::Base, Qt::black);
     w->setPalette(pal);
 }
-
-// While the squares blink, the controls under the black panel take no keys, as
-// they take no clicks: they are disabled, the cancel button has the focus, and
-// afterwards every control and the focus are as they were.
-class CoveredControls
-{
-public:
-    CoveredControls(QWidget *panel, QWidget *focus)
-        : mFocus(QApplication::focusWidget())
-    {
-        for (QWidget *w : panel->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (w != panel && w->isEnabled()) {
-                w->setEnabled(false);
-                mDisabled << w;
-            }
-        }
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-
-    ~CoveredControls()
-    {
-        for (const QPointer<QWidget> &w : std::as_const(mDisabled)) {
-            if (w)
-                w->setEnabled(true);
-        }
-        if (mFocus)
-            mFocus->setFocus(Qt::OtherFocusReason);
-    }
-
-private:
-    QPointer<QWidget> mFocus;
-    QList<QPointer<QWidget>> mDisabled;
-};
 
 } // namespace
 
@@ -224,7 +187,6 @@ void TransferCommand::sendMenu()
     // 4. The window turns black.
     mTransferPanel->raise();
     mTransferPanel->show();
-    std::optional<CoveredControls> covered(std::in_place, mTransferPanel, mCancelButton);
 
     // 5. An empty gauge. (A 0..0 range would show a busy indicator; 0..1 at
     // value 0 is the empty bar the user should see.)
@@ -274,7 +236,6 @@ void TransferCommand::sendMenu()
 
     // 14.
     mTransferPanel->hide();
-    covered.reset();
 
     for (qsizetype i = 0; i < commands.size(); ++i)
         commands[i]->setEnabled(wasEnabled[i]);

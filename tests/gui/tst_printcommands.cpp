@@ -5,6 +5,7 @@
 // files as Save As does, and no failure leaves a file behind or harms an old one.
 
 #include "encoder.h"
+#include "filecommands.h"
 #include "listing.h"
 #include "listgrid.h"
 #include "mainwindow.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -191,30 +193,40 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// The share of sample points of picture whose colour the image (ratio pixels
-// to a logical pixel) shows, within a small tolerance, where a picture control
-// at rect (logical pixels) shows it: at its top left, as the grid does.
+// The share of the picture's pixels (not its transparent corners) that the
+// image (ratio pixels to a logical pixel) shows in their colour, within a
+// small tolerance, where a picture control at rect (logical pixels) shows the
+// picture: at its left, centred in height, give or take a pixel.
 double matchingShare(const QImage &image, const QRect &rect, const QPixmap &picture, qreal ratio)
 {
     const QImage pic = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
     const qreal picRatio = picture.devicePixelRatio();
     const QSizeF size = picture.deviceIndependentSize();
-    const qreal top = rect.y() + (rect.height() - size.height()) / 2;
-    int samples = 0;
-    int matches = 0;
-    for (qreal y = 1.5; y < size.height() - 1; y += 3) {
-        for (qreal x = 1.5; x < size.width() - 1; x += 3) {
-            const QColor want = pic.pixelColor(int(x * picRatio), int(y * picRatio));
-            if (want.alpha() < 255)
-                continue;
-            const QColor got = img.pixelColor(int((rect.x() + x) * ratio), int((top + y) * ratio));
-            ++samples;
-            if (qAbs(got.red() - want.red()) + qAbs(got.green() - want.green()) + qAbs(got.blue() - want.blue()) < 40)
-                ++matches;
+    const int left = qRound(rect.x() * ratio);
+    const int top = qRound((rect.y() + (rect.height() - size.height()) / 2) * ratio);
+    double best = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            int samples = 0;
+            int matches = 0;
+            for (int y = 0; y < int(size.height() * ratio); ++y) {
+                for (int x = 0; x < int(size.width() * ratio); ++x) {
+                    const QColor want = pic.pixelColor(int((x + 0.5) / ratio * picRatio),
+                                                       int((y + 0.5) / ratio * picRatio));
+                    if (want.alpha() < 255)
+                        continue;
+                    const QColor got = img.pixelColor(left + dx + x, top + dy + y);
+                    ++samples;
+                    if (qAbs(got.red() - want.red()) + qAbs(got.green() - want.green())
+                            + qAbs(got.blue() - want.blue()) < 24)
+                        ++matches;
+                }
+            }
+            best = std::max(best, samples ? double(matches) / samples : 0);
         }
     }
-    return samples ? double(matches) / samples : 0;
+    return best;
 }
 
 } // namespace
@@ -252,7 +264,7 @@ private:
 
 void tst_PrintCommands::initTestCase()
 {
-    for (const char *name : {"pdftotext", "pdfinfo", "pdffonts"})
+    for (const char *name : {"pdftotext", "pdfinfo", "pdffonts", "pdfimages"})
         QVERIFY2(!tool(name).isEmpty(), "poppler-utils is missing (scripts/setup installs it)");
 }
 
@@ -299,8 +311,9 @@ void tst_PrintCommands::pdfHoldsListing_data()
     QTest::addColumn<Menu>("menu");
     QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("morePages");
-    QTest::addRow("worked example") << exampleMenu() << 15 << false;
-    QTest::addRow("54 lines") << fullMenu() << 54 << true;
+    QTest::addColumn<QString>("savedAs");   // the menu's file, named in the header; empty: none
+    QTest::addRow("worked example") << exampleMenu() << 15 << false << QString();
+    QTest::addRow("54 lines, saved") << fullMenu() << 54 << true << QStringLiteral("課題 2.dat");
 }
 
 void tst_PrintCommands::pdfHoldsListing()
@@ -308,13 +321,16 @@ void tst_PrintCommands::pdfHoldsListing()
     QFETCH(Menu, menu);
     QFETCH(int, lines);
     QFETCH(bool, morePages);
+    QFETCH(QString, savedAs);
     mWin->document().setMenu(menu);
+    if (!savedAs.isEmpty())
+        QVERIFY(mWin->fileCommands()->saveMenuFile(path(savedAs)));
     const QStringList listing = fillMenuText(encodeMenu(menu));
     QCOMPARE(listing.size(), lines);
 
     const QString pdf = path(QStringLiteral("menu"));
     QVERIFY(mWin->printCommands()->exportPdfFile(pdf));
-    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("menu.pdf")});
+    QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).isFile());
 
     const QString info = runTool("pdfinfo", {pdf + QStringLiteral(".pdf")});
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
@@ -338,14 +354,15 @@ void tst_PrintCommands::pdfHoldsListing()
         QVERIFY2(at < shown.size(), qPrintable(QStringLiteral("missing or out of order: ") + line));
         ++at;
     }
-    // Each page is headed with the file's name (none yet) and the date, and
+    // Each page is headed with the file's name (or 無題) and the date, and
     // numbered.
     const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(pageTexts.size(), pageCount);
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
     for (int p = 0; p < pageCount; ++p) {
         const QString first = pageTexts[p].trimmed().section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(first.startsWith(QStringLiteral("無題")) && first.endsWith(date), qPrintable(first));
+        QVERIFY2(first.startsWith(savedAs.isEmpty() ? QStringLiteral("無題") : savedAs) && first.endsWith(date),
+                 qPrintable(first));
         const QRegularExpression number(QStringLiteral("\\b%1\\s*/\\s*%2\\s*$").arg(p + 1).arg(pageCount));
         QVERIFY2(pageTexts[p].trimmed().contains(number), qPrintable(pageTexts[p]));
     }
@@ -358,6 +375,18 @@ void tst_PrintCommands::pdfHoldsListing()
                                          QRegularExpression::MultilineOption);
     QVERIFY2(fonts.contains(embeddedIpa), qPrintable(fonts));
     QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() < 1024 * 1024);
+
+    // The pictures are painted for the page, not copied from the screen: each
+    // is embedded at 300 pixels per inch or more, and without JPEG's blur.
+    const QStringList images = runTool("pdfimages", {QStringLiteral("-list"), pdf + QStringLiteral(".pdf")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    QVERIFY(images.size() > 10);
+    for (const QString &row : images) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QStringList cells = row.simplified().split(QLatin1Char(' '));
+        QVERIFY2(cells.size() >= 14 && cells[12].toInt() >= 300 && cells[8] != QLatin1String("jpeg"), qPrintable(row));
+    }
 }
 
 void tst_PrintCommands::pngShowsPictures()
@@ -376,15 +405,21 @@ void tst_PrintCommands::pngShowsPictures()
     // scale; the next empty cell shows no such thing.
     const QRect first = sheet.cellRect(0, Lane::Action, 0);
     QCOMPARE(first.size(), QSize(57, 56));
-    const QPixmap forward = Pictures::paletteIcon(1);
-    QVERIFY2(matchingShare(image, first, forward, ratio) > 0.9,
-             qPrintable(QString::number(matchingShare(image, first, forward, ratio))));
+    // Pixel for pixel the forward icon as painted at that ratio, not the
+    // screen's picture enlarged.
+    const QPixmap forward = Pictures::paletteIcon(1, ratio);
+    const double sharp = matchingShare(image, first, forward, ratio);
+    const double enlarged = matchingShare(image, first, Pictures::paletteIcon(1), ratio);
+    QVERIFY2(sharp > 0.98 && enlarged < sharp - 0.05,
+             qPrintable(QStringLiteral("%1 against %2 for the enlarged picture").arg(sharp).arg(enlarged)));
     const QRect empty = sheet.cellRect(0, Lane::Action, 4);
     QVERIFY(!empty.isEmpty());
     QVERIFY(matchingShare(image, empty, forward, ratio) < 0.5);
-    // The sub-list's first condition cell shows time preset 3.
+    // The sub-list's first condition cell shows time preset 3, its value
+    // label "0.5" over the picture's corner.
     const QRect sub = sheet.cellRect(1, Lane::Condition, 0);
-    QVERIFY(matchingShare(image, sub, Pictures::paletteIcon(7), ratio) > 0.8);
+    const double subShare = matchingShare(image, sub, Pictures::paletteIcon(7, ratio), ratio);
+    QVERIFY2(subShare > 0.95, qPrintable(QString::number(subShare)));
 }
 
 void tst_PrintCommands::exportThroughDialogs_data()

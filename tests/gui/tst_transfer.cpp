@@ -5,13 +5,12 @@
 // the gauge are the real ones.
 
 #include "abortflag.h"
-#include "lightsquare.h"
-#include "listgrid.h"
-#include "mainwindow.h"
 #include "positionpanel.h"
 #include "screenport.h"
-#include "transfercommand.h"
+#include "mainwindow.h"
 #include "transferinstructions.h"
+#include "transfercommand.h"
+#include "lightsquare.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -134,7 +133,6 @@ private slots:
     void gaugeFinalValue_data();
     void gaugeFinalValue();
     void menuBarDisabledDuringTransfer();
-    void coveredControlsTakeNoKeys();
     void cancelThenTransferAgain();
     void closeDuringTransfer();
     void closeWhileConfirming();
@@ -345,38 +343,6 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
     for (QAction *a : mWin->menuCommands())
         after.append(a->isEnabled());
     QCOMPARE(after, before);
-}
-
-// The palette, the lists and the position panel lie under the black panel:
-// during a transfer they take no keys (disabled), the cancel button has the
-// focus, and afterwards the focus is back where it was.
-void tst_Transfer::coveredControlsTakeNoKeys()
-{
-    mWin->document().setMenu(menuWithLists(true, false, false));
-    QWidget *tabs = mWin->findChild<QWidget *>(QStringLiteral("FlatTab2"));
-    QVERIFY(tabs);
-    tabs->setFocus();
-    QStringList enabledDuring;
-    QString focusDuring;
-    useFastPort([&](FastPort &port) {
-        port.onProgress = [&, this] {
-            if (!focusDuring.isEmpty())
-                return;
-            for (QWidget *w : mWin->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (w->isEnabled() && w->isVisible())
-                    enabledDuring << w->objectName();
-            }
-            focusDuring = mWin->focusWidget() ? mWin->focusWidget()->objectName() : QStringLiteral("<none>");
-            QTest::keyClick(tabs, Qt::Key_Right);
-        };
-    });
-    answerDialog(true);
-    mWin->sendMenu();
-    QCOMPARE(enabledDuring, QStringList{QStringLiteral("FlatPanel4")});
-    QCOMPARE(focusDuring, QStringLiteral("FlatButton1"));
-    QCOMPARE(mWin->listGrid()->selectedList(), 0);
-    QVERIFY(tabs->isEnabled());
-    QCOMPARE(mWin->focusWidget(), tabs);
 }
 
 void tst_Transfer::cancelThenTransferAgain()
