@@ -7,7 +7,8 @@
 // are one stop each.
 //
 // Palette: the arrows move to the nearest icon in their direction, Ctrl+PgUp /
-// Ctrl+PgDn switch the page, Enter or Space picks the icon up. A picked-up icon
+// Ctrl+PgDn switch the page, Enter or Space picks the icon up (F2 on a preset
+// or the repeat icon is the drag controller's: its dialog). A picked-up icon
 // is carried into the grid: the focus goes to the same step in the icon's lane,
 // and the red drop frame stands on the focused cell whenever the drag's
 // placement rules would take the icon there.
@@ -19,15 +20,22 @@
 // cell menu on the cell; Ctrl+Tab / Ctrl+Shift+Tab switch the list shown.
 // Nothing here changes what the mouse does: icons and cells take the focus
 // from the keyboard only.
+//
+// While a transfer's black panel covers the window, the keys reach none of the
+// controls under it (as the mouse reaches none): the panel's cancel button has
+// the focus, and afterwards the focus is back where it was. Nothing is
+// disabled or repainted for this, so the squares' timing is left alone.
 
 #include "cellcode.h"
 #include "placement.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 
 class QKeyEvent;
+class QWidget;
 
 namespace robomichi {
 
@@ -101,6 +109,9 @@ private:
     // reader what is carried and whether the cell takes it.
     void showCarry();
     void listOrPageShown();
+    // Whether the transfer panel covers the window now.
+    bool covered() const;
+    void transferPanelShown(bool shown);
 
     QWidget *mWindow;
     Palette &mPalette;
@@ -114,6 +125,8 @@ private:
     CellCode mCarried = kEmptyCode;
     int mCarriedIcon = 0;
     PictureWidget *mDescribedCell = nullptr;
+    QWidget *mTransferPanel = nullptr;
+    QPointer<QWidget> mFocusBeforeTransfer;
 };
 
 } // namespace robomichi

@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "windowplacement.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -101,6 +102,21 @@ OverwriteQuestion::OverwriteQuestion(QWidget *parent)
 
     setTabOrder(mYesButton, mNoButton);
     mYesButton->setFocus();
+}
+
+void OverwriteQuestion::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Y) {
+            mYesButton->click();
+            return;
+        }
+        if (event->key() == Qt::Key_N) {
+            mNoButton->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void OverwriteQuestion::setFileName(const QString &name)

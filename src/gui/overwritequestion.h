@@ -29,6 +29,10 @@ public:
     // The dialog while a question is under way, otherwise null.
     static OverwriteQuestion *current();
 
+protected:
+    // Y answers はい and N いいえ, as the buttons' pictures say.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QLabel *mQuestion = nullptr;
     QPushButton *mYesButton = nullptr;

@@ -459,6 +459,8 @@ void tst_FileCommands::overwriteQuestion_data()
     QTest::addRow("yes") << "yes" << true;
     QTest::addRow("Enter") << "enter" << true;
     QTest::addRow("no") << "no" << false;
+    QTest::addRow("Y, as the picture says") << "Y" << true;
+    QTest::addRow("N, as the picture says") << "N" << false;
     QTest::addRow("close box") << "close" << false;
 }
 
@@ -486,6 +488,8 @@ void tst_FileCommands::overwriteQuestion()
             QTest::keyClick(d, Qt::Key_Return);
         else if (answer == QLatin1String("no"))
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton2")), Qt::LeftButton);
+        else if (answer.size() == 1)
+            QTest::keyClick(d->focusWidget(), answer[0].toLatin1());
         else
             d->close();
     });

@@ -5,12 +5,14 @@
 // the gauge are the real ones.
 
 #include "abortflag.h"
+#include "lightsquare.h"
+#include "listgrid.h"
+#include "mainwindow.h"
+#include "picturewidget.h"
 #include "positionpanel.h"
 #include "screenport.h"
-#include "mainwindow.h"
-#include "transferinstructions.h"
 #include "transfercommand.h"
-#include "lightsquare.h"
+#include "transferinstructions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -133,6 +135,7 @@ private slots:
     void gaugeFinalValue_data();
     void gaugeFinalValue();
     void menuBarDisabledDuringTransfer();
+    void coveredControlsTakeNoKeys();
     void cancelThenTransferAgain();
     void closeDuringTransfer();
     void closeWhileConfirming();
@@ -343,6 +346,39 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
     for (QAction *a : mWin->menuCommands())
         after.append(a->isEnabled());
     QCOMPARE(after, before);
+}
+
+// The palette, the lists and the position panel lie under the black panel:
+// during a transfer their keys do nothing, though nothing is disabled, the
+// cancel button has the focus, and afterwards the focus is back where it was.
+void tst_Transfer::coveredControlsTakeNoKeys()
+{
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    const Menu before = mWin->menu();
+    QWidget *tabs = mWin->findChild<QWidget *>(QStringLiteral("FlatTab2"));
+    QVERIFY(tabs);
+    tabs->setFocus();
+    QString focusDuring;
+    bool enabledDuring = false;
+    useFastPort([&](FastPort &port) {
+        port.onProgress = [&, this] {
+            if (!focusDuring.isEmpty())
+                return;
+            focusDuring = mWin->focusWidget() ? mWin->focusWidget()->objectName() : QStringLiteral("<none>");
+            enabledDuring = tabs->isEnabled();
+            QTest::keyClick(tabs, Qt::Key_Right);
+            QTest::keyClick(mWin.get(), Qt::Key_F6);
+            PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 0);
+            QTest::keyClick(cell, Qt::Key_Delete);
+        };
+    });
+    answerDialog(true);
+    mWin->sendMenu();
+    QCOMPARE(focusDuring, QStringLiteral("FlatButton1"));
+    QVERIFY(enabledDuring);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
+    QCOMPARE(mWin->menu(), before);
+    QCOMPARE(mWin->focusWidget(), tabs);
 }
 
 void tst_Transfer::cancelThenTransferAgain()

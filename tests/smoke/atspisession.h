@@ -90,6 +90,18 @@ public:
     // environment for programs of this session is then environment().
     bool start()
     {
+        // A desktop of its own: the launcher keeps its sockets in this
+        // session's runtime folder, and the accessibility switch it stores in
+        // the desktop settings lives in memory only, so nothing of the test
+        // stays in the user's home.
+        if (!mRuntime.isValid())
+            return false;
+        mEnv = QProcessEnvironment::systemEnvironment();
+        mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), mRuntime.path());
+        mEnv.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        mEnv.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+
+        mBus.setProcessEnvironment(mEnv);
         mBus.setProgram(QStringLiteral("dbus-daemon"));
         mBus.setArguments({"--session", "--nofork", "--print-address=1"});
         mBus.start();
@@ -98,9 +110,7 @@ public:
         mAddress = QString::fromUtf8(mBus.readLine()).trimmed();
         if (mAddress.isEmpty())
             return false;
-        mEnv = QProcessEnvironment::systemEnvironment();
         mEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), mAddress);
-        mEnv.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
 
         mLauncher.setProcessEnvironment(mEnv);
         mLauncher.setProgram(QLatin1String(kLauncher));
@@ -189,6 +199,7 @@ private:
     // Debian's own Python, which has python3-pyatspi.
     static constexpr const char *kPython = "/usr/bin/python3";
 
+    QTemporaryDir mRuntime;
     QProcess mBus;
     QProcess mLauncher;
     QString mAddress;

@@ -137,14 +137,14 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
 {
     xdotool({"windowactivate", "--sync", mWindow});
     // F6 to the palette: the screen reader is at 前進.
-    xdotool({"key", "--window", mWindow, "F6"});
+    xdotool({"key", "F6"});
     QList<Node> tree = waitForTree([](const QList<Node> &t) { return !focusedName(t).isEmpty(); });
     QCOMPARE(focusedName(tree), QStringLiteral(u"push button:前進"));
 
     // Picked up and dropped on step 1: the cell says what it holds now.
-    xdotool({"key", "--window", mWindow, "Return"});
+    xdotool({"key", "Return"});
     QTest::qWait(300);
-    xdotool({"key", "--window", mWindow, "Return"});
+    xdotool({"key", "Return"});
     tree = waitForTree([](const QList<Node> &t) { return find(t, "table cell", QStringLiteral(u"メニュー 1 番 動作: 前進")); });
     QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 動作: 前進")));
     QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 時間: ① 1.0 秒")));
@@ -152,7 +152,7 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
 
     // The time preset dialog through F2: digit places as spin buttons with
     // their digits as values, the picture buttons by what they do.
-    xdotool({"key", "--window", mWindow, "F6", "Right", "F2"});
+    xdotool({"key", "--delay", "120", "F6", "Right", "F2"});
     tree = waitForTree([](const QList<Node> &t) { return find(t, "spin button", QStringLiteral(u"十の位")); });
     const Node *tens = find(tree, "spin button", QStringLiteral(u"十の位"));
     QVERIFY(tens);
@@ -161,8 +161,7 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     QCOMPARE(find(tree, "spin button", QStringLiteral(u"一の位"))->value.toDouble(), 1.0);
     for (const QString &button : {QStringLiteral(u"十の位を 1 増やす"), QStringLiteral(u"小数第一位を 1 減らす"), QStringLiteral(u"OK"), QStringLiteral(u"キャンセル")})
         QVERIFY2(find(tree, "push button", button), qPrintable(button));
-    const QString dialog = xdotool({"getactivewindow"});
-    xdotool({"key", "--window", dialog, "Up", "Return"});
+    xdotool({"key", "--delay", "120", "Up", "Return"});
     tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"時間 ① 11.0 秒")); });
     QVERIFY(find(tree, "push button", QStringLiteral(u"時間 ① 11.0 秒")));
     QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 時間: ① 11.0 秒")));

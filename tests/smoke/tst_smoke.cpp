@@ -24,7 +24,10 @@ void tst_Smoke::startsAndClosesCleanly()
     QCOMPARE(realeditor::xdotool({"getwindowname", window}), QStringLiteral("ロボミチ"));
 
     realeditor::xdotool({"windowfocus", "--sync", window});
-    realeditor::xdotool({"key", "--window", window, "--delay", "100", "alt+f", "x"});
+    // Through the X test extension, as a person types: keys sent to a chosen
+    // window can leave the display in a state where a later program's dialogs
+    // no longer take Enter.
+    realeditor::xdotool({"key", "--delay", "100", "alt+f", "x"});
     QVERIFY2(editor.waitForFinished(30000), "the editor did not close from its menu");
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
