@@ -5,13 +5,14 @@
 // their dialogs driven by clicks on their buttons.
 
 #include "dragcontroller.h"
-#include "picturewidget.h"
-#include "tabstrip.h"
 #include "listgrid.h"
+#include "mainwindow.h"
+#include "modalscript.h"
 #include "palette.h"
 #include "pictures.h"
+#include "picturewidget.h"
 #include "placement.h"
-#include "mainwindow.h"
+#include "tabstrip.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,11 +24,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 using namespace robomichi;
+using testkit::ModalScript;
 
 class tst_Drag : public QObject
 {
@@ -101,21 +101,6 @@ private:
         for (int l = 0; l < kListCount; ++l)
             n += mWin->listGrid()->dropFrame(l)->isVisible() ? 1 : 0;
         return n;
-    }
-    // Runs `user` on the next modal dialog once it is shown.
-    void whenDialogShows(std::function<void(QDialog *)> user)
-    {
-        auto *timer = new QTimer(this);
-        timer->setInterval(10);
-        connect(timer, &QTimer::timeout, this, [timer, user] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            user(dialog);
-        });
-        timer->start();
     }
     static void click(QDialog *dialog, const char *name, int times = 1)
     {
@@ -471,7 +456,8 @@ void tst_Drag::doubleClickCancel()
     const Menu before = motionsInFirstSteps();
     mWin->document().setMenu(before);
     QString shownTitle;
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
         click(dialog, "FlatSpeedButton1");  // a digit changed, then cancelled
         click(dialog, qPrintable(cancel));
@@ -509,7 +495,8 @@ void tst_Drag::presetOkUpdatesEveryList()
     }
     mWin->document().setMenu(start);
 
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         click(dialog, "FlatSpeedButton3");     // seconds 3 -> 4
         click(dialog, "FlatSpeedButton5", 5);  // tenths 0 -> 5
         click(dialog, "FlatSpeedButton8");     // OK
@@ -540,7 +527,8 @@ void tst_Drag::repeatCountOk()
     mWin->document().setMenu(start);
     mWin->palette()->setTabIndex(1);
 
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         click(dialog, "FlatSpeedButton9");      // 005 -> 015
         click(dialog, "FlatSpeedButton12", 3);  // 015 -> 012
         click(dialog, "FlatSpeedButton1");      // OK
@@ -570,7 +558,8 @@ void tst_Drag::f2OpensTheDialog()
     if (iconNumber == 23)
         mWin->palette()->setTabIndex(1);
     QString shownTitle;
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Up);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);

@@ -3,14 +3,17 @@
 // existing file.
 
 #include "filecommands.h"
-#include "picturewidget.h"
-#include "tabstrip.h"
 #include "listgrid.h"
-#include "menufile.h"
-#include "palette.h"
-#include "programsetup.h"
 #include "mainwindow.h"
+#include "menufile.h"
+#include "modalscript.h"
 #include "overwritequestion.h"
+#include "palette.h"
+#include "picturewidget.h"
+#include "programsetup.h"
+#include "samplemenus.h"
+#include "tabstrip.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,68 +28,17 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 namespace {
-
-// Answers the modal dialogs that a command opens, one step per dialog in the
-// order they appear. A modal dialog that no step expects is recorded and
-// closed, so a wrong turn fails the test instead of hanging it.
-class ModalScript : public QObject
-{
-public:
-    ModalScript()
-    {
-        mTimer.setInterval(5);
-        connect(&mTimer, &QTimer::timeout, this, &ModalScript::poll);
-        mTimer.start();
-    }
-
-    template<typename T> void then(std::function<void(T *)> act)
-    {
-        mSteps.append([act](QWidget *w) {
-            auto *t = qobject_cast<T *>(w);
-            if (!t || !t->isVisible())
-                return false;
-            act(t);
-            return true;
-        });
-    }
-
-    bool done() const { return mSteps.isEmpty(); }
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!mSteps.isEmpty() && mSteps.first()(w)) {
-            mSteps.removeFirst();
-            return;
-        }
-        if (mSteps.isEmpty()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            unexpected << (box ? box->text() : w->windowTitle());
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-        }
-    }
-
-    QList<std::function<bool(QWidget *)>> mSteps;
-    QTimer mTimer;
-};
 
 // What an error box showed.
 struct Shown {
@@ -107,55 +59,12 @@ void readBox(QMessageBox *box, Shown *shown)
     box->button(QMessageBox::Ok)->click();
 }
 
-// Types a name into a file dialog and presses Enter, as a user does.
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Menu sampleMenu()
-{
-    Menu m;
-    m.presets = {5, 12, 30, 40, 55, 60, 70, 80, 255};
-    m.repeatCount = 17;
-    MenuList &main = m.lists[0];
-    main.repeat[2] = kRepeatStartCode;
-    main.repeat[24] = kRepeatCode;
-    main.action[1] = kForwardCode;
-    main.condition[1] = timePresetCode(8);
-    main.labels[1] = {255, QStringLiteral("25.5"), true};
-    main.action[2] = kTouchCode;
-    main.condition[2] = kBlockedCode;
-    m.lists[1].action[7] = kStopCode;
-    m.lists[1].condition[7] = timePresetCode(0);
-    m.lists[1].labels[7] = {5, QStringLiteral("0.5"), true};
-    m.lists[2].action[0] = kLeftTurnCode;
-    m.lists[2].condition[0] = lightConditionCode(7);
-    return m;
-}
-
 QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     writeMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
     return buffer.data();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The parts of a menu a file carries: cells, the low bytes of the label
@@ -635,40 +544,24 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // save runs in a child, which reports the error box's text through a pipe.
     // The child makes the program's own start-up set-up: a write past the limit
     // must come back as an error, not end the process with SIGXFSZ.
-    int fds[2];
-    QCOMPARE(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-        ::close(fds[0]);
+    ChildOutcome child;
+    runInChild([&](QByteArray *send) {
         setUpProgram(*qApp);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 100;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(3);
+        if (!limitFileSize(100))
+            return 3;
         ModalScript script;
         Shown shown;
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
         const bool saved = mWin->fileCommands()->saveMenuFile(file);
-        const QByteArray text = shown.text.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
-            ::_exit(4);
-        ::_exit(saved ? 1 : 0);
-    }
-    ::close(fds[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    QCOMPARE(::waitpid(pid, &status, 0), pid);
+        *send = shown.text.toUtf8();
+        return saved ? 1 : 0;
+    }, &child);
+    const int status = child.status;
     QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
                                                .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QCOMPARE(WEXITSTATUS(status), 0);
 
-    const QString shown = QString::fromUtf8(text);
+    const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
     QCOMPARE(readFile(file), old);

@@ -11,14 +11,16 @@
 #include "mainwindow.h"
 #include "menupages.h"
 #include "menusheet.h"
+#include "modalscript.h"
 #include "overwritequestion.h"
 #include "pictures.h"
 #include "printcommands.h"
 #include "programsetup.h"
+#include "testfiles.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -32,75 +34,24 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 
 namespace {
-
-// Answers the modal dialogs that a command opens, one step per dialog in the
-// order they appear. A modal dialog that no step expects is recorded and
-// closed, so a wrong turn fails the test instead of hanging it.
-class ModalScript : public QObject
-{
-public:
-    ModalScript()
-    {
-        mTimer.setInterval(5);
-        connect(&mTimer, &QTimer::timeout, this, &ModalScript::poll);
-        mTimer.start();
-    }
-
-    template<typename T> void then(std::function<void(T *)> act)
-    {
-        mSteps.append([act](QWidget *w) {
-            auto *t = qobject_cast<T *>(w);
-            if (!t || !t->isVisible())
-                return false;
-            act(t);
-            return true;
-        });
-    }
-
-    bool done() const { return mSteps.isEmpty(); }
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!mSteps.isEmpty() && mSteps.first()(w)) {
-            mSteps.removeFirst();
-            return;
-        }
-        if (mSteps.isEmpty()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            unexpected << (box ? box->text() : w->windowTitle());
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-        }
-    }
-
-    QList<std::function<bool(QWidget *)>> mSteps;
-    QTimer mTimer;
-};
 
 // The menu of the listing window's worked example: 15 lines.
 Menu exampleMenu()
@@ -169,28 +120,6 @@ QString runTool(const char *name, const QStringList &arguments)
 QString simplified(const QString &line)
 {
     return line.simplified();
-}
-
-// Types a name into a file dialog and presses Enter, as a user does.
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The share of the picture's pixels (not its transparent corners) that the
@@ -545,18 +474,11 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
     // as a full disk does. The limit holds for the whole process, so the export
     // runs in a child with the program's own start-up set-up, which reports
     // the error box's text through a pipe.
-    int fds[2];
-    QCOMPARE(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-        ::close(fds[0]);
+    ChildOutcome child;
+    runInChild([&](QByteArray *send) {
         setUpProgram(*qApp);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1000;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(3);
+        if (!limitFileSize(1000))
+            return 3;
         ModalScript script;
         QString shown;
         script.then<QMessageBox>([&](QMessageBox *box) {
@@ -564,23 +486,13 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
             box->button(QMessageBox::Ok)->click();
         });
         const bool written = mWin->printCommands()->exportPdfFile(file);
-        const QByteArray text = shown.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
-            ::_exit(4);
-        ::_exit(written ? 1 : 0);
-    }
-    ::close(fds[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    QCOMPARE(::waitpid(pid, &status, 0), pid);
-    QVERIFY2(WIFEXITED(status), "the export ended the process");
-    QCOMPARE(WEXITSTATUS(status), 0);
+        *send = shown.toUtf8();
+        return written ? 1 : 0;
+    }, &child);
+    QVERIFY2(WIFEXITED(child.status), "the export ended the process");
+    QCOMPARE(WEXITSTATUS(child.status), 0);
 
-    const QString shown = QString::fromUtf8(text);
+    const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
     QCOMPARE(readFile(file), old);
