@@ -19,7 +19,6 @@
 #include <QTest>
 
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -170,10 +169,8 @@ private:
 
 void tst_DragX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     setUpApplication(*qApp);
 }
 

@@ -19,11 +19,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace robomichi;
+using realeditor::focusedWindow;
 using realeditor::xdotool;
 
 namespace {
@@ -32,11 +32,9 @@ namespace {
 // person types them.
 void press(const QString &keys)
 {
-    xdotool(QStringList{"key", "--delay", "120"} + keys.split(QLatin1Char(' ')));
+    realeditor::press(keys.split(QLatin1Char(' ')), 120);
     QTest::qWait(200);
 }
-
-QString focusedWindow() { return xdotool({"getwindowfocus"}); }
 
 // Waits until the focus is in another window than `than` (a dialog opened),
 // or, with away false, back in `than`.
@@ -89,10 +87,8 @@ private slots:
 
 void tst_KeyboardX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     setUpApplication(*qApp);
 }
 
