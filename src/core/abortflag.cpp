@@ -1,11 +1,13 @@
 #include "abortflag.h"
 
+#include <atomic>
+
 namespace robomichi {
 namespace {
-bool gAbort = false;
+std::atomic<bool> gAbort{false};
 }
 
-bool abortFlag() { return gAbort; }
-void setAbortFlag(bool on) { gAbort = on; }
+bool abortFlag() { return gAbort.load(); }
+void setAbortFlag(bool on) { gAbort.store(on); }
 
 } // namespace robomichi

@@ -131,4 +131,11 @@ qint64 FlashLink::shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0)
     return phaseCount(n2, n1, n0) * (kPhaseNs / 1'000'000) + pauseMs(n2) + pauseMs(n1);
 }
 
+qint64 FlashLink::shortestTransferMs(const TransferStrings &s)
+{
+    if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty())
+        return 0;
+    return shortestTransferMs(s.sub2.size(), s.sub1.size(), s.main.size());
+}
+
 } // namespace robomichi

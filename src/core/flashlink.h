@@ -12,6 +12,7 @@
 // no further byte is started, and the remaining marks and pauses still run so
 // the lights end in their final state (clock white, data black).
 
+#include "encoder.h"
 #include "linkport.h"
 
 #include <QByteArray>
@@ -75,6 +76,18 @@ public:
     // Shortest possible time of a whole transfer in milliseconds, without the
     // pre-roll: every phase 40 ms plus the two pauses.
     static qint64 shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0);
+
+    // The same for the strings a transfer sends (checksum bytes included). This
+    // is the one figure of how long a transfer takes: robomichi-cli encode
+    // prints it, the instructions dialog announces it and the countdown beside
+    // the gauge starts from it. 0 when all three strings are empty, because
+    // nothing is sent then.
+    static qint64 shortestTransferMs(const TransferStrings &withChecksums);
+
+    // Milliseconds as the whole seconds a person is told: rounded up, so a
+    // transfer never takes longer than announced and the last moments still
+    // show 1.
+    static qint64 wholeSecondsUp(qint64 ms) { return ms > 0 ? (ms + 999) / 1000 : 0; }
 
 private:
     void sendFrame(quint8 type, const QByteArray &s);

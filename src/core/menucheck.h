@@ -3,7 +3,9 @@
 // produce: codes without a picture in their lane, unpartnered blocked markers, a
 // broken repeat block, light conditions without the sensor reference, calls
 // inside sub-lists, out-of-range presets, counts, kinds and tabs. Pure and
-// read-only; the menu file tools report the findings, the record loads anyway.
+// read-only; the menu file tools report the findings, the record loads anyway,
+// and the transfer command shows them before it sends. Every finding carries
+// its text twice: in English for robomichi-cli and in Japanese for the editor.
 
 #include "menusnapshot.h"
 
@@ -20,11 +22,19 @@ struct MenuIssue {
     int step = -1;      // step number, or repeat cell number in the repeat lane
     QString subject;    // the menu-wide value concerned ("repeat count"), else empty
     QString message;
+    QString japaneseSubject;   // the same in Japanese ("リピート回数")
+    QString japaneseMessage;
 
     // "main list step 3 action cell", "main list repeat cell 25", "repeat count";
     // steps and cells are numbered from 1 as the grid shows them.
     QString where() const;
     QString text() const { return where() + QStringLiteral(": ") + message; }
+
+    // "メニュー 3 番", "サブメニュー 1 の 2 番", "メニュー 24 番の後ろ" (the
+    // 25th repeat cell), "リピート回数"; the lane is named in the message.
+    QString japaneseWhere() const;
+    // "メニュー 3 番: …", or the message alone for a finding about the whole menu.
+    QString japaneseText() const;
 
     bool operator==(const MenuIssue &) const = default;
 };
@@ -32,5 +42,10 @@ struct MenuIssue {
 // Every finding, menu-wide values first, then list by list and step by step
 // (repeat cell, action cell, condition cell, value label).
 QList<MenuIssue> checkMenu(const MenuSnapshot &record);
+
+// What the transfer command shows before it sends the live menu: first "the
+// menu is empty" ("メニューが空です") when a transfer would send nothing at all,
+// then every finding of checkMenu.
+QList<MenuIssue> checkBeforeTransfer(const Menu &menu);
 
 } // namespace robomichi

@@ -181,7 +181,9 @@ QPixmap transferInstructions(qreal ratio)
 {
     return cached(QStringLiteral("instructions"), ratio, [](qreal r) {
         // Only the top left 464 x 312 is seen, and an OK button covers the
-        // middle of the bottom from y 268: everything is laid out above that.
+        // middle of the bottom from y 268: everything is laid out above that,
+        // and the dialog writes how long the transfer takes in the band from
+        // y 232 to 262, below the four steps.
         QPixmap p = blank(586, 337, r, QColor(255, 253, 244));
         QPainter g(&p);
         prepare(g);
@@ -202,8 +204,8 @@ QPixmap transferInstructions(qreal ratio)
         };
         const QColor discs[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
                                  QColor(106, 66, 160)};
-        qreal y = 66;
-        const qreal line = 25;
+        qreal y = 62;
+        const qreal line = 23;
         for (int i = 0; i < 4; ++i) {
             g.setPen(Qt::NoPen);
             g.setBrush(discs[i]);
@@ -213,7 +215,7 @@ QPixmap transferInstructions(qreal ratio)
                 text(g, QRectF(56, y, 400, line), l, 16, false, ink, Qt::AlignLeft | Qt::AlignVCenter);
                 y += line;
             }
-            y += 9;
+            y += 7;
         }
         return p;
     });

@@ -1,6 +1,9 @@
 #pragma once
-// The optical link on the screen: the clock and data squares, the progress
-// gauge, a monotonic nanosecond clock and the application's event loop.
+// The optical link on the screen driven from the GUI thread: the clock and
+// data squares, the progress gauge, a monotonic nanosecond clock and the
+// application's event loop. The program itself blinks the squares from the
+// link thread (LinkThread); this port serves a transfer command given a port
+// factory, as the tests give one, and the benchmark's comparison run.
 //
 // Why a phase can never show for less than 40 ms: every colour call paints the
 // square synchronously and then waits until the display server has processed
@@ -23,7 +26,7 @@
 // woken are slow to answer, which would lengthen the phase on the screen), and
 // never sleeps during the pre-roll or once the transfer is being aborted.
 
-#include "linkport.h"
+#include "linkthreadport.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -40,15 +43,9 @@ class LightSquare;
 class ScreenPort : public LinkPort
 {
 public:
-    // Timestamps (nanoseconds on the port's clock) of what happened on the
-    // display; filled only when a recording is attached.
-    struct Recording {
-        QList<qint64> changes;       // each colour call, once it reached the display
-        QList<qint64> changeCalls;   // each colour call, when it was made
-        QList<qint64> phaseStarts;
-        QList<std::pair<qint64, qint64>> pauses;   // begin, end
-        qint64 endNs = 0;            // when the port was released after the sequence
-    };
+    // Timestamps of what happened on the display; filled only when a
+    // recording is attached.
+    using Recording = LinkRecording;
 
     ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge);
     ~ScreenPort() override;

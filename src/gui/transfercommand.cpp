@@ -1,16 +1,25 @@
 #include "transfercommand.h"
 
 #include "abortflag.h"
+#include "countdownport.h"
 #include "flashlink.h"
+#include "lightsquare.h"
+#include "lightwindows.h"
+#include "linkthread.h"
+#include "menucheck.h"
 #include "menudocument.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
+#include "screensaverinhibitor.h"
+#include "transfercheck.h"
 #include "transferinstructions.h"
-#include "lightsquare.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -35,7 +44,6 @@ TransferCommand::TransferCommand(QWidget *client, const TransferPositionPanel &p
     : QObject(client->window()), mWindow(client->window()), mClient(client), mPositions(positions),
       mDocument(document), mCommands(std::move(commands))
 {
-    mPortFactory = [](TransferCommand &c) { return c.makeScreenPort(); };
     buildPanel();
     // Close requests reach this filter before the window's own handler, so a
     // close during a transfer can be held back until the transfer has unwound.
@@ -80,6 +88,21 @@ void TransferCommand::buildPanel()
     mGauge->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid #c8c8c8; background: #202020; color: white; text-align: center; }"
         "QProgressBar::chunk { background: #3c8ee0; }"));
+
+    // The seconds left, counting down from what the instructions announced.
+    QFont secondsFont = client->font();
+    secondsFont.setPixelSize(16);
+    secondsFont.setBold(true);
+    mSecondsLeft = new QLabel(mTransferPanel);
+    mSecondsLeft->setObjectName(QStringLiteral("SecondsLeft"));
+    mSecondsLeft->setGeometry(587, 272, 120, 25);
+    mSecondsLeft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mSecondsLeft->setFont(secondsFont);
+    paintBlack(mSecondsLeft);
+    QPalette secondsPalette = mSecondsLeft->palette();
+    secondsPalette.setColor(QPalette::WindowText, Qt::white);
+    mSecondsLeft->setPalette(secondsPalette);
+    mSecondsLeft->hide();
 
     mCancelButton = new QToolButton(mTransferPanel);
     mCancelButton->setObjectName(QStringLiteral("FlatButton1"));
@@ -128,6 +151,13 @@ std::unique_ptr<LinkPort> TransferCommand::makeScreenPort()
     return std::make_unique<ScreenPort>(mClockSquare, mDataSquare, mGauge);
 }
 
+void TransferCommand::showSecondsLeft(qint64 seconds)
+{
+    const QString text = QStringLiteral("残り %1 秒").arg(seconds);
+    mSecondsLeft->setText(text);
+    mSecondsLeft->setAccessibleName(text);
+}
+
 void TransferCommand::cancelTransfer()
 {
     setAbortFlag(true);
@@ -144,6 +174,8 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
         mClosePending = true;
+        if (TransferCheck *check = TransferCheck::current())
+            check->reject();
         if (TransferInstructions::FrmWarn)
             TransferInstructions::FrmWarn->reject();
         event->ignore();
@@ -171,6 +203,14 @@ void TransferCommand::sendMenu()
     mStrings = {};
     setAbortFlag(false);
 
+    // Mistakes are caught before anything turns black: what the menu checker
+    // finds (an empty menu among it) is shown first, and going back leaves the
+    // window as it was, with the menu in sight.
+    if (!confirmFindings()) {
+        finish(commands, wasEnabled);
+        return;
+    }
+
     // 2, 3. Pictures and squares on the target places at the current spread.
     const QPixmap target = Pictures::targetPicture();
     const QRect upper = mPositions.upperTarget();
@@ -197,8 +237,16 @@ void TransferCommand::sendMenu()
     mLowerTargetPicture->hide();
     mUpperTargetPicture->hide();
 
+    // How long the transfer will take, announced in the dialog. The menu
+    // cannot change while the dialog is up, so this is what step 8 encodes.
+    TransferStrings planned = encodeMenu(mDocument.menu());
+    addChecksum(planned.main);
+    addChecksum(planned.sub1);
+    addChecksum(planned.sub2);
+    const qint64 durationMs = FlashLink::shortestTransferMs(planned);
+
     // 7.
-    if (TransferInstructions::showInstructions(mWindow) && !mClosePending) {
+    if (TransferInstructions::showInstructions(mWindow, durationMs) && !mClosePending) {
         // 8, 9.
         mStrings = encodeMenu(mDocument.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
@@ -222,11 +270,22 @@ void TransferCommand::sendMenu()
             mClockSquare->repaint();
             mDataSquare->repaint();
 
-            // 13.
+            showSecondsLeft(FlashLink::wholeSecondsUp(durationMs));
+            mSecondsLeft->show();
+
+            // 13. The screen must stay awake until the transfer is over,
+            // however it ends.
             {
-                std::unique_ptr<LinkPort> port = mPortFactory(*this);
-                FlashLink(*port).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                const ScreenSaverInhibitor awake;
+                if (mPortFactory) {
+                    std::unique_ptr<LinkPort> port = mPortFactory(*this);
+                    CountdownPort countdown(*port, durationMs, [this](qint64 s) { showSecondsLeft(s); });
+                    FlashLink(countdown).sendMenu(mStrings.main, mStrings.sub1, mStrings.sub2);
+                } else {
+                    runLinkThread(durationMs);
+                }
             }
+            mSecondsLeft->hide();
             mClockSquare->hide();
             mDataSquare->hide();
             mUpperTargetPicture->show();
@@ -236,7 +295,66 @@ void TransferCommand::sendMenu()
 
     // 14.
     mTransferPanel->hide();
+    finish(commands, wasEnabled);
+}
 
+void TransferCommand::runLinkThread(qint64 durationMs)
+{
+    LinkThread link(mStrings, durationMs);
+    link.setRecording(mLinkRecording);
+    // On X11 the thread changes windows over the squares through a display
+    // connection of its own; elsewhere it has the GUI thread repaint a square
+    // and waits until that is done.
+    const std::unique_ptr<LightWindows> windows = LightWindows::create(mClockSquare, mDataSquare);
+    if (LightWindows *w = windows.get()) {
+        link.setLights([w](bool clock, bool white) { w->set(clock, white); }, [w] { w->dropEvents(); });
+    } else {
+        link.setLights([this](bool clock, bool white) {
+            QMetaObject::invokeMethod(this, [this, clock, white] { paintSquare(clock, white); },
+                                      Qt::BlockingQueuedConnection);
+        });
+    }
+    if (mLinkRecording)
+        mLinkRecording->lights = windows ? QStringLiteral("X11 windows through the link thread's own connection")
+                                         : QStringLiteral("squares repainted by the GUI thread");
+
+    connect(&link, &LinkThread::byteSent, this, [this] { mGauge->setValue(qMin(mGauge->value() + 1, mGauge->maximum())); });
+    connect(&link, &LinkThread::secondsLeft, this, &TransferCommand::showSecondsLeft);
+    QEventLoop loop;
+    connect(&link, &QThread::finished, &loop, &QEventLoop::quit);
+    link.start();
+    loop.exec();
+    // Quitting the application ends every event loop at once: stop the link
+    // then, and keep serving its paint requests until it has ended.
+    if (!link.isFinished()) {
+        setAbortFlag(true);
+        while (!link.wait(QDeadlineTimer(10)))
+            QCoreApplication::processEvents();
+    }
+    // What the link reported last is shown before the panel goes.
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void TransferCommand::paintSquare(bool clock, bool white)
+{
+    LightSquare *square = clock ? mClockSquare : mDataSquare;
+    square->setBrushColor(white ? Qt::white : Qt::black);
+    square->repaint();
+    ScreenPort::flushDisplay();
+}
+
+bool TransferCommand::confirmFindings()
+{
+    QStringList lines;
+    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
+        lines << issue.japaneseText();
+    if (lines.isEmpty())
+        return true;
+    return TransferCheck::sendAnyway(mWindow, lines) && !mClosePending;
+}
+
+void TransferCommand::finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled)
+{
     for (qsizetype i = 0; i < commands.size(); ++i)
         commands[i]->setEnabled(wasEnabled[i]);
     mRunning = false;

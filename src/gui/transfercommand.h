@@ -4,6 +4,12 @@
 // inside the menu command's handler; while it runs every command of the menu
 // bar is disabled, and a close request only sets the abort flag and closes the
 // window once the transfer has unwound.
+//
+// The lights are blinked by a LinkThread, which keeps the phases on time on a
+// busy machine; the GUI thread meanwhile runs an event loop of its own, shows
+// the progress the link reports and takes the cancel button and the close
+// request. A port given through setPortFactory (the tests' ports) is driven
+// on the GUI thread instead, as the sequencer was first written.
 
 #include "encoder.h"
 
@@ -23,16 +29,17 @@ class QWidget;
 namespace robomichi {
 
 class LinkPort;
-class MenuDocument;
 class LightSquare;
+struct LinkRecording;
+class MenuDocument;
 class TransferPositionPanel;
 
 class TransferCommand : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the port a transfer drives; the default blinks the two squares on
-    // the screen with real 40 ms phases.
+    // Makes a port for a transfer to drive on the GUI thread. Without one (the
+    // program's case) the link thread blinks the squares with real 40 ms phases.
     using PortFactory = std::function<std::unique_ptr<LinkPort>(TransferCommand &)>;
 
     // The transfer panel covers the client area; the squares go where the
@@ -46,10 +53,14 @@ public:
     bool isRunning() const { return mRunning; }
 
     void setPortFactory(PortFactory factory);
+    // The screen port for the GUI thread: the squares, their X windows, the gauge.
     std::unique_ptr<LinkPort> makeScreenPort();
+    // Timestamps of the link thread's next transfers go here (the benchmark).
+    void setLinkRecording(LinkRecording *recording) { mLinkRecording = recording; }
 
     QFrame *panel() const { return mTransferPanel; }          // FlatPanel4
     QProgressBar *gauge() const { return mGauge; }    // FlatGauge1
+    QLabel *secondsLeft() const { return mSecondsLeft; }   // beside the gauge
     QToolButton *cancelButton() const { return mCancelButton; }
     LightSquare *clockSquare() const { return mClockSquare; }
     LightSquare *dataSquare() const { return mDataSquare; }
@@ -66,6 +77,15 @@ protected:
 
 private:
     void buildPanel();
+    void showSecondsLeft(qint64 seconds);
+    // Shows what the menu checker finds, if anything; true to go on sending.
+    bool confirmFindings();
+    // Gives the menu bar back and ends the command (closing the window if a
+    // close came meanwhile).
+    void finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled);
+    // Sends the strings on the link thread and returns when it is done.
+    void runLinkThread(qint64 durationMs);
+    void paintSquare(bool clock, bool white);
 
     QWidget *mWindow;
     QWidget *mClient;
@@ -76,10 +96,12 @@ private:
     bool mClosePending = false;
     TransferStrings mStrings;
     PortFactory mPortFactory;
+    LinkRecording *mLinkRecording = nullptr;
 
     QFrame *mTransferPanel = nullptr;
     QLabel *mGaugeCaption = nullptr;
     QProgressBar *mGauge = nullptr;
+    QLabel *mSecondsLeft = nullptr;
     QToolButton *mCancelButton = nullptr;
     QFrame *mSquaresPanel = nullptr;
     QLabel *mUpperTargetPicture = nullptr;

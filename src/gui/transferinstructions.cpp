@@ -1,6 +1,7 @@
 #include "transferinstructions.h"
 #include "uifont.h"
 
+#include "flashlink.h"
 #include "pictures.h"
 #include "windowplacement.h"
 
@@ -42,6 +43,17 @@ TransferInstructions::TransferInstructions(QWidget *parent)
     mPicture->setAccessibleName(instructionLines().first());
     mPicture->setAccessibleDescription(instructionLines().mid(1).join(QLatin1Char('\n')));
 
+    // How long it takes, over the picture's free band below the steps.
+    mDuration = new QLabel(this);
+    mDuration->setObjectName(QStringLiteral("TransferDuration"));
+    mDuration->setGeometry(24, 232, 416, 30);
+    mDuration->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mDuration->setFont(uiFont(16, true));
+    QPalette durationPalette = mDuration->palette();
+    durationPalette.setColor(QPalette::WindowText, QColor(40, 44, 60));
+    mDuration->setPalette(durationPalette);
+    mDuration->hide();
+
     mOkButton = new QPushButton(QStringLiteral("OK"), this);
     mOkButton->setObjectName(QStringLiteral("FlatButton1"));
     mOkButton->setGeometry(192, 268, 97, 29);
@@ -57,16 +69,38 @@ TransferInstructions::~TransferInstructions()
         FrmWarn = nullptr;
 }
 
+QString TransferInstructions::durationLine(qint64 ms)
+{
+    return QStringLiteral("転送には約 %1 秒かかります。").arg(FlashLink::wholeSecondsUp(ms));
+}
+
+void TransferInstructions::setDuration(qint64 ms)
+{
+    QStringList description = instructionLines().mid(1);
+    if (ms > 0) {
+        const QString line = durationLine(ms);
+        mDuration->setText(line);
+        mDuration->setAccessibleName(line);
+        mDuration->show();
+        description << line;
+    } else {
+        mDuration->clear();
+        mDuration->hide();
+    }
+    mPicture->setAccessibleDescription(description.join(QLatin1Char('\n')));
+}
+
 void TransferInstructions::okClicked()
 {
     sConfirmed = true;
     accept();
 }
 
-bool TransferInstructions::showInstructions(QWidget *parent)
+bool TransferInstructions::showInstructions(QWidget *parent, qint64 durationMs)
 {
     sConfirmed = false;
     TransferInstructions dialog(parent);
+    dialog.setDuration(durationMs);
     placeWindow(dialog, parent, WindowPlace::Centred);
     FrmWarn = &dialog;
     dialog.exec();

@@ -23,9 +23,18 @@ public:
     explicit TransferInstructions(QWidget *parent = nullptr);
     ~TransferInstructions() override;
 
+    // The line that tells how long a transfer of ms milliseconds takes, in
+    // whole seconds rounded up: "転送には約 13 秒かかります。".
+    static QString durationLine(qint64 ms);
+
+    // Shows how long the transfer will take below the steps, and in the
+    // accessible description with them; 0 or less shows no such line (nothing
+    // will be sent).
+    void setDuration(qint64 ms);
+
     // Shows the dialog modally, centred over parent; true when the user
-    // pressed OK.
-    static bool showInstructions(QWidget *parent);
+    // pressed OK. durationMs as for setDuration.
+    static bool showInstructions(QWidget *parent, qint64 durationMs = 0);
 
     // The dialog while it is shown, otherwise null.
     static TransferInstructions *FrmWarn;
@@ -38,6 +47,7 @@ public slots:
 private:
     static bool sConfirmed;
     QLabel *mPicture = nullptr;
+    QLabel *mDuration = nullptr;
     QPushButton *mOkButton = nullptr;
 };
 

@@ -60,6 +60,35 @@ MenuSnapshot::ListBlock &mainList(MenuSnapshot &r)
     return r.lists[0];
 }
 
+// The base for every row: sensor reference in step 1, repeat start in step 2,
+// forward 1.0 s in step 2, right turn with light condition 3 in step 3, calls
+// in steps 4 and 5, repeat icon and touch sensor in step 6, stop with preset 9
+// in step 7; sub-list 1 step 1 a light condition, sub-list 2 step 8 a time.
+MenuSnapshot baseRecord()
+{
+    Menu m;
+    m.presets[8] = 90;
+    MenuSnapshot r = makeSnapshot(m, 0, 0);
+    auto set = [&](int list, int step, CellCode rc, CellCode a, CellCode c, int v) {
+        r.lists[list].repeat[step] = rc;
+        r.lists[list].action[step] = a;
+        r.lists[list].condition[step] = c;
+        r.lists[list].numbers[step] = v;
+        r.lists[list].kinds[step] = valueKind(a, c);
+    };
+    set(0, 0, kBlockedCode, kBlockedCode, kSensorReferenceCode, 0);
+    set(0, 1, kRepeatStartCode, kForwardCode, timePresetCode(0), 10);
+    set(0, 2, 0, kRightTurnCode, lightConditionCode(3), 0);
+    set(0, 3, 0, kCallSub1Code, kBlockedCode, 0);
+    set(0, 4, 0, kCallSub2Code, kBlockedCode, 0);
+    set(0, 5, kRepeatCode, kTouchCode, kBlockedCode, 0);
+    set(0, 6, 0, kStopCode, timePresetCode(8), 90);
+    set(0, 9, 0, kLeftTurnCode, timePresetCode(0), 10);
+    set(1, 0, 0, kLeftTurnCode, lightConditionCode(0), 0);
+    set(2, 7, 0, kForwardCode, timePresetCode(1), 20);
+    return r;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -71,6 +100,9 @@ private slots:
     void editorMenusAreClean();
     void findings_data();
     void findings();
+    void japaneseTexts_data();
+    void japaneseTexts();
+    void beforeTransfer();
 };
 
 void TestMenuCheck::editorMenusAreClean()
@@ -246,38 +278,84 @@ void TestMenuCheck::findings()
 {
     QFETCH(Edit, edit);
     QFETCH(QStringList, expected);
-    // The base for every row: sensor reference in step 1, repeat start in step
-    // 2, forward 1.0 s in step 2, right turn with light condition 3 in step 3,
-    // calls in steps 4 and 5, repeat icon and touch sensor in step 6, stop with
-    // preset 9 in step 7; sub-list 1 step 1 a light condition, sub-list 2 step 8
-    // a time.
-    Menu m;
-    m.presets[8] = 90;
-    MenuSnapshot r = makeSnapshot(m, 0, 0);
-    auto set = [&](int list, int step, CellCode rc, CellCode a, CellCode c, int v) {
-        r.lists[list].repeat[step] = rc;
-        r.lists[list].action[step] = a;
-        r.lists[list].condition[step] = c;
-        r.lists[list].numbers[step] = v;
-        r.lists[list].kinds[step] = valueKind(a, c);
-    };
-    set(0, 0, kBlockedCode, kBlockedCode, kSensorReferenceCode, 0);
-    set(0, 1, kRepeatStartCode, kForwardCode, timePresetCode(0), 10);
-    set(0, 2, 0, kRightTurnCode, lightConditionCode(3), 0);
-    set(0, 3, 0, kCallSub1Code, kBlockedCode, 0);
-    set(0, 4, 0, kCallSub2Code, kBlockedCode, 0);
-    set(0, 5, kRepeatCode, kTouchCode, kBlockedCode, 0);
-    set(0, 6, 0, kStopCode, timePresetCode(8), 90);
-    set(0, 9, 0, kLeftTurnCode, timePresetCode(0), 10);
-    set(1, 0, 0, kLeftTurnCode, lightConditionCode(0), 0);
-    set(2, 7, 0, kForwardCode, timePresetCode(1), 20);
+    MenuSnapshot r = baseRecord();
     QVERIFY(checkMenu(r).isEmpty());
 
     edit(r);
     QStringList texts;
-    for (const MenuIssue &i : checkMenu(r))
+    for (const MenuIssue &i : checkMenu(r)) {
         texts << i.text();
+        // The editor shows every finding in Japanese.
+        QVERIFY2(!i.japaneseMessage.isEmpty(), qPrintable(i.text()));
+        QVERIFY2(!i.japaneseWhere().isEmpty(), qPrintable(i.text()));
+    }
     QCOMPARE(texts, expected);
+}
+
+void TestMenuCheck::japaneseTexts_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("menu-wide values")
+        << Edit([](MenuSnapshot &r) {
+               r.presets[2] = 0;
+               r.repeatCount = 0;
+           })
+        << QStringList{"③時間設定: 0.0 秒は 0.5 秒から 25.5 秒までの範囲の外です",
+                       "リピート回数: 0 回は 1 回から 255 回までの範囲の外です"};
+    QTest::addRow("the 25th repeat cell and a step named in the message")
+        << Edit([](MenuSnapshot &r) {
+               mainList(r).repeat[1] = 0;
+               mainList(r).repeat[24] = kRepeatStartCode;
+           })
+        << QStringList{"メニュー 6 番: リピートがリピート開始点（24 番の後ろ）より前にあります"};
+    QTest::addRow("sub-list steps")
+        << Edit([](MenuSnapshot &r) {
+               r.lists[2].action[1] = kTouchCode;
+               r.lists[2].condition[1] = kBlockedCode;
+               r.lists[1].repeat[0] = kRepeatCode;
+           })
+        << QStringList{"サブメニュー 1 の 1 番: 見えない順序の欄にコード 0x00000540 があります。そのまま送られます",
+                       "サブメニュー 2 の 2 番: サブメニューの中にタッチセンサーがあります"};
+    QTest::addRow("time apart from its preset")
+        << Edit([](MenuSnapshot &r) { mainList(r).numbers[1] = 15; })
+        << QStringList{"メニュー 2 番: 時間 1.5 秒が①時間設定の 1.0 秒と違います"};
+}
+
+void TestMenuCheck::japaneseTexts()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, expected);
+    MenuSnapshot r = baseRecord();
+    edit(r);
+    QStringList texts;
+    for (const MenuIssue &i : checkMenu(r))
+        texts << i.japaneseText();
+    QCOMPARE(texts, expected);
+}
+
+// Before a transfer a menu that would send nothing is a finding of its own.
+void TestMenuCheck::beforeTransfer()
+{
+    auto texts = [](const Menu &m) {
+        QStringList t;
+        for (const MenuIssue &i : checkBeforeTransfer(m))
+            t << i.japaneseText();
+        return t;
+    };
+    QCOMPARE(texts(Menu{}), QStringList{"メニューが空です"});
+    // A repeat start in the 25th repeat cell alone encodes to nothing.
+    Menu startOnly;
+    startOnly.cell(0, Lane::Repeat, kMainSteps) = kRepeatStartCode;
+    QCOMPARE(texts(startOnly), QStringList{"メニューが空です"});
+
+    const Built b = buildWithEditor();
+    QVERIFY(b.ok);
+    QCOMPARE(texts(b.menu), QStringList());
+
+    Menu forwardOnly;
+    forwardOnly.cell(1, Lane::Action, 2) = kForwardCode;
+    QCOMPARE(texts(forwardOnly), QStringList{"サブメニュー 1 の 3 番: 動作に時間も光センサーの条件もありません"});
 }
 
 QTEST_GUILESS_MAIN(TestMenuCheck)

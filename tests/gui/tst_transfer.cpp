@@ -11,6 +11,7 @@
 #include "picturewidget.h"
 #include "positionpanel.h"
 #include "screenport.h"
+#include "transfercheck.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
 
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -77,6 +79,12 @@ private:
     qint64 mNow = 0;
 };
 
+bool transferStringsEmpty(const Menu &m)
+{
+    const TransferStrings s = encodeMenu(m);
+    return s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
+}
+
 Menu menuWithLists(bool main, bool sub1, bool sub2)
 {
     Menu m;
@@ -117,7 +125,25 @@ void answerDialog(bool ok)
     });
 }
 
+// Answers the question about the checker's findings as soon as it is shown:
+// "このまま転送" or "戻る"; then runs `then`.
+void answerCheck(bool send, std::function<void()> then = {})
+{
+    QTimer::singleShot(0, [send, then] {
+        TransferCheck *check = TransferCheck::current();
+        if (!check || !check->isVisible()) {
+            answerCheck(send, then);
+            return;
+        }
+        if (then)
+            then();
+        QTest::mouseClick(send ? check->sendButton() : check->backButton(), Qt::LeftButton);
+    });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(robomichi::Menu)
 
 class tst_Transfer : public QObject
 {
@@ -139,6 +165,13 @@ private slots:
     void cancelThenTransferAgain();
     void closeDuringTransfer();
     void closeWhileConfirming();
+    void durationAndCountdown_data();
+    void durationAndCountdown();
+    void findingsBeforeSending_data();
+    void findingsBeforeSending();
+    void closeWhileFindingsShown();
+    void linkThreadStops_data();
+    void linkThreadStops();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -221,7 +254,8 @@ void tst_Transfer::notConfirmedSendsNothing()
 void tst_Transfer::emptyMenuSendsNothing()
 {
     useFastPort();
-    answerDialog(true);
+    // The empty menu is a finding; sent anyway, the dialog confirmed, nothing goes.
+    answerCheck(true, [] { answerDialog(true); });
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
@@ -449,6 +483,233 @@ void tst_Transfer::closeWhileConfirming()
     QCOMPARE(mPorts, 0);
     QVERIFY(!TransferInstructions::FrmWarn);
     QTRY_VERIFY(!mWin->isVisible());
+}
+
+void tst_Transfer::durationAndCountdown_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::addColumn<bool>("sub1");
+    QTest::addColumn<bool>("sub2");
+    QTest::addColumn<int>("seconds");
+    // Main list 5 bytes with its checksum: 4 + 32 + 32 + 152 + 2 phases and two
+    // pauses of 80 ms: 9,040 ms.
+    QTest::addRow("main only") << true << false << false << 10;
+    // 5, 3 and 5 bytes: 4 + 152 + 104 + 152 + 2 phases, pauses of 60 and 68 ms:
+    // 16,688 ms.
+    QTest::addRow("three lists") << true << true << true << 17;
+    QTest::addRow("empty menu: no figure") << false << false << false << 0;
+}
+
+// The dialog announces the time the transfer takes, rounded up to whole
+// seconds, and the label beside the gauge counts down from the same figure.
+void tst_Transfer::durationAndCountdown()
+{
+    QFETCH(bool, main);
+    QFETCH(bool, sub1);
+    QFETCH(bool, sub2);
+    QFETCH(int, seconds);
+    mWin->document().setMenu(menuWithLists(main, sub1, sub2));
+    const QString announced = QStringLiteral("転送には約 %1 秒かかります。").arg(seconds);
+
+    bool checked = false;
+    const auto checkDialog = [&] {
+        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        QVERIFY(dialog);
+        auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
+        QVERIFY(line);
+        QCOMPARE(line->isVisible(), seconds > 0);
+        const QString description =
+            dialog->findChild<QLabel *>(QStringLiteral("FlatImage1"))->accessibleDescription();
+        if (seconds > 0) {
+            QCOMPARE(line->text(), announced);
+            QCOMPARE(line->accessibleName(), announced);
+            QVERIFY2(description.endsWith(announced), qPrintable(description));
+        } else {
+            QVERIFY(!description.contains(QStringLiteral("転送には")));
+        }
+        checked = true;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+    };
+    if (seconds > 0)
+        QTimer::singleShot(0, checkDialog);
+    else
+        answerCheck(true, [&] { QTimer::singleShot(0, checkDialog); });
+
+    QLabel *left = transfer()->secondsLeft();
+    QCOMPARE(left->objectName(), QStringLiteral("SecondsLeft"));
+    QStringList shown;
+    useFastPort([&](FastPort &port) {
+        port.onChange = [&] {
+            QVERIFY(left->isVisible());
+            QCOMPARE(left->accessibleName(), left->text());
+            if (shown.isEmpty() || shown.last() != left->text())
+                shown.append(left->text());
+        };
+    });
+    mWin->sendMenu();
+    QVERIFY(checked);
+    QVERIFY(!left->isVisibleTo(transfer()->panel()));
+
+    // Every second from the announced figure down to the last one.
+    QStringList expected;
+    for (int s = seconds; s >= 1; --s)
+        expected << QStringLiteral("残り %1 秒").arg(s);
+    QCOMPARE(shown, expected);
+}
+
+void tst_Transfer::findingsBeforeSending_data()
+{
+    QTest::addColumn<Menu>("menu");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("send");   // the answer: このまま転送 or 戻る
+
+    QTest::addRow("clean menu: no question") << menuWithLists(true, true, true) << QStringList() << true;
+    Menu noCondition = menuWithLists(true, false, false);
+    noCondition.cell(0, Lane::Condition, 1) = kEmptyCode;
+    noCondition.lists[0].labels[1].number = 0;
+    Menu noReference = menuWithLists(true, false, false);
+    noReference.cell(1, Lane::Action, 2) = kRightTurnCode;
+    noReference.cell(1, Lane::Condition, 2) = lightConditionCode(1);
+    const QStringList twoFindings{QStringLiteral("メニュー 2 番: 動作に時間も光センサーの条件もありません"),
+                                  QStringLiteral("サブメニュー 1 の 3 番: 光センサーの条件がありますが、"
+                                                 "メニュー 1 番にセンサー基準の設定がありません")};
+    Menu both = noCondition;
+    both.cell(1, Lane::Action, 2) = kRightTurnCode;
+    both.cell(1, Lane::Condition, 2) = lightConditionCode(1);
+    QTest::addRow("go back") << both << twoFindings << false;
+    QTest::addRow("send anyway") << both << twoFindings << true;
+    QTest::addRow("empty menu, go back") << Menu{} << QStringList{QStringLiteral("メニューが空です")} << false;
+}
+
+// What the checker finds is shown before the instructions, one line each, and
+// the user sends anyway or goes back to the menu as it was.
+void tst_Transfer::findingsBeforeSending()
+{
+    QFETCH(Menu, menu);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, send);
+    mWin->document().setMenu(menu);
+    useFastPort();
+    QList<bool> commandsBefore;
+    for (QAction *a : mWin->menuCommands())
+        commandsBefore.append(a->isEnabled());
+
+    QStringList shown;
+    bool panelShown = true;
+    bool instructionsShown = false;
+    QList<bool> commandsWhileAsking;
+    if (!findings.isEmpty()) {
+        answerCheck(send, [&, this] {
+            TransferCheck *check = TransferCheck::current();
+            QCOMPARE(check->windowTitle(), QStringLiteral("メニューの確認"));
+            QVERIFY(check->isModal());
+            QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送"));
+            QCOMPARE(check->backButton()->text(), QStringLiteral("戻る"));
+            // Going back is the safe answer: it has the focus and takes Enter.
+            QVERIFY(check->backButton()->isDefault());
+            QVERIFY(!check->sendButton()->isDefault());
+            QVERIFY(!check->findingsList()->accessibleName().isEmpty());
+            for (int i = 0; i < check->findingsList()->count(); ++i)
+                shown << check->findingsList()->item(i)->text();
+            panelShown = transfer()->panel()->isVisible();
+            for (QAction *a : mWin->menuCommands())
+                commandsWhileAsking.append(a->isEnabled());
+        });
+    }
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible()) {
+            instructionsShown = true;
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
+        }
+    });
+    watch.start(5);
+    mWin->sendMenu();
+
+    QCOMPARE(shown, findings);
+    if (!findings.isEmpty()) {
+        // The question comes before the window turns black, with the menu bar
+        // closed as for the whole transfer.
+        QVERIFY(!panelShown);
+        QCOMPARE(commandsWhileAsking, QList<bool>(commandsWhileAsking.size(), false));
+    }
+    QCOMPARE(instructionsShown, send);
+    const bool sends = send && !transferStringsEmpty(menu);
+    QCOMPARE(mPorts, sends ? 1 : 0);
+    QVERIFY(!TransferCheck::current());
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!transfer()->isRunning());
+    QList<bool> commandsAfter;
+    for (QAction *a : mWin->menuCommands())
+        commandsAfter.append(a->isEnabled());
+    QCOMPARE(commandsAfter, commandsBefore);
+}
+
+void tst_Transfer::closeWhileFindingsShown()
+{
+    // A close request while the question is up ends it as going back; nothing
+    // is sent and the window then closes.
+    useFastPort();
+    bool closedAtOnce = true;
+    answerCheck(false, [&, this] { closedAtOnce = mWin->close(); });
+    bool instructionsShown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::FrmWarn != nullptr; });
+    watch.start(5);
+    mWin->sendMenu();
+
+    QVERIFY(!closedAtOnce);
+    QVERIFY(!instructionsShown);
+    QCOMPARE(mPorts, 0);
+    QTRY_VERIFY(!mWin->isVisible());
+}
+
+void tst_Transfer::linkThreadStops_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::addRow("cancel button") << false;
+    QTest::addRow("close request") << true;
+}
+
+// The program's own way: the link thread blinks the squares (here through the
+// GUI thread's repaints, as on any display but X11) with real 40 ms phases,
+// while the GUI thread shows the progress and takes the cancel button or the
+// close request; the transfer then ends with the end mark as always.
+void tst_Transfer::linkThreadStops()
+{
+    QFETCH(bool, close);
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    bool closedAtOnce = true;
+    QStringList secondsShown;
+    connect(transfer()->gauge(), &QProgressBar::valueChanged, this, [&, this](int value) {
+        if (value != 1)
+            return;
+        secondsShown << transfer()->secondsLeft()->text();
+        if (close)
+            closedAtOnce = mWin->close();
+        else
+            QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
+    });
+    answerDialog(true);
+    mWin->sendMenu();
+
+    QVERIFY(abortFlag());
+    // The type byte of the first frame went out; nothing after the cancel.
+    QCOMPARE(transfer()->gauge()->value(), 1);
+    // By then the countdown had come down from the announced 10 s: the 32nd
+    // phase had begun, 9,040 - 31 x 40 = 7,800 ms before the planned end.
+    QCOMPARE(secondsShown, QStringList{QStringLiteral("残り 8 秒")});
+    // The end mark leaves the clock white and the data black.
+    QCOMPARE(transfer()->clockSquare()->brushColor(), QColor(Qt::white));
+    QCOMPARE(transfer()->dataSquare()->brushColor(), QColor(Qt::black));
+    QVERIFY(!transfer()->panel()->isVisible());
+    QVERIFY(!transfer()->isRunning());
+    if (close) {
+        QVERIFY(!closedAtOnce);
+        QTRY_VERIFY(!mWin->isVisible());
+    } else {
+        QVERIFY(mWin->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_Transfer)

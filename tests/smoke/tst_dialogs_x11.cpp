@@ -64,6 +64,8 @@ private slots:
     void aboutBoxCentred();
     void listingAlignedTopRight();
     void instructionsCentred();
+    void transferCheckCentredAndSafe_data();
+    void transferCheckCentredAndSafe();
     void timePresetDialogCentred();
     void overwriteQuestionCentred();
     void fileDialogAndErrorBoxCentred();
@@ -188,7 +190,14 @@ void tst_DialogsX11::aboutBoxCentred()
 
 void tst_DialogsX11::instructionsCentred()
 {
-    const QString instructions = openWith({"alt+r", "t"});
+    // The editor starts with an empty menu, which the menu checker reports
+    // first; "このまま転送" (Shift+Tab from 戻る, where the question opens, then
+    // Space) goes on to the instructions.
+    const QString check = openWith({"alt+r", "t"});
+    QVERIFY(!check.isEmpty());
+    QCOMPARE(xdotool({"getwindowname", check}), QStringLiteral("メニューの確認"));
+    xdotool({"key", "--delay", "150", "shift+Tab", "space"});
+    const QString instructions = waitForDialog(check);
     QVERIFY(!instructions.isEmpty());
     QCOMPARE(xdotool({"getwindowname", instructions}), QStringLiteral("メニュー転送"));
     QString seen;
@@ -196,6 +205,29 @@ void tst_DialogsX11::instructionsCentred()
     // Escape cancels: no transfer runs.
     QVERIFY(closeWith(instructions, QStringLiteral("Escape")));
     QVERIFY2(centred, qPrintable(QStringLiteral("instructions: ") + seen));
+}
+
+void tst_DialogsX11::transferCheckCentredAndSafe_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addRow("Enter") << QStringLiteral("Return");
+    QTest::addRow("Escape") << QStringLiteral("Escape");
+}
+
+// The question about what the checker found (here: the empty menu) stands
+// centred on the main window, and both Enter and Escape go back to the menu:
+// the main window is active again and no instructions appear.
+void tst_DialogsX11::transferCheckCentredAndSafe()
+{
+    QFETCH(QString, key);
+    const QString check = openWith({"alt+r", "t"});
+    QVERIFY(!check.isEmpty());
+    QCOMPARE(xdotool({"getwindowname", check}), QStringLiteral("メニューの確認"));
+    QString seen;
+    const bool centred = settles(check, Place::Centred, true, seen);
+    QVERIFY(closeWith(check, key));
+    QVERIFY2(centred, qPrintable(QStringLiteral("findings question: ") + seen));
+    QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^メニュー転送$"}), QString());
 }
 
 void tst_DialogsX11::listingAlignedTopRight()

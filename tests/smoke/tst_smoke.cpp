@@ -28,7 +28,11 @@ void tst_Smoke::startsAndClosesCleanly()
     // window can leave the display in a state where a later program's dialogs
     // no longer take Enter.
     realeditor::xdotool({"key", "--delay", "100", "alt+f", "x"});
-    QVERIFY2(editor.waitForFinished(30000), "the editor did not close from its menu");
+    const bool finished = editor.waitForFinished(30000);
+    // The editor is gone as X goes down, before xdotool can let the key up
+    // again; a key left down repeats on the display for every test after this.
+    realeditor::xdotool({"keyup", "x", "f", "alt"});
+    QVERIFY2(finished, "the editor did not close from its menu");
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
 }

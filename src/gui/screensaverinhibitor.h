@@ -1,0 +1,56 @@
+#pragma once
+// Keeps the screen awake while the squares blink: a child holds the robot
+// still against the screen for the whole transfer, up to nearly three minutes,
+// and a screen that blanks halfway breaks the transfer.
+//
+// While an inhibitor lives it holds off the desktop's screen saver and screen
+// blanking through org.freedesktop.ScreenSaver on the session bus (Inhibit,
+// and UnInhibit with the cookie when it is destroyed), and on X11 it resets the
+// X server's own screen saver when it is made and every 30 seconds after.
+// The transfer command makes one when the squares start and destroys it when
+// the transfer ends, however it ends.
+//
+// Nothing here may hold up or fail a transfer: the calls are asynchronous with
+// a short timeout, and where no session bus or no such service answers (or it
+// answers with an error) the transfer simply goes on without it. An Inhibit
+// still unanswered when the inhibitor goes is released as soon as its answer
+// comes.
+
+#include <QDBusPendingCall>
+#include <QObject>
+#include <QString>
+
+class QDBusPendingCallWatcher;
+class QTimer;
+
+namespace robomichi {
+
+class ScreenSaverInhibitor : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kCallTimeoutMs = 2000;
+    static constexpr int kXResetIntervalMs = 30'000;
+
+    explicit ScreenSaverInhibitor(QObject *parent = nullptr);
+    ~ScreenSaverInhibitor() override;
+
+    // The cookie of the granted inhibition, once the service has answered.
+    bool isInhibiting() const { return mInhibited; }
+
+    // Resets the X server's screen saver timer, as input would; nothing on a
+    // platform other than xcb.
+    static void resetXScreenSaver();
+
+private:
+    void inhibit(int path);
+    void answered(QDBusPendingCallWatcher *watcher);
+
+    int mPath = 0;   // index of the object path being tried
+    QDBusPendingCallWatcher *mPending = nullptr;
+    bool mInhibited = false;
+    uint mCookie = 0;
+    QTimer *mXReset = nullptr;
+};
+
+} // namespace robomichi

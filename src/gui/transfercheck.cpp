@@ -1,0 +1,98 @@
+#include "transfercheck.h"
+
+#include "uifont.h"
+#include "windowplacement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace robomichi {
+namespace {
+
+QPointer<TransferCheck> gCurrent;
+
+} // namespace
+
+TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TransferCheck"));
+    setWindowTitle(QStringLiteral("メニューの確認"));
+    setFont(uiFont(14));
+
+    mHeading = new QLabel(QStringLiteral("このメニューには次のことがあります。"), this);
+    mHeading->setObjectName(QStringLiteral("CheckHeading"));
+    mHeading->setFont(uiFont(15, true));
+
+    mFindings = new QListWidget(this);
+    mFindings->setObjectName(QStringLiteral("CheckFindings"));
+    mFindings->setAccessibleName(QStringLiteral("見つかったこと"));
+    mFindings->addItems(findings);
+    mFindings->setWordWrap(true);
+    mFindings->setSelectionMode(QAbstractItemView::SingleSelection);
+    mHeading->setBuddy(mFindings);
+
+    mQuestion = new QLabel(QStringLiteral("このまま転送しますか？"), this);
+    mQuestion->setObjectName(QStringLiteral("CheckQuestion"));
+
+    mSend = new QPushButton(QStringLiteral("このまま転送"), this);
+    mSend->setObjectName(QStringLiteral("SendAnyway"));
+    mSend->setAccessibleName(QStringLiteral("このまま転送"));
+    mSend->setAutoDefault(false);
+    connect(mSend, &QPushButton::clicked, this, &QDialog::accept);
+
+    mBack = new QPushButton(QStringLiteral("戻る"), this);
+    mBack->setObjectName(QStringLiteral("GoBack"));
+    mBack->setAccessibleName(QStringLiteral("戻る"));
+    mBack->setDefault(true);
+    connect(mBack, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(mSend);
+    buttons->addWidget(mBack);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addWidget(mHeading);
+    layout->addWidget(mFindings, 1);
+    layout->addWidget(mQuestion);
+    layout->addLayout(buttons);
+
+    // Tab walks as the eye does: the findings, then the two answers from left
+    // to right; the dialog opens on the safe answer.
+    setTabOrder(mFindings, mSend);
+    setTabOrder(mSend, mBack);
+    mBack->setFocus();
+
+    // Wide enough for a long finding on one line, tall enough for a few of
+    // them; a longer list scrolls.
+    resize(560, 300);
+}
+
+TransferCheck::~TransferCheck()
+{
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+TransferCheck *TransferCheck::current()
+{
+    return gCurrent.data();
+}
+
+bool TransferCheck::sendAnyway(QWidget *parent, const QStringList &findings)
+{
+    TransferCheck dialog(findings, parent);
+    placeWindow(dialog, parent, WindowPlace::Centred);
+    gCurrent = &dialog;
+    // Escape and the close box reject, as "戻る" does.
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace robomichi
