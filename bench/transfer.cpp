@@ -140,7 +140,7 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
         // which the checker reports: send it anyway.
         if (TransferCheck *c = TransferCheck::current(); c && c->isVisible())
             c->sendButton()->click();
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
             d->findChild<QPushButton *>(QStringLiteral("FlatButton1"))->click();
     });
     confirm.start(10);

@@ -176,8 +176,8 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
         mClosePending = true;
         if (TransferCheck *check = TransferCheck::current())
             check->reject();
-        if (TransferInstructions::FrmWarn)
-            TransferInstructions::FrmWarn->reject();
+        if (TransferInstructions::current())
+            TransferInstructions::current()->reject();
         event->ignore();
         return true;
     }

@@ -111,7 +111,7 @@ Menu oneStepMenu()
 void answerDialog(bool ok)
 {
     QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         if (!dialog || !dialog->isVisible()) {
             answerDialog(ok);
             return;

@@ -112,7 +112,7 @@ Menu menuWithLists(bool main, bool sub1, bool sub2)
 void answerDialog(bool ok)
 {
     QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         if (!dialog || !dialog->isVisible()) {
             answerDialog(ok);
             return;
@@ -211,7 +211,7 @@ void tst_Transfer::instructionsDialog()
     // The dialog as the user meets it; OK confirms, anything else cancels.
     bool checked = false;
     QTimer::singleShot(0, [&checked] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("メニュー転送"));
         QCOMPARE(dialog->size(), QSize(464, 312));
@@ -225,7 +225,7 @@ void tst_Transfer::instructionsDialog()
     });
     QVERIFY(TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(checked);
-    QVERIFY(!TransferInstructions::FrmWarn);
+    QVERIFY(!TransferInstructions::current());
 
     answerDialog(false);
     QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
@@ -481,7 +481,7 @@ void tst_Transfer::closeWhileConfirming()
 
     QVERIFY(!closedAtOnce);
     QCOMPARE(mPorts, 0);
-    QVERIFY(!TransferInstructions::FrmWarn);
+    QVERIFY(!TransferInstructions::current());
     QTRY_VERIFY(!mWin->isVisible());
 }
 
@@ -513,7 +513,7 @@ void tst_Transfer::durationAndCountdown()
 
     bool checked = false;
     const auto checkDialog = [&] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         QVERIFY(dialog);
         auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
         QVERIFY(line);
@@ -618,7 +618,7 @@ void tst_Transfer::findingsBeforeSending()
     }
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible()) {
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible()) {
             instructionsShown = true;
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
         }
@@ -654,7 +654,7 @@ void tst_Transfer::closeWhileFindingsShown()
     answerCheck(false, [&, this] { closedAtOnce = mWin->close(); });
     bool instructionsShown = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::FrmWarn != nullptr; });
+    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::current() != nullptr; });
     watch.start(5);
     mWin->sendMenu();
 

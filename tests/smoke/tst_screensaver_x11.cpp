@@ -71,7 +71,7 @@ void tst_ScreenSaverX11::transferResetsTheScreenSaver()
     });
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
     });
     answer.start(20);

@@ -159,7 +159,7 @@ void tst_TransferX11::transferSeenFromOutside()
     // Confirm the instructions dialog as soon as it is up.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
     });
     answer.start(20);
