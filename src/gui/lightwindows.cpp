@@ -32,9 +32,9 @@ void roundTrip(xcb_connection_t *connection)
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// A window over a shown square, with the square's outline as its border and
-// its current colour as its background; 0 when it cannot be made.
-xcb_window_t createWindow(xcb_connection_t *connection, LightSquare *square)
+} // namespace
+
+unsigned int createLightWindow(xcb_connection_t *connection, LightSquare *square)
 {
     QWidget *top = square->window();
     const qreal ratio = square->devicePixelRatioF();
@@ -54,8 +54,6 @@ xcb_window_t createWindow(xcb_connection_t *connection, LightSquare *square)
     xcb_map_window(connection, window);
     return window;
 }
-
-} // namespace
 
 std::unique_ptr<LightWindows> LightWindows::create(LightSquare *clock, LightSquare *data)
 {
@@ -79,8 +77,8 @@ std::unique_ptr<LightWindows> LightWindows::create(LightSquare *clock, LightSqua
     // can put windows into it.
     xcb_flush(x11->connection());
     roundTrip(x11->connection());
-    lights->mClockWindow = createWindow(connection, clock);
-    lights->mDataWindow = lights->mClockWindow ? createWindow(connection, data) : 0;
+    lights->mClockWindow = createLightWindow(connection, clock);
+    lights->mDataWindow = lights->mClockWindow ? createLightWindow(connection, data) : 0;
     if (!lights->mClockWindow || !lights->mDataWindow)
         return nullptr;
     xcb_flush(connection);

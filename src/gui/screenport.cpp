@@ -3,6 +3,7 @@
 #include "abortflag.h"
 #include "flashlink.h"
 #include "lightsquare.h"
+#include "lightwindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -65,19 +66,7 @@ quint32 ScreenPort::createLightWindow(LightSquare *square)
     xcb_connection_t *connection = xcbConnection();
     if (!square || !square->isVisible() || !connection)
         return 0;
-    QWidget *top = square->window();
-    const qreal ratio = square->devicePixelRatioF();
-    const QRect r(square->mapTo(top, QPoint(0, 0)) * ratio, square->size() * ratio);
-    if (r.width() < 3 || r.height() < 3)
-        return 0;
-    const xcb_window_t window = xcb_generate_id(connection);
-    const quint32 values[] = {square->brushColor() == Qt::white ? kWhitePixel : kBlackPixel, kBlackPixel};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, xcb_window_t(top->winId()), qint16(r.x()),
-                      qint16(r.y()), quint16(r.width() - 2), quint16(r.height() - 2), 1,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL,
-                      values);
-    xcb_map_window(connection, window);
-    return window;
+    return robomichi::createLightWindow(connection, square);
 }
 
 void ScreenPort::flushDisplay()
