@@ -29,7 +29,7 @@ TransferInstructions::TransferInstructions(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("sCurrent"));
+    setObjectName(QStringLiteral("FrmWarn"));
     setWindowTitle(QStringLiteral("メニュー転送"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(uiFont(font().pixelSize() > 0 ? font().pixelSize() : 11));

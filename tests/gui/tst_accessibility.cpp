@@ -159,6 +159,8 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
             dialog = std::make_unique<AboutBox>(mWin.get());
         else
             dialog = std::make_unique<ListingWindow>(mWin.get());
+        // Tests and tools find the dialogs by these names.
+        QCOMPARE(dialog->objectName(), window);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QStringList unnamed;
