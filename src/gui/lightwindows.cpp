@@ -1,6 +1,7 @@
 #include "lightwindows.h"
 
 #include "lightsquare.h"
+#include "squarewindow.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -12,9 +13,6 @@
 namespace robomichi {
 namespace {
 
-constexpr quint32 kWhitePixel = 0xFFFFFF;
-constexpr quint32 kBlackPixel = 0x000000;
-
 // The root windows of a connection's screens; two connections to the same
 // display have the same ones.
 QList<xcb_window_t> roots(xcb_connection_t *connection)
@@ -25,35 +23,7 @@ QList<xcb_window_t> roots(xcb_connection_t *connection)
     return list;
 }
 
-void roundTrip(xcb_connection_t *connection)
-{
-    // A reply comes back only once the server has handled every request sent
-    // before it.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
 } // namespace
-
-unsigned int createLightWindow(xcb_connection_t *connection, LightSquare *square)
-{
-    QWidget *top = square->window();
-    const qreal ratio = square->devicePixelRatioF();
-    const QRect r(square->mapTo(top, QPoint(0, 0)) * ratio, square->size() * ratio);
-    if (r.width() < 3 || r.height() < 3)
-        return 0;
-    const xcb_window_t window = xcb_generate_id(connection);
-    const quint32 values[] = {square->brushColor() == Qt::white ? kWhitePixel : kBlackPixel, kBlackPixel};
-    const xcb_void_cookie_t cookie = xcb_create_window_checked(
-        connection, XCB_COPY_FROM_PARENT, window, xcb_window_t(top->winId()), qint16(r.x()), qint16(r.y()),
-        quint16(r.width() - 2), quint16(r.height() - 2), 1, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-        XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL, values);
-    if (xcb_generic_error_t *error = xcb_request_check(connection, cookie)) {
-        std::free(error);
-        return 0;
-    }
-    xcb_map_window(connection, window);
-    return window;
-}
 
 std::unique_ptr<LightWindows> LightWindows::create(LightSquare *clock, LightSquare *data)
 {
@@ -75,14 +45,12 @@ std::unique_ptr<LightWindows> LightWindows::create(LightSquare *clock, LightSqua
         return nullptr;
     // The application's connection must have made the main window before ours
     // can put windows into it.
-    xcb_flush(x11->connection());
-    roundTrip(x11->connection());
-    lights->mClockWindow = createLightWindow(connection, clock);
-    lights->mDataWindow = lights->mClockWindow ? createLightWindow(connection, data) : 0;
+    displayRoundTrip(x11->connection());
+    lights->mClockWindow = createSquareWindow(connection, clock);
+    lights->mDataWindow = lights->mClockWindow ? createSquareWindow(connection, data) : 0;
     if (!lights->mClockWindow || !lights->mDataWindow)
         return nullptr;
-    xcb_flush(connection);
-    roundTrip(connection);
+    displayRoundTrip(connection);
     return lights;
 }
 
@@ -94,19 +62,15 @@ LightWindows::~LightWindows()
         if (w)
             xcb_destroy_window(mConnection, w);
     }
-    xcb_flush(mConnection);
-    roundTrip(mConnection);
+    displayRoundTrip(mConnection);
     xcb_disconnect(mConnection);
 }
 
 void LightWindows::set(bool clockWindow, bool white)
 {
     const xcb_window_t window = clockWindow ? mClockWindow : mDataWindow;
-    const quint32 pixel = white ? kWhitePixel : kBlackPixel;
-    xcb_change_window_attributes(mConnection, window, XCB_CW_BACK_PIXEL, &pixel);
-    xcb_clear_area(mConnection, 0, window, 0, 0, 0, 0);
-    xcb_flush(mConnection);
-    roundTrip(mConnection);
+    setSquareWindowWhite(mConnection, window, white);
+    displayRoundTrip(mConnection);
 }
 
 void LightWindows::dropEvents()

@@ -25,13 +25,6 @@ namespace robomichi {
 
 class LightSquare;
 
-// A window of the X server over a shown square, made on `connection` as a
-// child of the square's top-level window and mapped: the square's one-pixel
-// black outline is its border, the square's current colour its background.
-// 0 when the square is too small or the server refuses the window (this waits
-// for the server's answer).
-unsigned int createLightWindow(xcb_connection_t *connection, LightSquare *square);
-
 class LightWindows
 {
 public:

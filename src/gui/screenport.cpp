@@ -3,7 +3,7 @@
 #include "abortflag.h"
 #include "flashlink.h"
 #include "lightsquare.h"
-#include "lightwindows.h"
+#include "squarewindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,9 +16,6 @@
 
 namespace robomichi {
 namespace {
-
-constexpr quint32 kWhitePixel = 0xFFFFFF;
-constexpr quint32 kBlackPixel = 0x000000;
 
 // The application's connection to the X server when it runs on the xcb
 // platform; null on every other platform, where the squares are repainted.
@@ -66,7 +63,7 @@ quint32 ScreenPort::createLightWindow(LightSquare *square)
     xcb_connection_t *connection = xcbConnection();
     if (!square || !square->isVisible() || !connection)
         return 0;
-    return robomichi::createLightWindow(connection, square);
+    return createSquareWindow(connection, square);
 }
 
 void ScreenPort::flushDisplay()
@@ -79,8 +76,7 @@ void ScreenPort::flushDisplay()
     }
     // A reply can only come back once the server has handled every request
     // sent before it, the drawing of the square included.
-    xcb_flush(connection);
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    displayRoundTrip(connection);
 }
 
 void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
@@ -91,9 +87,7 @@ void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
         square->setBrushColor(white ? Qt::white : Qt::black);
     if (window) {
         xcb_connection_t *connection = xcbConnection();
-        const quint32 pixel = white ? kWhitePixel : kBlackPixel;
-        xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
-        xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+        setSquareWindowWhite(connection, window, white);
     } else if (square) {
         square->repaint();
     }
