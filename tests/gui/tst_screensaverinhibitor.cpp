@@ -8,9 +8,10 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
+#include "transferanswers.h"
 #include "transfercheck.h"
-#include "transferinstructions.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 #include "virtuallinkport.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -106,21 +108,6 @@ Menu oneStepMenu()
     m.cell(0, Lane::Condition, 0) = timePresetCode(0);
     m.lists[0].labels[0].number = 10;
     return m;
-}
-
-void answerDialog(bool ok)
-{
-    QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::current();
-        if (!dialog || !dialog->isVisible()) {
-            answerDialog(ok);
-            return;
-        }
-        if (ok)
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-        else
-            dialog->reject();
-    });
 }
 
 } // namespace
@@ -248,7 +235,7 @@ void tst_ScreenSaverInhibitor::heldWhileSending()
         };
         return std::unique_ptr<LinkPort>(std::move(port));
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QCOMPARE(abortFlag(), ending != QLatin1String("done"));
 
@@ -273,7 +260,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
     QStringList whileConfirming{QStringLiteral("not looked at")};
     QTimer::singleShot(0, [&, this] {
         whileConfirming = mService->calls();
-        answerDialog(false);
+        answerInstructions(false);
     });
     mWin->sendMenu();
     QCOMPARE(whileConfirming, QStringList());
@@ -284,7 +271,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
         // The question is up: it is shown before this first event is handled.
         if (TransferCheck *check = TransferCheck::current())
             check->sendButton()->click();
-        answerDialog(true);
+        answerInstructions(true);
     });
     mWin->sendMenu();
 
@@ -310,7 +297,7 @@ void tst_ScreenSaverInhibitor::noServiceNoFuss()
         };
         return std::unique_ptr<LinkPort>(std::move(port));
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QVERIFY(!abortFlag());
     // Three type bytes, the checksum byte and the step's two bytes.

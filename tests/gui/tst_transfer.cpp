@@ -11,6 +11,7 @@
 #include "picturewidget.h"
 #include "positionpanel.h"
 #include "screenport.h"
+#include "transferanswers.h"
 #include "transfercheck.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -106,23 +108,6 @@ Menu menuWithLists(bool main, bool sub1, bool sub2)
         forward(2, 3);
     }
     return m;
-}
-
-// Answers the instructions dialog as soon as it is shown: OK, or its close box.
-void answerDialog(bool ok)
-{
-    QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::current();
-        if (!dialog || !dialog->isVisible()) {
-            answerDialog(ok);
-            return;
-        }
-        if (ok)
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")),
-                              Qt::LeftButton);
-        else
-            dialog->close();
-    });
 }
 
 // Answers the question about the checker's findings as soon as it is shown:
@@ -227,7 +212,7 @@ void tst_Transfer::instructionsDialog()
     QVERIFY(checked);
     QVERIFY(!TransferInstructions::current());
 
-    answerDialog(false);
+    answerInstructions(false);
     QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(!TransferInstructions::confirmed());
 }
@@ -240,7 +225,7 @@ void tst_Transfer::notConfirmedSendsNothing()
     bool panelShown = false;
     QTimer::singleShot(0, [this, &panelShown] {
         panelShown = transfer()->panel()->isVisible();
-        answerDialog(false);
+        answerInstructions(false);
     });
     mWin->sendMenu();
 
@@ -255,7 +240,7 @@ void tst_Transfer::emptyMenuSendsNothing()
 {
     useFastPort();
     // The empty menu is a finding; sent anyway, the dialog confirmed, nothing goes.
-    answerCheck(true, [] { answerDialog(true); });
+    answerCheck(true, [] { answerInstructions(true); });
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
@@ -305,7 +290,7 @@ void tst_Transfer::squaresCoverTargets()
             }
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(checked);
@@ -343,7 +328,7 @@ void tst_Transfer::gaugeFinalValue()
     useFastPort([&](FastPort &port) {
         port.onProgress = [&, this] { values.append(transfer()->gauge()->value()); };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 1);
@@ -371,7 +356,7 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
             mWin->sendMenu();
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QCOMPARE(during, QList<bool>(before.size(), false));
@@ -406,7 +391,7 @@ void tst_Transfer::coveredControlsTakeNoKeys()
             QTest::keyClick(cell, Qt::Key_Delete);
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QCOMPARE(focusDuring, QStringLiteral("FlatButton1"));
     QVERIFY(enabledDuring);
@@ -425,7 +410,7 @@ void tst_Transfer::cancelThenTransferAgain()
                 QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(abortFlag());
@@ -435,7 +420,7 @@ void tst_Transfer::cancelThenTransferAgain()
     QVERIFY(mWin->isVisible());
 
     // The next transfer starts with the flag cleared and runs in full.
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QCOMPARE(mPorts, 2);
     QVERIFY(!abortFlag());
@@ -457,7 +442,7 @@ void tst_Transfer::closeDuringTransfer()
             dataWhite = port.data;
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     // The close waited for the transfer, which ended with its end mark.
@@ -690,7 +675,7 @@ void tst_Transfer::linkThreadStops()
         else
             QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(abortFlag());

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "positionpanel.h"
 #include "programsetup.h"
+#include "transferanswers.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
 
@@ -14,16 +15,15 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -156,15 +156,8 @@ void tst_TransferX11::transferSeenFromOutside()
     QTRY_VERIFY_WITH_TIMEOUT(sampler.canReadLine(), 30000);
     QCOMPARE(sampler.readLine().trimmed(), QByteArray("ready"));
 
-    // Confirm the instructions dialog as soon as it is up.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
-            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-    });
-    answer.start(20);
+    answerInstructions(true);
     window.sendMenu();
-    answer.stop();
     QCOMPARE(window.transfer()->strings().main, QByteArray("\x1B\x11\x0A", 3));
 
     sampler.kill();
