@@ -13,8 +13,11 @@
 //   bench_drag [moves]   (default 20000 moves per figure)
 
 #include "dragcontroller.h"
-#include "picturewidget.h"
+#include "listgrid.h"
 #include "mainwindow.h"
+#include "palette.h"
+#include "picturewidget.h"
+#include "programsetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +44,7 @@ void sendMouse(QWidget *to, QEvent::Type type, QPoint global, Qt::MouseButtons h
 // the grid.
 std::vector<QPoint> sweep(const MainWindow &win)
 {
-    const QWidget *box = win.scrollBox(0);
+    const QWidget *box = win.listGrid()->scrollBox(0);
     const QPoint origin = box->mapToGlobal(QPoint(0, 0));
     std::vector<QPoint> points;
     for (int x = -40; x < box->width() + 40; ++x) {
@@ -64,14 +67,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     const int moves = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
 
     MainWindow win;
     win.show();
     QApplication::processEvents();
     DragController *drag = win.drag();
-    PictureWidget *forward = win.paletteIcon(1);
+    PictureWidget *forward = win.palette()->icon(1);
     const std::vector<QPoint> points = sweep(win);
 
     auto lift = [&] {

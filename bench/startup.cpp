@@ -8,6 +8,7 @@
 //   bench_startup --child minimal   one start of the minimal window (internal)
 
 #include "mainwindow.h"
+#include "programsetup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,7 +58,7 @@ int child(int argc, char **argv, bool editor)
     PaintWatch watch;
     std::unique_ptr<QWidget> window;
     if (editor) {
-        robomichi::MainWindow::applyApplicationSetup(app);
+        robomichi::setUpApplication(app);
         window = std::make_unique<robomichi::MainWindow>();
     } else {
         QFont f;

@@ -19,10 +19,11 @@
 #include "flashlink.h"
 #include "linkthreadport.h"
 #include "mainwindow.h"
+#include "programsetup.h"
 #include "screenport.h"
 #include "transfercheck.h"
-#include "transferinstructions.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -139,7 +140,7 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
         // which the checker reports: send it anyway.
         if (TransferCheck *c = TransferCheck::current(); c && c->isVisible())
             c->sendButton()->click();
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
             d->findChild<QPushButton *>(QStringLiteral("FlatButton1"))->click();
     });
     confirm.start(10);
@@ -247,7 +248,7 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         std::fprintf(stderr, "warning: platform %s, not an X display; use bench/transfer\n",
                      qPrintable(QGuiApplication::platformName()));
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     MainWindow window;
     window.document().setMenu(exampleMenu());
     window.show();

@@ -60,7 +60,7 @@ void MenuDocument::pushSnapshot()
         ++mCount;
     else
         std::move(mRecords.begin() + 2, mRecords.end(), mRecords.begin() + 1);
-    const TabIndexes tabs = mTabSource ? mTabSource() : TabIndexes{};
+    const TabIndexes tabs = tabIndexes();
     mRecords[mCount] = makeSnapshot(mMenu, tabs.palette, tabs.list);
     emit undoAvailableChanged(true);
 }

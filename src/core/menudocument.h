@@ -51,6 +51,8 @@ public:
     // Where a snapshot takes the palette and list tab indexes from (the window's
     // tab controls); {0, 0} until set.
     void setTabIndexSource(std::function<TabIndexes()> source) { mTabSource = std::move(source); }
+    // The tab indexes the source gives now.
+    TabIndexes tabIndexes() const { return mTabSource ? mTabSource() : TabIndexes{}; }
 
     // The file the menu was last opened from or saved to in this run (an
     // absolute path), empty before.

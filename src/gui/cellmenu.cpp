@@ -1,18 +1,19 @@
 #include "cellmenu.h"
 
 #include "picturewidget.h"
+#include "listgrid.h"
+#include "menudocument.h"
 #include "rowcommands.h"
-#include "mainwindow.h"
 
 #include <QMenu>
 
 namespace robomichi {
 
-CellMenu::CellMenu(MainWindow &window)
-    : QObject(&window), mWindow(window)
+CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
+    : QObject(lists.window()), mLists(lists), mDocument(document)
 {
     setObjectName(QStringLiteral("CellMenu"));
-    mPopup = new QMenu(&mWindow);
+    mPopup = new QMenu(mLists.window());
     mPopup->setObjectName(QStringLiteral("PopupMenu1"));
     mEraseAction = mPopup->addAction(QStringLiteral("消去 (&X)"));
     mEraseAction->setObjectName(QStringLiteral("N4"));
@@ -27,11 +28,11 @@ CellMenu::CellMenu(MainWindow &window)
 
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
-            connect(mWindow.cell(l, Lane::Repeat, r), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
+            connect(mLists.cell(l, Lane::Repeat, r), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
         for (int k = 0; k < stepCount(l); ++k) {
-            connect(mWindow.cell(l, Lane::Action, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
-            connect(mWindow.cell(l, Lane::Condition, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
-            connect(mWindow.valueLabel(l, k), &PictureWidget::mousePressed, this, &CellMenu::valueLabelPressed);
+            connect(mLists.cell(l, Lane::Action, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
+            connect(mLists.cell(l, Lane::Condition, k), &PictureWidget::mousePressed, this, &CellMenu::cellPressed);
+            connect(mLists.valueLabel(l, k), &PictureWidget::mousePressed, this, &CellMenu::valueLabelPressed);
         }
     }
 }
@@ -44,7 +45,7 @@ void CellMenu::cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::Ke
     int list = 0;
     Lane lane = Lane::Repeat;
     int number = 0;
-    const CellCode code = locate(sender, &list, &lane, &number) ? mWindow.menu().cell(list, lane, number)
+    const CellCode code = locate(sender, &list, &lane, &number) ? mDocument.menu().cell(list, lane, number)
                                                                  : CellCode(sender->tag());
     mEraseAction->setEnabled(code != kEmptyCode && code != kBlockedCode);
     mPopup->popup(sender->mapToGlobal(pos));
@@ -52,37 +53,37 @@ void CellMenu::cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::Ke
 
 void CellMenu::valueLabelPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
 {
-    const int list = mWindow.selectedList();
+    const int list = mLists.selectedList();
     if (list < 0 || list >= kListCount)
         return;
     int step = -1;
     for (int k = 0; k < stepCount(list) && step < 0; ++k) {
-        if (mWindow.valueLabel(list, k) == sender)
+        if (mLists.valueLabel(list, k) == sender)
             step = k;
     }
     if (step < 0)
         return;
     // The label lies over the lower part of the condition cell: a click on it
     // stands for a click on the cell whose value it shows.
-    const MenuList &cells = mWindow.menu().lists[list];
+    const MenuList &cells = mDocument.menu().lists[list];
     PictureWidget *target = nullptr;
     if (category(cells.action[step]) == kCatRepeat)
-        target = mWindow.cell(list, Lane::Action, step);
+        target = mLists.cell(list, Lane::Action, step);
     else if (category(cells.condition[step]) == kCatTimePreset)
-        target = mWindow.cell(list, Lane::Condition, step);
+        target = mLists.cell(list, Lane::Condition, step);
     if (target)
         cellPressed(target, button, mods, target->mapFromGlobal(sender->mapToGlobal(pos)));
 }
 
 bool CellMenu::locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const
 {
-    const int l = mWindow.selectedList();
+    const int l = mLists.selectedList();
     if (!cell || l < 0 || l >= kListCount)
         return false;
     for (Lane ln : {Lane::Repeat, Lane::Action, Lane::Condition}) {
         const int cells = ln == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
         for (int k = 0; k < cells; ++k) {
-            if (mWindow.cell(l, ln, k) == cell) {
+            if (mLists.cell(l, ln, k) == cell) {
                 *list = l;
                 *lane = ln;
                 *number = k;
@@ -109,9 +110,9 @@ void CellMenu::eraseTargetCell()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().eraseCell(list, lane, number);
+        mDocument.eraseCell(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 void CellMenu::deleteTargetStep()
@@ -120,9 +121,9 @@ void CellMenu::deleteTargetStep()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().deleteStep(list, lane, number);
+        mDocument.deleteStep(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 void CellMenu::insertTargetStep()
@@ -131,9 +132,9 @@ void CellMenu::insertTargetStep()
     Lane lane = Lane::Repeat;
     int number = 0;
     if (locate(mPopupCell, &list, &lane, &number))
-        mWindow.document().insertStep(list, lane, number);
+        mDocument.insertStep(list, lane, number);
     else
-        mWindow.document().recordUnplacedCommand();
+        mDocument.recordUnplacedCommand();
 }
 
 } // namespace robomichi

@@ -15,13 +15,16 @@ class QMenu;
 namespace robomichi {
 
 class PictureWidget;
-class MainWindow;
+class ListGrid;
+class MenuDocument;
 
 class CellMenu : public QObject
 {
     Q_OBJECT
 public:
-    explicit CellMenu(MainWindow &window);
+    // Wires itself to every cell and value label of the list grid; its
+    // commands are verbs of the document.
+    CellMenu(ListGrid &lists, MenuDocument &document);
 
     // Mouse-down handlers of the grid cells and of the value labels; only the
     // right button does something.
@@ -45,7 +48,8 @@ private:
     // lane. False when the cell is not one of the list shown.
     bool locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const;
 
-    MainWindow &mWindow;
+    ListGrid &mLists;
+    MenuDocument &mDocument;
     QMenu *mPopup = nullptr;
     QAction *mEraseAction = nullptr;
     QAction *mDeleteStepAction = nullptr;

@@ -1,18 +1,19 @@
 #include "dragcontroller.h"
 
 #include "accessiblenames.h"
-#include "picturewidget.h"
+#include "captionplacement.h"
+#include "listgrid.h"
+#include "menudocument.h"
+#include "palette.h"
 #include "pictures.h"
+#include "picturewidget.h"
 #include "repeatcountdialog.h"
-#include "mainwindow.h"
 #include "timepresetdialog.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
 
 #include <cstdlib>
 
@@ -34,23 +35,24 @@ const QString kPresetTitles[kPresetCount] = {
 
 } // namespace
 
-DragController::DragController(MainWindow &window)
-    : QObject(&window), mWindow(window)
+DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
+    : QObject(client->window()), mWindow(client->window()), mClient(client), mPalette(palette), mLists(lists),
+      mDocument(document)
 {
     setObjectName(QStringLiteral("DragController"));
     buildDragImage();
 
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        PictureWidget *icon = mWindow.paletteIcon(n);
+        PictureWidget *icon = mPalette.icon(n);
         connect(icon, &PictureWidget::mousePressed, this, &DragController::palettePressed);
         connect(icon, &PictureWidget::mouseMoved, this, &DragController::paletteMoved);
         connect(icon, &PictureWidget::mouseReleased, this, &DragController::paletteReleased);
     }
     for (int n = 5; n <= 13; ++n)
-        connect(mWindow.paletteIcon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
-    connect(mWindow.paletteIcon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
+        connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
+    connect(mPalette.icon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
     for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
-        connect(mWindow.paletteIcon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
+        connect(mPalette.icon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -65,7 +67,7 @@ DragController::~DragController()
 
 void DragController::buildDragImage()
 {
-    mDragImage = new QWidget(mWindow.client());
+    mDragImage = new QWidget(mClient);
     mDragImage->setObjectName(QStringLiteral("Panel1"));
     mDragImage->resize(55, 55);
     mDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -79,7 +81,7 @@ void DragController::buildDragImage()
 
     mDragCaption = new QLabel(mDragImage);
     mDragCaption->setObjectName(QStringLiteral("Label155"));
-    mDragCaption->setFont(mWindow.presetLabel(0)->font());
+    mDragCaption->setFont(mPalette.presetLabel(0)->font());
     mDragCaption->resize(31, mDragCaption->fontMetrics().height());
     mDragCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
     mDragCaption->hide();
@@ -130,7 +132,7 @@ bool DragController::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::WindowDeactivate:
         // Another window or program takes the keyboard and, with it, the mouse.
-        if (watched == &mWindow)
+        if (watched == mWindow)
             endDrag(false);
         break;
     case QEvent::ApplicationStateChange:
@@ -177,7 +179,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
     mDragCaption->hide();
     if (cat == kCatTimePreset) {
         const int k = presetNumber(code);
-        mDragCaption->setText(k < kPresetCount ? mWindow.presetLabel(k)->text() : QString());
+        mDragCaption->setText(k < kPresetCount ? mPalette.presetLabel(k)->text() : QString());
         mDragCaption->show();
     } else if (cat == kCatRepeat) {
         mDragCaption->setText(QString());
@@ -186,9 +188,9 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     mDragCode = code;
     mDragPicture->setTag(code);
-    mDragPicture->setAccessibleName(codeName(mWindow.menu(), code));
+    mDragPicture->setAccessibleName(codeName(mDocument.menu(), code));
 
-    QWidget *client = mWindow.client();
+    QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
         Pictures::show(mDragPicture, cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
         mDragImage->resize(kSmallDragSize);
@@ -203,12 +205,12 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
         mDragImage->move(client->mapFromGlobal(iconTopLeft));
     }
     mDragPicture->setGeometry(0, 0, mDragImage->width(), mDragImage->height());
-    MainWindow::placeCaption(mDragCaption, mDragPicture, 0, 0);
+    placeCaption(mDragCaption, mDragPicture, 0, 0);
 
     mDragImage->raise();
     mDragging = true;
     if (!mCursorSaved) {
-        QApplication::setOverrideCursor(Pictures::dragCursor(mWindow.devicePixelRatioF()));
+        QApplication::setOverrideCursor(Pictures::dragCursor(mWindow->devicePixelRatioF()));
         mCursorSaved = true;
     }
     mDragImage->show();
@@ -218,7 +220,7 @@ void DragController::followDrag(QPoint mouse)
 {
     if (!mDragging)
         return;
-    const QPoint p = mWindow.client()->mapFromGlobal(mouse) - mGrabOffset;
+    const QPoint p = mClient->mapFromGlobal(mouse) - mGrabOffset;
     const int top = isRepeatCategory(category(mDragCode)) ? p.y() - mDragImage->height() / 2 : p.y();
     mDragImage->move(p.x(), top);
     findDropTarget();
@@ -233,9 +235,7 @@ void DragController::findDropTarget()
     const int h = mDragImage->height();
     const QPoint corners[4] = {origin, origin + QPoint(w, 0), origin + QPoint(0, h), origin + QPoint(w, h)};
 
-    // The three list boxes lie at the same place; the first one stands for all.
-    const QScrollArea *box = mWindow.scrollBox(0);
-    const QRect grid(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect grid = mLists.listArea();
     for (const QPoint &c : corners) {
         if (!grid.contains(c)) {
             clearDropTarget();
@@ -243,23 +243,19 @@ void DragController::findDropTarget()
         }
     }
 
-    const int list = mWindow.selectedList();
+    const int list = mLists.selectedList();
     Lane lane;
     if (list < 0 || list >= kListCount || !laneOfCategory(category(mDragCode), &lane)) {
         clearDropTarget();
         return;
     }
 
-    // Cells are children of the list's scrolling content, so one mapping gives
-    // every cell's place on the screen.
-    const QWidget *content = mWindow.scrollBox(list)->widget();
-    const QPoint contentOrigin = content->mapToGlobal(QPoint(0, 0));
-    const Menu &menu = mWindow.menu();
+    const Menu &menu = mDocument.menu();
     const int cells = lane == Lane::Repeat ? repeatCellCount(list) : stepCount(list);
     int hits = 0;
     int hitStep = -1;
     for (int k = 0; k < cells && hits < 2; ++k) {
-        const QRect r = mWindow.cell(list, lane, k)->geometry().translated(contentOrigin);
+        const QRect r = mLists.cellArea(list, lane, k);
         bool hit = false;
         for (const QPoint &c : corners)
             hit = hit || r.contains(c);
@@ -281,16 +277,12 @@ void DragController::findDropTarget()
     mTarget.list = list;
     mTarget.step = hitStep;
     mTarget.lane = lane;
-    QFrame *frame = mWindow.dropFrame(list);
-    frame->setGeometry(mWindow.cell(list, lane, hitStep)->geometry());
-    frame->raise();
-    frame->show();
+    mLists.showDropFrame(list, lane, hitStep);
 }
 
 void DragController::clearDropTarget()
 {
-    for (int l = 0; l < kListCount; ++l)
-        mWindow.dropFrame(l)->hide();
+    mLists.hideDropFrames();
     mTarget.list = -1;
     mTarget.step = -1;
 }
@@ -313,7 +305,7 @@ void DragController::endDrag(bool drop)
     const DropTarget target = mTarget;
     clearDropTarget();
     if (drop && target.isSet())
-        mWindow.document().dropIcon(target, mDragCode);
+        mDocument.dropIcon(target, mDragCode);
     mDragImage->hide();
 }
 
@@ -350,10 +342,10 @@ void DragController::editFromKeyboard(PictureWidget *icon)
 void DragController::runPresetTimeCommand(PictureWidget *sender)
 {
     const int k = codeIndex(sender->tag());
-    mWindow.document().editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
+    mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int time = current;
-        if (!editPresetTime(&mWindow, kPresetTitles[k], time))
+        if (!editPresetTime(mWindow, kPresetTitles[k], time))
             return std::nullopt;
         return time;
     });
@@ -361,10 +353,10 @@ void DragController::runPresetTimeCommand(PictureWidget *sender)
 
 void DragController::runRepeatCountCommand(PictureWidget *sender)
 {
-    mWindow.document().editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
+    mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int count = current;
-        if (!editRepeatCount(&mWindow, count))
+        if (!editRepeatCount(mWindow, count))
             return std::nullopt;
         return count;
     });

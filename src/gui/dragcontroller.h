@@ -20,7 +20,9 @@ class QLabel;
 namespace robomichi {
 
 class PictureWidget;
-class MainWindow;
+class ListGrid;
+class MenuDocument;
+class Palette;
 
 class DragController : public QObject
 {
@@ -30,7 +32,10 @@ public:
     // strictly, before the press becomes a drag.
     static constexpr int kDragThreshold = 10;
 
-    explicit DragController(MainWindow &window);
+    // The drag image lies on the client area (over every other control of
+    // the window); icons come from the palette, cells from the list grid, and
+    // a drop is a verb of the document.
+    DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document);
     ~DragController() override;
 
     // Mouse handlers of the 27 palette icons; positions in the icon's own
@@ -78,7 +83,11 @@ private:
     void runRepeatCountCommand(PictureWidget *icon);
     void endCursor();
 
-    MainWindow &mWindow;
+    QWidget *mWindow;   // the main window, compared with watched objects only
+    QWidget *mClient;
+    Palette &mPalette;
+    ListGrid &mLists;
+    MenuDocument &mDocument;
 
     // The drag image: a picture filling the panel and the value caption.
     QWidget *mDragImage = nullptr;

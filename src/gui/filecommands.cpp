@@ -1,28 +1,23 @@
 #include "filecommands.h"
 
-#include "tabstrip.h"
-#include "menufile.h"
+#include "listgrid.h"
 #include "menufileopen.h"
-#include "mainwindow.h"
+#include "menufilesave.h"
 #include "overwritequestion.h"
 #include "startfolder.h"
 #include "windowplacement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <cerrno>
-#include <sys/stat.h>
 
-namespace robomichi::FileCommands {
+namespace robomichi {
 
 namespace {
 
@@ -34,8 +29,8 @@ const QString kMenuSuffix = QStringLiteral("dat");
 
 } // namespace
 
-QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,
-                   const QString &filter, const QString &suffix)
+QString FileCommands::chooseFile(QWidget &parent, const QString &name, const QString &title,
+                                 QFileDialog::AcceptMode mode, const QString &filter, const QString &suffix)
 {
     QFileDialog dialog(&parent, title);
     dialog.setObjectName(name);
@@ -97,7 +92,7 @@ protected:
 
 } // namespace
 
-void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void FileCommands::showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     ErrorBox box(icon, kErrorTitle, text, QMessageBox::Ok, parent);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
@@ -106,7 +101,7 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-void showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
+void FileCommands::showSaveFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     showMessage(parent, QMessageBox::Critical,
                 QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(QDir::toNativeSeparators(path), reason));
@@ -116,164 +111,124 @@ namespace {
 
 void showOpenFailure(QWidget *parent, const QString &path, const QString &reason)
 {
-    showMessage(parent, QMessageBox::Critical,
-                QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+    FileCommands::showMessage(parent, QMessageBox::Critical,
+                              QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
 
-// Why a file could not be opened, in the words of the error box.
-QString openFailureReason(const MenuFileOpen &file, MenuFileOpen::Status status)
+// Why a file could not be opened or replaced, in the words of the error box:
+// one in use, or not a regular file.
+QString refusalReason(bool inUse, MenuFileOpen::Kind kind)
 {
     using Kind = MenuFileOpen::Kind;
-    switch (status) {
-    case MenuFileOpen::Status::InUse:
+    if (inUse)
         return kInUse;
-    case MenuFileOpen::Status::NotRegular:
-        switch (file.kind()) {
-        case Kind::Folder:
-            return qt_error_string(EISDIR);
-        case Kind::Pipe:
-            return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
-        case Kind::Socket:
-            return QStringLiteral("ソケットです。メニューファイルではありません。");
-        case Kind::Device:
-            return QStringLiteral("デバイスです。メニューファイルではありません。");
-        default:
-            return QStringLiteral("特殊なファイルです。メニューファイルではありません。");
-        }
+    switch (kind) {
+    case Kind::Folder:
+        return qt_error_string(EISDIR);
+    case Kind::Pipe:
+        return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
+    case Kind::Socket:
+        return QStringLiteral("ソケットです。メニューファイルではありません。");
+    case Kind::Device:
+        return QStringLiteral("デバイスです。メニューファイルではありません。");
     default:
-        return file.reason();
+        return QStringLiteral("特殊なファイルです。メニューファイルではありません。");
     }
 }
 
 const QString kCutInPlace = QStringLiteral(
     "フォルダーに書き込めないため、ファイルに直接書き込みました。ファイルが途中で切れているかもしれません。");
 
-// True when the save writes straight into the existing file, because the
-// folder refused the temporary file: the open file is the one at the name.
-bool writesInPlace(const QSaveFile &out)
-{
-    struct stat opened{};
-    struct stat named{};
-    return ::fstat(out.handle(), &opened) == 0
-        && ::stat(QFile::encodeName(out.fileName()).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// The record a save writes: the menu, the tab selections and, in each value
-// label word, the label's place in its list.
-MenuSnapshot recordToSave(MainWindow &window)
-{
-    const MenuDocument::TabIndexes tabs{std::uint8_t(window.paletteTabs()->tabIndex()),
-                                        std::uint8_t(window.listTabs()->tabIndex())};
-    return window.document().recordToSave(
-        tabs, [&window](int list, int step) { return window.valueLabelPosition(list, step); });
-}
-
 } // namespace
 
-QString notRegularFileReason(const QString &path)
+QString FileCommands::notRegularFileReason(const QString &path)
 {
     MenuFileOpen existing(path);
-    const MenuFileOpen::Status status = existing.open();
-    return status == MenuFileOpen::Status::NotRegular ? openFailureReason(existing, status) : QString();
+    return existing.open() == MenuFileOpen::Status::NotRegular ? refusalReason(false, existing.kind()) : QString();
 }
 
-bool openMenuFile(MainWindow &window, const QString &chosen)
+FileCommands::FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists)
+    : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
+{
+}
+
+bool FileCommands::openMenuFile(const QString &chosen)
 {
     const QString path = menuFileNameToOpen(chosen);
     // A refused file leaves the window, the record and the history as they were.
     MenuFileOpen file(path);
     MenuDocument::TabIndexes tabs;
-    switch (const MenuFileOpen::Status status = window.document().loadMenuFile(file, &tabs)) {
+    switch (const MenuFileOpen::Status status = mDocument.loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
-        window.selectTabs(tabs);
+        emit menuLoaded(tabs);
         StartFolder::remember(path);
         return true;
     case MenuFileOpen::Status::Missing:
-        showMessage(&window, QMessageBox::NoIcon, kMissingFile);
+        showMessage(&mWindow, QMessageBox::NoIcon, kMissingFile);
         return false;
     case MenuFileOpen::Status::BadSignature:
     case MenuFileOpen::Status::Short:
-        showMessage(&window, QMessageBox::NoIcon, kNotMenuFile);
+        showMessage(&mWindow, QMessageBox::NoIcon, kNotMenuFile);
+        return false;
+    case MenuFileOpen::Status::InUse:
+    case MenuFileOpen::Status::NotRegular:
+        showOpenFailure(&mWindow, path, refusalReason(status == MenuFileOpen::Status::InUse, file.kind()));
         return false;
     default:
-        showOpenFailure(&window, path, openFailureReason(file, status));
+        showOpenFailure(&mWindow, path, file.reason());
         return false;
     }
 }
 
-bool saveMenuFile(MainWindow &window, const QString &chosen)
+bool FileCommands::saveMenuFile(const QString &chosen)
 {
     const QString path = menuFileNameToSave(chosen);
-
-    // An existing file is opened as Open opens it and stays locked until it
-    // has been replaced, so no other instance reads it half-way. A folder,
-    // pipe or device is refused untouched; a file that cannot even be opened
-    // for reading may still be replaced, and the save below reports why not.
-    MenuFileOpen existing(path);
-    switch (const MenuFileOpen::Status status = existing.open()) {
-    case MenuFileOpen::Status::NotRegular:
-    case MenuFileOpen::Status::InUse:
-        showSaveFailure(&window, path, openFailureReason(existing, status));
+    // The record a save writes: the menu, the tab selections and, in each value
+    // label word, the label's place in its list.
+    const MenuSnapshot record = mDocument.recordToSave(
+        mDocument.tabIndexes(), [this](int list, int step) { return mLists.valueLabelPosition(list, step); });
+    MenuFileSave file(path);
+    switch (file.save(record)) {
+    case MenuFileSave::Status::Ok:
+        // The file the menu now is the same as, named in the title and on
+        // printed pages.
+        mDocument.markSaved(path);
+        StartFolder::remember(path);
+        return true;
+    case MenuFileSave::Status::InUse:
+        showSaveFailure(&mWindow, path, refusalReason(true, file.kind()));
+        return false;
+    case MenuFileSave::Status::NotRegular:
+        showSaveFailure(&mWindow, path, refusalReason(false, file.kind()));
         return false;
     default:
-        break;
-    }
-
-    // The bytes go to a temporary file in the same folder, which replaces the
-    // target only once all of them are written and flushed to disk; on any
-    // failure the old file is left exactly as it was. The writes are unbuffered:
-    // a buffered QSaveFile can lose a short write at its final flush and still
-    // commit a cut file, so every write is checked as it happens.
-    //
-    // Only where the folder refuses the temporary file (EACCES) but the file
-    // itself may be written, the bytes are written into the file in place: the
-    // same checks apply, but a failure part-way then leaves the file cut, and
-    // the error box says so besides the reason.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        showSaveFailure(&window, path, out.errorString());
+        showSaveFailure(&mWindow, path,
+                        file.wroteInPlace() ? file.reason() + QLatin1Char('\n') + kCutInPlace : file.reason());
         return false;
     }
-    const QString cut = writesInPlace(out) ? QLatin1Char('\n') + kCutInPlace : QString();
-    if (!writeMenuFile(out, recordToSave(window)) || out.size() != kMenuFileSize) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString()
-                                                                    : qt_error_string(EIO);
-        out.cancelWriting();
-        showSaveFailure(&window, path, reason + cut);
-        return false;
-    }
-    if (!out.commit()) {
-        showSaveFailure(&window, path, out.errorString() + cut);
-        return false;
-    }
-    window.document().markSaved(path);
-    StartFolder::remember(path);
-    return true;
 }
 
-void openMenu(MainWindow &window)
+void FileCommands::openMenu()
 {
-    const QString path = chooseFile(window, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
+    const QString path = chooseFile(mWindow, QStringLiteral("OpenDialog1"), QStringLiteral("Open Data File"),
                                     QFileDialog::AcceptOpen, kMenuFilter, kMenuSuffix);
     if (!path.isEmpty())
-        openMenuFile(window, path);
+        openMenuFile(path);
 }
 
-bool saveAs(MainWindow &window)
+bool FileCommands::saveAs()
 {
-    const QString path = menuFileNameToSave(chooseFile(window, QStringLiteral("SaveDialog1"),
+    const QString path = menuFileNameToSave(chooseFile(mWindow, QStringLiteral("SaveDialog1"),
                                                       QStringLiteral("Data file Save"), QFileDialog::AcceptSave,
                                                       kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
         return false;
     // Only a regular file is replaced; for anything else the save says why not.
-    if (QFileInfo(path).isFile() && !confirmOverwrite(&window, path))
+    if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
         return false;
-    return saveMenuFile(window, path);
+    return saveMenuFile(path);
 }
 
-} // namespace robomichi::FileCommands
+} // namespace robomichi

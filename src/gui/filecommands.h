@@ -1,57 +1,75 @@
 #pragma once
 // "開く" and "名前をつけて保存": the file dialogs, the overwrite question and the
-// error messages around the menu file reader and writer. A command that fails
+// error boxes around the core's menu file open and save. A command that fails
 // says why in a box titled "错误" and leaves the menu and any existing file as
-// they were (except a save written in place, see saveMenuFile); Open fills the
-// staging record and never touches the undo history.
+// they were (except a save written in place, see saveMenuFile); Open loads the
+// file's record through the document and never touches the undo history.
+// The dialog and box helpers are shared with every command that reads or
+// writes a file, so its dialog and its errors look like those of menu files.
+
+#include "menudocument.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QObject>
 
 class QString;
 class QWidget;
 
 namespace robomichi {
 
-class MainWindow;
+class ListGrid;
 
-namespace FileCommands {
+class FileCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Dialogs and boxes stand on the window; a save takes the value labels'
+    // places from the list grid.
+    FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists);
 
-// The two commands of the file menu: each shows its file dialog ("OpenDialog1",
-// "SaveDialog1"), made for the one use and starting in StartFolder::folder(),
-// then does its work on the chosen name. saveAs() is true when the file was
-// written (not when the user cancelled or the save failed).
-void openMenu(MainWindow &window);
-bool saveAs(MainWindow &window);
+    // The two commands of the file menu: each shows its file dialog
+    // ("OpenDialog1", "SaveDialog1"), made for the one use and starting in
+    // StartFolder::folder(), then does its work on the chosen name. saveAs() is
+    // true when the file was written (not when the user cancelled or the save
+    // failed).
+    void openMenu();
+    bool saveAs();
 
-// The work after the dialog, for a name already chosen: Open reads the name as
-// typed when it exists and else adds ".dat" to a name without extension; Save
-// As always adds it to such a name. Only a regular file is read or replaced.
-// Every failure is shown to the user; true when the menu was loaded or the
-// file written.
-bool openMenuFile(MainWindow &window, const QString &path);
-// Writes the window's menu; no question is asked here about an existing file.
-// Where the folder refuses the temporary file of the safe save, an existing
-// file the user may write is written in place; a failure then can leave it
-// cut, and the error box says so.
-bool saveMenuFile(MainWindow &window, const QString &path);
+    // The work after the dialog, for a name already chosen: Open reads the name
+    // as typed when it exists and else adds ".dat" to a name without extension;
+    // Save As always adds it to such a name. Only a regular file is read or
+    // replaced. Every failure is shown to the user; true when the menu was
+    // loaded or the file written.
+    bool openMenuFile(const QString &path);
+    // Writes the document's menu; no question is asked here about an existing
+    // file. Where the folder refuses the temporary file of the safe save, an
+    // existing file the user may write is written in place; a failure then can
+    // leave it cut, and the error box says so.
+    bool saveMenuFile(const QString &path);
 
-// The helpers every command that reads or writes a file shares, so its dialog
-// and its errors look like those of the menu files:
-// a file dialog made for one use ("name" its objectName) that starts in
-// StartFolder::folder() and neither checks for an existing file nor asks before
-// replacing one (the commands do); a save adds suffix to a bare name. The
-// chosen name, or an empty string when the user cancels.
-QString chooseFile(QWidget &parent, const QString &name, const QString &title, QFileDialog::AcceptMode mode,
-                   const QString &filter, const QString &suffix);
-// A "错误" box with text and one OK button, wide enough for its title.
-void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
-// The "错误" box of a failed save, naming the file and the reason.
-void showSaveFailure(QWidget *parent, const QString &path, const QString &reason);
-// Why path cannot be written over: it names a folder, named pipe, socket or
-// device. An empty string for a regular file or no file at all.
-QString notRegularFileReason(const QString &path);
+    // A file dialog made for one use ("name" its objectName) that starts in
+    // StartFolder::folder() and neither checks for an existing file nor asks before
+    // replacing one (the commands do); a save adds suffix to a bare name. The
+    // chosen name, or an empty string when the user cancels.
+    static QString chooseFile(QWidget &parent, const QString &name, const QString &title,
+                              QFileDialog::AcceptMode mode, const QString &filter, const QString &suffix);
+    // A "错误" box with text and one OK button, wide enough for its title.
+    static void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+    // The "错误" box of a failed save, naming the file and the reason.
+    static void showSaveFailure(QWidget *parent, const QString &path, const QString &reason);
+    // Why path cannot be written over: it names a folder, named pipe, socket or
+    // device. An empty string for a regular file or no file at all.
+    static QString notRegularFileReason(const QString &path);
 
-} // namespace FileCommands
+signals:
+    // A file's menu is shown; the window selects these tabs.
+    void menuLoaded(robomichi::MenuDocument::TabIndexes tabs);
+
+private:
+    QWidget &mWindow;
+    MenuDocument &mDocument;
+    const ListGrid &mLists;
+};
 
 } // namespace robomichi

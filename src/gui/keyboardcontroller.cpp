@@ -4,14 +4,14 @@
 #include "cellmenu.h"
 #include "dragcontroller.h"
 #include "focusframe.h"
-#include "mainwindow.h"
+#include "listgrid.h"
+#include "menudocument.h"
+#include "palette.h"
 #include "picturewidget.h"
 #include "positionpanel.h"
-#include "tabstrip.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,24 +38,27 @@ bool plainKey(const QKeyEvent *e)
 
 } // namespace
 
-KeyboardController::KeyboardController(MainWindow &window)
-    : QObject(&window), mWindow(window)
+KeyboardController::KeyboardController(QWidget *client, Palette &palette, ListGrid &lists,
+                                       TransferPositionPanel &positions, MenuDocument &document, CellMenu &cellMenu,
+                                       const DragController &drag)
+    : QObject(client->window()), mWindow(client->window()), mPalette(palette), mLists(lists), mDocument(document),
+      mCellMenu(cellMenu), mDrag(drag)
 {
     setObjectName(QStringLiteral("KeyboardController"));
-    mFocusFrame = new FocusFrame(window.client());
+    mFocusFrame = new FocusFrame(client);
 
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        PictureWidget *icon = mWindow.paletteIcon(n);
+        PictureWidget *icon = mPalette.icon(n);
         icon->setFocusPolicy(Qt::TabFocus);  // until the tab order is set below
         icon->installEventFilter(this);
         mFocusFrame->watch(icon);
     }
     for (int l = 0; l < kListCount; ++l) {
-        mWindow.scrollBox(l)->setFocusPolicy(Qt::NoFocus);
+        mLists.scrollBox(l)->setFocusPolicy(Qt::NoFocus);
         for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
             const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
             for (int k = 0; k < cells; ++k) {
-                PictureWidget *cell = mWindow.cell(l, lane, k);
+                PictureWidget *cell = mLists.cell(l, lane, k);
                 cell->setFocusPolicy(Qt::TabFocus);  // until the tab order is set below
                 cell->installEventFilter(this);
                 mFocusFrame->watch(cell);
@@ -64,33 +67,33 @@ KeyboardController::KeyboardController(MainWindow &window)
     }
     // The sensor spread is set on its bar: it takes the focus by Tab and moves
     // with the arrows, Page Up/Down, Home and End.
-    QScrollBar *spread = mWindow.positionPanel()->scrollBar();
+    QScrollBar *spread = positions.scrollBar();
     spread->setFocusPolicy(Qt::TabFocus);
     mFocusFrame->watch(spread);
     // The other controls that take keys: their keys stop while a transfer
     // covers them.
-    for (QWidget *w : {static_cast<QWidget *>(spread), static_cast<QWidget *>(mWindow.paletteTabs()),
-                       static_cast<QWidget *>(mWindow.listTabs())})
+    for (QWidget *w : {static_cast<QWidget *>(spread), static_cast<QWidget *>(&mPalette),
+                       static_cast<QWidget *>(&mLists)})
         w->installEventFilter(this);
-    mTransferPanel = mWindow.client()->findChild<QWidget *>(QStringLiteral("FlatPanel4"), Qt::FindDirectChildrenOnly);
+    mTransferPanel = client->findChild<QWidget *>(QStringLiteral("FlatPanel4"), Qt::FindDirectChildrenOnly);
     if (mTransferPanel)
         mTransferPanel->installEventFilter(this);
 
     // Tab goes from the palette's tabs to its item, then from the list tabs to
     // the grid's item. (The order is set while every icon and cell takes the
     // focus: setTabOrder passes over a control that takes none.)
-    QWidget *previous = mWindow.paletteTabs();
+    QWidget *previous = &mPalette;
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        QWidget::setTabOrder(previous, mWindow.paletteIcon(n));
-        previous = mWindow.paletteIcon(n);
+        QWidget::setTabOrder(previous, mPalette.icon(n));
+        previous = mPalette.icon(n);
     }
-    previous = mWindow.listTabs();
+    previous = &mLists;
     for (int l = 0; l < kListCount; ++l) {
         for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
             const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
             for (int k = 0; k < cells; ++k) {
-                QWidget::setTabOrder(previous, mWindow.cell(l, lane, k));
-                previous = mWindow.cell(l, lane, k);
+                QWidget::setTabOrder(previous, mLists.cell(l, lane, k));
+                previous = mLists.cell(l, lane, k);
             }
         }
     }
@@ -99,49 +102,49 @@ KeyboardController::KeyboardController(MainWindow &window)
     // ones are passed over); a click gives none of them the focus.
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         if (n != mIcon[0] && n != mIcon[1])
-            mWindow.paletteIcon(n)->setFocusPolicy(Qt::NoFocus);
+            mPalette.icon(n)->setFocusPolicy(Qt::NoFocus);
     }
     for (int l = 0; l < kListCount; ++l) {
         for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
             const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
             for (int k = 0; k < cells; ++k) {
                 if (lane != mCell[l].lane || k != mCell[l].number)
-                    mWindow.cell(l, lane, k)->setFocusPolicy(Qt::NoFocus);
+                    mLists.cell(l, lane, k)->setFocusPolicy(Qt::NoFocus);
             }
         }
     }
 
-    auto *nextPane = new QShortcut(QKeySequence(Qt::Key_F6), &window);
+    auto *nextPane = new QShortcut(QKeySequence(Qt::Key_F6), mWindow);
     nextPane->setContext(Qt::WindowShortcut);
     connect(nextPane, &QShortcut::activated, this, &KeyboardController::focusNextPane);
-    auto *previousPane = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), &window);
+    auto *previousPane = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), mWindow);
     previousPane->setContext(Qt::WindowShortcut);
     connect(previousPane, &QShortcut::activated, this, &KeyboardController::focusPreviousPane);
 
-    connect(mWindow.paletteTabs(), &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
-    connect(mWindow.listTabs(), &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
-    connect(&mWindow.document(), &MenuDocument::changed, this, &KeyboardController::showCarry);
+    connect(&mPalette, &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
+    connect(&mLists, &TabStrip::tabIndexSet, this, &KeyboardController::listOrPageShown);
+    connect(&mDocument, &MenuDocument::changed, this, &KeyboardController::showCarry);
 }
 
 int KeyboardController::shownPage() const
 {
-    return mWindow.paletteTabs()->selectedTab() == 1 ? 1 : 0;
+    return mPalette.selectedTab() == 1 ? 1 : 0;
 }
 
 int KeyboardController::shownList() const
 {
-    return std::clamp(mWindow.selectedList(), 0, kListCount - 1);
+    return std::clamp(mLists.selectedList(), 0, kListCount - 1);
 }
 
 bool KeyboardController::iconOnShownPage(int n) const
 {
-    return pageOfIcon(n) == shownPage() && !mWindow.paletteIcon(n)->isHidden();
+    return pageOfIcon(n) == shownPage() && !mPalette.icon(n)->isHidden();
 }
 
 int KeyboardController::iconNumber(const PictureWidget *icon) const
 {
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        if (mWindow.paletteIcon(n) == icon)
+        if (mPalette.icon(n) == icon)
             return n;
     }
     return 0;
@@ -153,7 +156,7 @@ bool KeyboardController::locateCell(const PictureWidget *cell, int *list, CellPl
         for (Lane lane : {Lane::Repeat, Lane::Action, Lane::Condition}) {
             const int cells = lane == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
             for (int k = 0; k < cells; ++k) {
-                if (mWindow.cell(l, lane, k) == cell) {
+                if (mLists.cell(l, lane, k) == cell) {
                     *list = l;
                     *place = {lane, k};
                     return true;
@@ -166,13 +169,13 @@ bool KeyboardController::locateCell(const PictureWidget *cell, int *list, CellPl
 
 PictureWidget *KeyboardController::currentIcon() const
 {
-    return mWindow.paletteIcon(mIcon[shownPage()]);
+    return mPalette.icon(mIcon[shownPage()]);
 }
 
 PictureWidget *KeyboardController::currentCell() const
 {
     const int list = shownList();
-    return mWindow.cell(list, mCell[list].lane, mCell[list].number);
+    return mLists.cell(list, mCell[list].lane, mCell[list].number);
 }
 
 bool KeyboardController::covered() const
@@ -197,7 +200,7 @@ void KeyboardController::focusNextPane()
 {
     if (covered())
         return;
-    if (iconNumber(qobject_cast<PictureWidget *>(mWindow.focusWidget())))
+    if (iconNumber(qobject_cast<PictureWidget *>(mWindow->focusWidget())))
         focusGrid();
     else
         focusPalette();
@@ -209,7 +212,7 @@ void KeyboardController::focusPreviousPane()
         return;
     int list = 0;
     CellPlace place;
-    if (locateCell(qobject_cast<PictureWidget *>(mWindow.focusWidget()), &list, &place))
+    if (locateCell(qobject_cast<PictureWidget *>(mWindow->focusWidget()), &list, &place))
         focusPalette();
     else
         focusGrid();
@@ -233,40 +236,40 @@ void KeyboardController::focusGrid()
 
 void KeyboardController::setCurrentIcon(int n, bool focus)
 {
-    PictureWidget *icon = mWindow.paletteIcon(n);
+    PictureWidget *icon = mPalette.icon(n);
     int &current = mIcon[pageOfIcon(n)];
     icon->setFocusPolicy(Qt::TabFocus);
     if (focus)
         icon->setFocus(Qt::OtherFocusReason);
     if (current != n)
-        mWindow.paletteIcon(current)->setFocusPolicy(Qt::NoFocus);
+        mPalette.icon(current)->setFocusPolicy(Qt::NoFocus);
     current = n;
 }
 
 void KeyboardController::setCurrentCell(int list, CellPlace place, bool focus)
 {
-    PictureWidget *cell = mWindow.cell(list, place.lane, place.number);
+    PictureWidget *cell = mLists.cell(list, place.lane, place.number);
     CellPlace &current = mCell[list];
     cell->setFocusPolicy(Qt::TabFocus);
     if (focus) {
-        mWindow.scrollBox(list)->ensureWidgetVisible(cell, kScrollMargin, 0);
+        mLists.scrollBox(list)->ensureWidgetVisible(cell, kScrollMargin, 0);
         cell->setFocus(Qt::OtherFocusReason);
     }
     if (current.lane != place.lane || current.number != place.number)
-        mWindow.cell(list, current.lane, current.number)->setFocusPolicy(Qt::NoFocus);
+        mLists.cell(list, current.lane, current.number)->setFocusPolicy(Qt::NoFocus);
     current = place;
     showCarry();
 }
 
 int KeyboardController::nearestIcon(int from, int dx, int dy) const
 {
-    const QPoint origin = mWindow.paletteIcon(from)->geometry().center();
+    const QPoint origin = mPalette.icon(from)->geometry().center();
     int best = 0;
     int bestScore = INT_MAX;
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         if (n == from || !iconOnShownPage(n))
             continue;
-        const QPoint d = mWindow.paletteIcon(n)->geometry().center() - origin;
+        const QPoint d = mPalette.icon(n)->geometry().center() - origin;
         const int ahead = dx != 0 ? d.x() * dx : d.y() * dy;
         if (ahead <= 0)
             continue;
@@ -325,8 +328,8 @@ bool KeyboardController::paletteKey(PictureWidget *icon, QKeyEvent *event)
         for (int m = 1; m <= kPaletteIconCount; ++m) {
             if (!iconOnShownPage(m))
                 continue;
-            const QRect r = mWindow.paletteIcon(m)->geometry();
-            const QRect best = to ? mWindow.paletteIcon(to)->geometry() : QRect();
+            const QRect r = mPalette.icon(m)->geometry();
+            const QRect best = to ? mPalette.icon(to)->geometry() : QRect();
             const auto before = [](const QRect &a, const QRect &b) {
                 return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
             };
@@ -388,9 +391,9 @@ bool KeyboardController::gridKey(QKeyEvent *event)
         if (mods != Qt::NoModifier)
             return false;
         // As the cell menu offers "消去" only on a cell that holds an icon.
-        const CellCode code = mWindow.menu().cell(list, place.lane, place.number);
+        const CellCode code = mDocument.menu().cell(list, place.lane, place.number);
         if (code != kEmptyCode && code != kBlockedCode)
-            mWindow.document().eraseCell(list, place.lane, place.number);
+            mDocument.eraseCell(list, place.lane, place.number);
         return true;
     }
     case Qt::Key_F10:
@@ -399,7 +402,7 @@ bool KeyboardController::gridKey(QKeyEvent *event)
         [[fallthrough]];
     case Qt::Key_Menu: {
         PictureWidget *cell = currentCell();
-        mWindow.cellMenu()->cellPressed(cell, Qt::RightButton, Qt::NoModifier,
+        mCellMenu.cellPressed(cell, Qt::RightButton, Qt::NoModifier,
                                         QPoint(cell->width() / 2, cell->height() / 2));
         return true;
     }
@@ -443,7 +446,7 @@ void KeyboardController::moveCell(int dSteps, int dLanes)
 
 void KeyboardController::switchPage(int step)
 {
-    TabStrip *tabs = mWindow.paletteTabs();
+    TabStrip *tabs = &mPalette;
     const int place = tabs->tabIndex() + step;
     if (place < 0 || place >= tabs->visibleTabCount())
         return;
@@ -453,7 +456,7 @@ void KeyboardController::switchPage(int step)
 
 void KeyboardController::switchList(int step)
 {
-    TabStrip *tabs = mWindow.listTabs();
+    TabStrip *tabs = &mLists;
     const int visible = tabs->visibleTabCount();
     if (visible < 2)
         return;
@@ -463,10 +466,10 @@ void KeyboardController::switchList(int step)
 
 void KeyboardController::pickUp(int icon)
 {
-    if (mWindow.drag()->isDragging() || !iconOnShownPage(icon))
+    if (mDrag.isDragging() || !iconOnShownPage(icon))
         return;
     Lane lane;
-    const CellCode code = mWindow.paletteIcon(icon)->tag();
+    const CellCode code = mPalette.icon(icon)->tag();
     if (!laneOfCategory(category(code), &lane))
         return;
     mCarried = code;
@@ -484,20 +487,20 @@ void KeyboardController::pickUp(int icon)
 
 DropTarget KeyboardController::carryTarget() const
 {
-    if (!mCarried || !mWindow.paletteIcon(mCarriedIcon)->isVisible())
+    if (!mCarried || !mPalette.icon(mCarriedIcon)->isVisible())
         return {};
     const int list = shownList();
     const CellPlace p = mCell[list];
     Lane lane;
     if (!laneOfCategory(category(mCarried), &lane) || lane != p.lane
-        || !isEligible(mWindow.menu(), list, p.lane, p.number, mCarried))
+        || !isEligible(mDocument.menu(), list, p.lane, p.number, mCarried))
         return {};
     return {list, p.number, p.lane};
 }
 
 void KeyboardController::drop()
 {
-    if (!mCarried || mWindow.drag()->isDragging())
+    if (!mCarried || mDrag.isDragging())
         return;
     const DropTarget target = carryTarget();
     if (!target.isSet())
@@ -505,7 +508,7 @@ void KeyboardController::drop()
     const CellCode code = mCarried;
     mCarried = kEmptyCode;
     mCarriedIcon = 0;
-    mWindow.document().dropIcon(target, code);
+    mDocument.dropIcon(target, code);
     showCarry();
 }
 
@@ -519,25 +522,20 @@ void KeyboardController::putBack()
 void KeyboardController::showCarry()
 {
     // A mouse drag owns the drop frames while it lasts.
-    if (mWindow.drag()->isDragging())
+    if (mDrag.isDragging())
         return;
     if (mDescribedCell) {
         mDescribedCell->setAccessibleDescription(QString());
         mDescribedCell = nullptr;
     }
-    for (int l = 0; l < kListCount; ++l)
-        mWindow.dropFrame(l)->hide();
+    mLists.hideDropFrames();
     if (!mCarried)
         return;
     const DropTarget target = carryTarget();
     PictureWidget *cell = currentCell();
-    if (target.isSet()) {
-        QFrame *frame = mWindow.dropFrame(target.list);
-        frame->setGeometry(cell->geometry());
-        frame->raise();
-        frame->show();
-    }
-    cell->setAccessibleDescription(carryDescription(mWindow.menu(), mCarried, target.isSet()));
+    if (target.isSet())
+        mLists.showDropFrame(target.list, target.lane, target.step);
+    cell->setAccessibleDescription(carryDescription(mDocument.menu(), mCarried, target.isSet()));
     mDescribedCell = cell;
 }
 
@@ -545,7 +543,7 @@ void KeyboardController::listOrPageShown()
 {
     // An icon the palette no longer shows cannot be carried on, as it could
     // not be dragged.
-    if (mCarried && !mWindow.paletteIcon(mCarriedIcon)->isVisible())
+    if (mCarried && !mPalette.icon(mCarriedIcon)->isVisible())
         putBack();
     else
         showCarry();

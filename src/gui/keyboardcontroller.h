@@ -39,15 +39,25 @@ class QWidget;
 
 namespace robomichi {
 
+class CellMenu;
+class DragController;
 class FocusFrame;
-class MainWindow;
+class ListGrid;
+class MenuDocument;
+class Palette;
 class PictureWidget;
+class TransferPositionPanel;
 
 class KeyboardController : public QObject
 {
     Q_OBJECT
 public:
-    explicit KeyboardController(MainWindow &window);
+    // The focus frame lies on the client area; the panes are the palette and
+    // the list grid, the spread bar of the position panel takes the focus by
+    // Tab; drops and erasures are verbs of the document, the cell menu opens
+    // on the focused cell, and nothing is carried while the mouse drags.
+    KeyboardController(QWidget *client, Palette &palette, ListGrid &lists, TransferPositionPanel &positions,
+                       MenuDocument &document, CellMenu &cellMenu, const DragController &drag);
 
     // F6 and Shift+F6: the next or the previous pane (there are two, so
     // either key moves into the other pane; from outside both, F6 goes to the
@@ -103,7 +113,12 @@ private:
     bool covered() const;
     void transferPanelShown(bool shown);
 
-    MainWindow &mWindow;
+    QWidget *mWindow;
+    Palette &mPalette;
+    ListGrid &mLists;
+    MenuDocument &mDocument;
+    CellMenu &mCellMenu;
+    const DragController &mDrag;
     FocusFrame *mFocusFrame = nullptr;
     std::array<int, 2> mIcon{1, 24};      // each page's item; the palette numbering
     std::array<CellPlace, 3> mCell{};     // each list's item

@@ -2,7 +2,6 @@
 #include "uifont.h"
 
 #include "listing.h"
-#include "mainwindow.h"
 #include "windowplacement.h"
 
 #include <QCloseEvent>
@@ -17,7 +16,7 @@ namespace robomichi {
 namespace {
 
 // The window's one instance while it is shown.
-QPointer<ListingWindow> gFrmText;
+QPointer<ListingWindow> gShownListing;
 
 QFont listingFont(int pixelSize)
 {
@@ -61,7 +60,7 @@ ListingWindow::~ListingWindow() = default;
 
 ListingWindow *ListingWindow::instance()
 {
-    return gFrmText.data();
+    return gShownListing.data();
 }
 
 // A numbered line is: number, TAB, repeat-start text, TAB, action word, TAB,
@@ -95,15 +94,15 @@ void ListingWindow::fillMenuText(const TransferStrings &strings)
 
 void ListingWindow::closeEvent(QCloseEvent *event)
 {
-    if (gFrmText == this)
-        gFrmText.clear();
+    if (gShownListing == this)
+        gShownListing.clear();
     QDialog::closeEvent(event);
 }
 
 void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
 {
     QPointer<ListingWindow> dlg = new ListingWindow(&mainWindow);
-    gFrmText = dlg;
+    gShownListing = dlg;
 
     // Right edge on the main window's right edge, top on its top (outer sizes).
     placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);
@@ -112,14 +111,9 @@ void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
     dlg->exec();
 
     // Any way of closing counts; the window goes with its contents.
-    if (gFrmText == dlg)
-        gFrmText.clear();
+    if (gShownListing == dlg)
+        gShownListing.clear();
     delete dlg;
-}
-
-void showListing(MainWindow &window)
-{
-    showMenuText(window, encodeMenu(window.menu()));
 }
 
 } // namespace robomichi

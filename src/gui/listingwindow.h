@@ -14,8 +14,6 @@ class QTextOption;
 
 namespace robomichi {
 
-class MainWindow;
-
 class ListingWindow : public QDialog
 {
     Q_OBJECT
@@ -51,8 +49,5 @@ void setListingTabs(QTextOption &option, const QFontMetricsF &fm);
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.
 void showMenuText(QWidget &mainWindow, const TransferStrings &strings);
-
-// Encodes the window's menu and shows its listing modally.
-void showListing(MainWindow &window);
 
 } // namespace robomichi

@@ -1,31 +1,28 @@
 #pragma once
-// The main window "ロボミチ": action palette, the three list grids, lane headers,
-// transfer position panel, menu bar and (hidden until a transfer) the transfer
-// panel. It shows the MenuDocument and turns gestures into its verbs; the drag,
-// the cell menu, the file commands and the transfer live in their own classes,
-// which reach the window's controls through the accessors below.
+// The main window "ロボミチ": the transfer position panel, the action palette,
+// the list grid with its lane headers, the menu bar and (hidden until a
+// transfer) the transfer panel. It owns the MenuDocument, shows it on every
+// change and turns the menu commands into its verbs. The palette and the list
+// grid are widgets of their own; the drag, the cell menu and the transfer
+// work on those and on the document, never on the window.
 
-#include "cellcode.h"
 #include "menu.h"
 #include "menudocument.h"
 
 #include <QMainWindow>
-#include <array>
 
 class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
-class QScrollArea;
-class QScrollBar;
 
 namespace robomichi {
 
 class CellMenu;
-class DragController;
+class FileCommands;
 class KeyboardController;
-class PictureWidget;
-class TabStrip;
+class PrintCommands;
+class DragController;
+class ListGrid;
+class Palette;
 class TransferCommand;
 class TransferPositionPanel;
 
@@ -39,10 +36,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Application-wide set-up done once before the window is created: the empty
-    // application title, the font with its Japanese fallbacks.
-    static void applyApplicationSetup(class QApplication &app);
-
     MenuDocument &document() { return mDoc; }
     const Menu &menu() const { return mDoc.menu(); }
 
@@ -50,42 +43,20 @@ public:
     // relative to it.
     QWidget *client() const { return mClient; }
 
-    // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step.
-    PictureWidget *cell(int list, Lane lane, int step) const;
-    PictureWidget *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
-    QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
-    QFrame *dropFrame(int list) const { return mDropFrames[list]; }
-    QScrollArea *scrollBox(int list) const { return mScrollBoxes[list]; }
-    PictureWidget *paletteIcon(int n) const { return mPaletteIcons[n]; }   // 1..27
-    QLabel *presetLabel(int k) const { return mPresetLabels[k]; }      // Label73..Label81
-    QLabel *repeatCountLabel() const { return mRepeatCountLabel; }     // Label154
-    TabStrip *paletteTabs() const { return mPaletteTabs; }
-    TabStrip *listTabs() const { return mListTabs; }
-    QScrollBar *mainScrollBar() const { return mListScrollBar; }
+    Palette *palette() const { return mPalette; }
+    ListGrid *listGrid() const { return mListGrid; }
     TransferPositionPanel *positionPanel() const { return mPositionPanel; }
     TransferCommand *transfer() const { return mTransfer; }
     DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
     KeyboardController *keyboard() const { return mKeyboard; }
+    FileCommands *fileCommands() const { return mFiles; }
+    PrintCommands *printCommands() const { return mPrints; }
     QAction *undoAction() const { return mUndoAction; }
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
-    // The list whose tab is selected (selectedTab of the list tabs).
-    int selectedList() const;
-
-    // The picture a cell of the lane shows for a code; a code with no picture
-    // in that lane shows the "unknown" picture.
-    static QPixmap cellPicture(Lane lane, CellCode code);
-
-    // Lays caption c right-aligned along the bottom edge of control i.
-    static void placeCaption(QWidget *c, const QWidget *i, int w, int h);
-
     // Selects the palette page and the list that Open or Undo returned.
     void selectTabs(MenuDocument::TabIndexes tabs);
-
-    // A menu file packs each value label's position into its word: this is that
-    // position inside its list's scrolling area.
-    QPoint valueLabelPosition(int list, int step) const;
 
     // Opens a menu file named outside the file dialog (on the command line,
     // dropped on the window) as "開く" opens the file chosen in its dialog,
@@ -105,54 +76,28 @@ public slots:
     void showListing();
     void sendMenu();
     void showAbout();
-    void showPalettePage();
-    void showSelectedList();
-    void scrollLists(int position);
 
 protected:
-    void showEvent(QShowEvent *event) override;   // FormShow
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
-    void buildPalette();
-    void buildGrid(int list);
-    void updateScrollBar(int list);
-    void listScrolled(int list, int position);
+    void palettePageShown(int page);
+    void listShown(int list);
+    void nameLaneHeaders(int list);
     void updateUndoCommand(bool available);
     void showFileName(const QString &fileName);
-    void syncFromMenu();
-    void nameControls();
-    void nameLaneHeaders(int list);
-    void showCell(int list, Lane lane, int step, CellCode code);
+    void showMenu();
 
     MenuDocument mDoc;
     QWidget *mClient = nullptr;
-    TabStrip *mPaletteTabs = nullptr;
-    TabStrip *mListTabs = nullptr;
-    QWidget *mBasicPage = nullptr;
-    QWidget *mAppliedPage = nullptr;
-    std::array<QScrollArea *, kListCount> mScrollBoxes{};
-    QScrollBar *mListScrollBar = nullptr;
+    TransferPositionPanel *mPositionPanel = nullptr;
+    Palette *mPalette = nullptr;
+    ListGrid *mListGrid = nullptr;
     QLabel *mRepeatLaneHeader = nullptr;
     QLabel *mActionLaneHeader = nullptr;
     QLabel *mConditionLaneHeader = nullptr;
-    TransferPositionPanel *mPositionPanel = nullptr;
-    std::array<PictureWidget *, kPaletteIconCount + 1> mPaletteIcons{};
-    std::array<QLabel *, kPresetCount> mPresetLabels{};
-    QLabel *mRepeatCountLabel = nullptr;
 
-    std::array<std::array<PictureWidget *, kMaxRepeatCells>, kListCount> mRepeatCells{};
-    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mActionCells{};
-    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mConditionCells{};
-    std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mValueLabels{};
-    std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
-    std::array<QFrame *, kListCount> mDropFrames{};
-    // What each cell shows, so a change of the menu repaints only what changed.
-    std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
-
-    QMenu *mMainMenu = nullptr;
     QAction *mOpenAction = nullptr;
     QAction *mSaveAsAction = nullptr;
     QAction *mPrintAction = nullptr;
@@ -169,8 +114,9 @@ private:
     DragController *mDrag = nullptr;
     CellMenu *mCellMenu = nullptr;
     KeyboardController *mKeyboard = nullptr;
+    FileCommands *mFiles = nullptr;
+    PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;
-    bool mCreating = true;
 };
 
 } // namespace robomichi

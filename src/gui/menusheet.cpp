@@ -1,7 +1,8 @@
 #include "menusheet.h"
 
+#include "cellpicture.h"
 #include "listcolours.h"
-#include "mainwindow.h"
+#include "listgrid.h"
 #include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
@@ -64,7 +65,7 @@ QRect shifted(const QRect &r, QPointF origin)
 
 } // namespace
 
-MenuSheet::MenuSheet(const MainWindow &window, const Menu &menu)
+MenuSheet::MenuSheet(const ListGrid &grid, const Menu &menu)
 {
     struct BandOf {
         int list;
@@ -81,7 +82,7 @@ MenuSheet::MenuSheet(const MainWindow &window, const Menu &menu)
     qreal y = kMargin;
     qreal right = 0;
     for (const BandOf &b : bands) {
-        addBand(window, menu, b.list, b.first, b.last, QPointF(kMargin, y), b.title);
+        addBand(grid, menu, b.list, b.first, b.last, QPointF(kMargin, y), b.title);
         y = mBands.back().body.bottom() + kBandGap;
         right = std::max(right, mBands.back().body.right());
     }
@@ -91,14 +92,14 @@ MenuSheet::MenuSheet(const MainWindow &window, const Menu &menu)
 // One band: the steps first..last of a list, with the list's lane headers at its
 // left. Inside the band every control stands where the grid puts it, moved left
 // by the place of the band's first step.
-void MenuSheet::addBand(const MainWindow &window, const Menu &menu, int list, int firstStep, int lastStep,
+void MenuSheet::addBand(const ListGrid &grid, const Menu &menu, int list, int firstStep, int lastStep,
                         QPointF at, const QString &title)
 {
     const MenuList &content = menu.lists[list];
-    const QWidget *firstRepeat = window.cell(list, Lane::Repeat, 0);
-    const QWidget *firstAction = window.cell(list, Lane::Action, 0);
-    const QWidget *firstCondition = window.cell(list, Lane::Condition, 0);
-    const int shift = window.cell(list, Lane::Repeat, firstStep)->x() - firstRepeat->x();
+    const QWidget *firstRepeat = grid.cell(list, Lane::Repeat, 0);
+    const QWidget *firstAction = grid.cell(list, Lane::Action, 0);
+    const QWidget *firstCondition = grid.cell(list, Lane::Condition, 0);
+    const int shift = grid.cell(list, Lane::Repeat, firstStep)->x() - firstRepeat->x();
     const QPointF top(at.x(), at.y() + kTabHeight);
     const qreal left = top.x() + kHeaderWidth + kHeaderGap;
     const QPointF origin(left - shift, top.y());
@@ -116,7 +117,7 @@ void MenuSheet::addBand(const MainWindow &window, const Menu &menu, int list, in
     int contentRight = 0;
     int contentBottom = 0;
     const auto cell = [&](Lane lane, int step, CellCode code) {
-        const QLabel *w = window.cell(list, lane, step);
+        const QLabel *w = grid.cell(list, lane, step);
         // The sub-lists keep hidden repeat cells; the grid does not show them.
         if (w->isHidden())
             return;
@@ -133,8 +134,8 @@ void MenuSheet::addBand(const MainWindow &window, const Menu &menu, int list, in
         cell(Lane::Action, k, content.action[k]);
         cell(Lane::Condition, k, content.condition[k]);
         if (content.labels[k].shown)
-            text(window.valueLabel(list, k), content.labels[k].caption);
-        text(window.stepLabel(list, k), QString::number(k + 1));
+            text(grid.valueLabel(list, k), content.labels[k].caption);
+        text(grid.stepLabel(list, k), QString::number(k + 1));
     }
 
     Band band;
@@ -154,7 +155,7 @@ QPixmap MenuSheet::picture(const Picture &p, qreal ratio)
     switch (p.art) {
     case Art::Cell:
         // The picture the grid shows for the code, painted afresh for ratio.
-        return Pictures::atRatio(MainWindow::cellPicture(p.lane, p.code), ratio);
+        return Pictures::atRatio(Pictures::cellPicture(p.lane, p.code), ratio);
     case Art::RepeatHeader:
         return p.list == 0 ? Pictures::repeatHeaderMain(ratio)
              : p.list == 1 ? Pictures::repeatHeaderSub1(ratio)

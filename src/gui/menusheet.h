@@ -23,7 +23,7 @@ class QPainter;
 
 namespace robomichi {
 
-class MainWindow;
+class ListGrid;
 
 class MenuSheet
 {
@@ -31,8 +31,8 @@ public:
     // Steps in one row of the main list's band.
     static constexpr int kRowSteps = 12;
 
-    // The sheet of menu, laid out from the window's grid.
-    MenuSheet(const MainWindow &window, const Menu &menu);
+    // The sheet of menu, laid out from the window's list grid.
+    MenuSheet(const ListGrid &grid, const Menu &menu);
 
     // Size in the grid's own (logical) pixels.
     QSize size() const { return mSize; }
@@ -75,7 +75,7 @@ private:
 
     // The picture of a cell or lane header, painted for ratio.
     static QPixmap picture(const Picture &p, qreal ratio);
-    void addBand(const MainWindow &window, const Menu &menu, int list, int firstStep, int lastStep, QPointF at,
+    void addBand(const ListGrid &grid, const Menu &menu, int list, int firstStep, int lastStep, QPointF at,
                  const QString &title);
 
     QSize mSize;

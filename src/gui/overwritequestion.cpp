@@ -18,16 +18,16 @@ namespace robomichi {
 namespace {
 
 // The dialog while a question is under way.
-QPointer<OverwriteQuestion> gFrmMsg;
+QPointer<OverwriteQuestion> gShownQuestion;
 
 // A button that shows only its picture, painted for the ratio it is drawn at,
 // inside a black border with a black shadow. Unlike the picture buttons of the
 // digit dialogs it takes the focus, so the dialog's default button answers
 // Enter.
-class FlatButton : public QPushButton
+class FramedPictureButton : public QPushButton
 {
 public:
-    FlatButton(const QPixmap &picture, QWidget *parent) : QPushButton(parent), mPicture(picture) {}
+    FramedPictureButton(const QPixmap &picture, QWidget *parent) : QPushButton(parent), mPicture(picture) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -86,14 +86,14 @@ OverwriteQuestion::OverwriteQuestion(QWidget *parent)
     mQuestion->setGeometry(57, 29, 424, 19);
     mQuestion->setFont(uiFont(16, true));
 
-    mYesButton = new FlatButton(Pictures::yesButton(), this);
+    mYesButton = new FramedPictureButton(Pictures::yesButton(), this);
     mYesButton->setObjectName(QStringLiteral("FlatButton1"));
     mYesButton->setGeometry(248, 103, 113, 30);
     mYesButton->setDefault(true);
     mYesButton->setAccessibleName(QStringLiteral(u"はい"));
     connect(mYesButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    mNoButton = new FlatButton(Pictures::noButton(), this);
+    mNoButton = new FramedPictureButton(Pictures::noButton(), this);
     mNoButton->setObjectName(QStringLiteral("FlatButton2"));
     mNoButton->setGeometry(368, 103, 113, 30);
     mNoButton->setAutoDefault(false);
@@ -126,7 +126,7 @@ void OverwriteQuestion::setFileName(const QString &name)
 
 OverwriteQuestion *OverwriteQuestion::current()
 {
-    return gFrmMsg.data();
+    return gShownQuestion.data();
 }
 
 bool confirmOverwrite(QWidget *parent, const QString &path)
@@ -134,7 +134,7 @@ bool confirmOverwrite(QWidget *parent, const QString &path)
     // The name is what follows the last separator, or the whole text without one.
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const std::unique_ptr<OverwriteQuestion> dialog = std::make_unique<OverwriteQuestion>(parent);
-    gFrmMsg = dialog.get();
+    gShownQuestion = dialog.get();
     dialog->setFileName(name);
     placeWindow(*dialog, parent, WindowPlace::Centred);
     // Any way of closing but はい (いいえ, Escape, the close box) rejects.

@@ -3,8 +3,9 @@
 #include "encoder.h"
 #include "filecommands.h"
 #include "startfolder.h"
+#include "listgrid.h"
 #include "listing.h"
-#include "mainwindow.h"
+#include "menudocument.h"
 #include "menupages.h"
 #include "menusheet.h"
 #include "overwritequestion.h"
@@ -24,7 +25,7 @@
 #include <cerrno>
 #include <functional>
 
-namespace robomichi::PrintCommands {
+namespace robomichi {
 
 namespace {
 
@@ -43,7 +44,7 @@ QString withSuffix(const QString &typed, const QString &suffix)
 }
 
 // The name the header shows: the window's file, without its folder.
-QString fileTitle(const MainWindow &window)
+QString fileTitle(const QWidget &window)
 {
     const QString path = window.windowFilePath();
     return path.isEmpty() ? QString() : QFileInfo(path).fileName();
@@ -102,9 +103,16 @@ QString writeSafely(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+} // namespace
+
+PrintCommands::PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists)
+    : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
+{
+}
+
 // Makes the file's bytes and writes them to path, which must not name a
 // folder, pipe or device; every failure is shown.
-bool writeExport(MainWindow &window, const QString &path, const std::function<QByteArray()> &make)
+bool PrintCommands::writeExport(const QString &path, const std::function<QByteArray()> &make)
 {
     QString reason = FileCommands::notRegularFileReason(path);
     if (reason.isEmpty()) {
@@ -115,68 +123,67 @@ bool writeExport(MainWindow &window, const QString &path, const std::function<QB
         StartFolder::remember(path);
         return true;
     }
-    FileCommands::showSaveFailure(&window, path, reason);
+    FileCommands::showSaveFailure(&mWindow, path, reason);
     return false;
 }
 
-void exportWith(MainWindow &window, const QString &dialogName, const QString &title, const QString &filter,
-                const QString &suffix, bool (*write)(MainWindow &, const QString &))
+void PrintCommands::exportWith(const QString &dialogName, const QString &title, const QString &filter,
+                               const QString &suffix, bool (PrintCommands::*write)(const QString &))
 {
     const QString path = withSuffix(
-        FileCommands::chooseFile(window, dialogName, title, QFileDialog::AcceptSave, filter, suffix), suffix);
+        FileCommands::chooseFile(mWindow, dialogName, title, QFileDialog::AcceptSave, filter, suffix), suffix);
     if (path.isEmpty())
         return;
     // Only a regular file is replaced; for anything else the export says why not.
-    if (QFileInfo(path).isFile() && !confirmOverwrite(&window, path))
+    if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
         return;
-    write(window, path);
+    (this->*write)(path);
 }
 
-} // namespace
-
-MenuPages menuPages(const MainWindow &window)
+MenuPages PrintCommands::menuPages() const
 {
-    return MenuPages(MenuSheet(window, window.menu()), fillMenuText(encodeMenu(window.menu())), fileTitle(window),
+    const Menu &menu = mDocument.menu();
+    return MenuPages(MenuSheet(mLists, menu), fillMenuText(encodeMenu(menu)), fileTitle(mWindow),
                      QDate::currentDate());
 }
 
-QImage menuImage(const MainWindow &window)
+QImage PrintCommands::menuImage() const
 {
-    return MenuSheet(window, window.menu()).toImage(2 * window.devicePixelRatioF());
+    return MenuSheet(mLists, mDocument.menu()).toImage(2 * mWindow.devicePixelRatioF());
 }
 
-bool exportPdfFile(MainWindow &window, const QString &chosen)
+bool PrintCommands::exportPdfFile(const QString &chosen)
 {
-    return writeExport(window, withSuffix(chosen, kPdfSuffix), [&window] { return pdfBytes(menuPages(window)); });
+    return writeExport(withSuffix(chosen, kPdfSuffix), [this] { return pdfBytes(menuPages()); });
 }
 
-bool saveImageFile(MainWindow &window, const QString &chosen)
+bool PrintCommands::saveImageFile(const QString &chosen)
 {
-    return writeExport(window, withSuffix(chosen, kPngSuffix), [&window] { return pngBytes(menuImage(window)); });
+    return writeExport(withSuffix(chosen, kPngSuffix), [this] { return pngBytes(menuImage()); });
 }
 
-void exportPdf(MainWindow &window)
+void PrintCommands::exportPdf()
 {
-    exportWith(window, QStringLiteral("ExportPdfDialog1"), QStringLiteral("PDF に書き出す"),
-               QStringLiteral("PDF (*.pdf)"), kPdfSuffix, &exportPdfFile);
+    exportWith(QStringLiteral("ExportPdfDialog1"), QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"),
+               kPdfSuffix, &PrintCommands::exportPdfFile);
 }
 
-void saveImage(MainWindow &window)
+void PrintCommands::saveImage()
 {
-    exportWith(window, QStringLiteral("SaveImageDialog1"), QStringLiteral("画像として保存"),
-               QStringLiteral("PNG 画像 (*.png)"), kPngSuffix, &saveImageFile);
+    exportWith(QStringLiteral("SaveImageDialog1"), QStringLiteral("画像として保存"),
+               QStringLiteral("PNG 画像 (*.png)"), kPngSuffix, &PrintCommands::saveImageFile);
 }
 
-void print(MainWindow &window)
+void PrintCommands::print()
 {
-    const MenuPages pages = menuPages(window);
+    const MenuPages pages = menuPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMargins,
                                       QPageLayout::Millimeter));
     printer.setDocName(pages.title());
     printer.setCreator(kProgramName);
 
-    QPrintDialog dialog(&printer, &window);
+    QPrintDialog dialog(&printer, &mWindow);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setWindowTitle(QStringLiteral("印刷"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -184,7 +191,7 @@ void print(MainWindow &window)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pages.pageCount(printer));
     dialog.adjustSize();
-    placeWindow(dialog, &window, WindowPlace::Centred);
+    placeWindow(dialog, &mWindow, WindowPlace::Centred);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -199,11 +206,11 @@ void print(MainWindow &window)
         QSaveFile probe(file);
         const QString reason = probe.open(QIODevice::WriteOnly) ? qt_error_string(EIO) : probe.errorString();
         probe.cancelWriting();
-        FileCommands::showSaveFailure(&window, file, reason);
+        FileCommands::showSaveFailure(&mWindow, file, reason);
         return;
     }
-    FileCommands::showMessage(&window, QMessageBox::Critical,
+    FileCommands::showMessage(&mWindow, QMessageBox::Critical,
                               QStringLiteral("プリンター「%1」で印刷できません。").arg(printer.printerName()));
 }
 
-} // namespace robomichi::PrintCommands
+} // namespace robomichi

@@ -8,36 +8,55 @@
 // file only once all of them are on disk, so a failure, reported with the
 // reason in the "错误" box, leaves an old file as it was and no new one behind.
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QImage;
+class QWidget;
 
 namespace robomichi {
 
-class MainWindow;
+class ListGrid;
+class MenuDocument;
 class MenuPages;
 
-namespace PrintCommands {
+class PrintCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Dialogs and boxes stand on the window, whose file name heads the pages;
+    // the pages show the document's menu as the list grid lays it out.
+    PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists);
 
-// The commands of the file menu. Print shows the standard print dialog
-// ("PrintDialog1"); the exports show their file dialog ("ExportPdfDialog1",
-// "SaveImageDialog1"), then ask before replacing an existing file.
-void print(MainWindow &window);
-void exportPdf(MainWindow &window);
-void saveImage(MainWindow &window);
+    // The commands of the file menu. Print shows the standard print dialog
+    // ("PrintDialog1"); the exports show their file dialog ("ExportPdfDialog1",
+    // "SaveImageDialog1"), then ask before replacing an existing file.
+    void print();
+    void exportPdf();
+    void saveImage();
 
-// The pages of the window's menu today, headed with the window's file name.
-MenuPages menuPages(const MainWindow &window);
+    // The pages of the menu today, headed with the window's file name.
+    MenuPages menuPages() const;
 
-// The menu's picture at twice the scale of the window's screen.
-QImage menuImage(const MainWindow &window);
+    // The menu's picture at twice the scale of the window's screen.
+    QImage menuImage() const;
 
-// The work after the dialogs, for a name already chosen (".pdf" or ".png" is
-// added to a name without extension). No question is asked here about an
-// existing file; every failure is shown. True when the file was written.
-bool exportPdfFile(MainWindow &window, const QString &path);
-bool saveImageFile(MainWindow &window, const QString &path);
+    // The work after the dialogs, for a name already chosen (".pdf" or ".png" is
+    // added to a name without extension). No question is asked here about an
+    // existing file; every failure is shown. True when the file was written.
+    bool exportPdfFile(const QString &path);
+    bool saveImageFile(const QString &path);
 
-} // namespace PrintCommands
+private:
+    bool writeExport(const QString &path, const std::function<QByteArray()> &make);
+    void exportWith(const QString &dialogName, const QString &title, const QString &filter, const QString &suffix,
+                    bool (PrintCommands::*write)(const QString &));
+
+    QWidget &mWindow;
+    const MenuDocument &mDocument;
+    const ListGrid &mLists;
+};
 
 } // namespace robomichi

@@ -1,6 +1,7 @@
 #include "programsetup.h"
 
-#include "mainwindow.h"
+#include "pictures.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,14 @@
 
 namespace robomichi {
 
+void setUpApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("robomichi"));
+    app.setApplicationDisplayName(QString());
+    app.setWindowIcon(Pictures::programIcon());
+    app.setFont(uiFont(11));
+}
+
 void setUpProgram(QApplication &app)
 {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -21,7 +30,7 @@ void setUpProgram(QApplication &app)
     // The desktop entry's id, so a desktop ties the window to the entry's
     // name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.robomichi.Robomichi"));
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
 }
 
 bool setUpProgramTexts(QCoreApplication &app)

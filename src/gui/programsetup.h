@@ -11,12 +11,15 @@ class QCoreApplication;
 
 namespace robomichi {
 
+// The application's name, empty title, icon and font (with its Japanese
+// fallbacks), set once before the main window is created.
+void setUpApplication(QApplication &app);
+
 // Ignores SIGXFSZ, so that a write past the process's file size limit
 // (RLIMIT_FSIZE) fails with EFBIG and the save reports it, instead of the
 // signal ending the program and losing the unsaved menu. The program writes no
 // file that would need the signal. Then the program's texts (see
-// setUpProgramTexts), the desktop entry's id, the application's empty title,
-// icon and font.
+// setUpProgramTexts), the desktop entry's id and setUpApplication().
 void setUpProgram(QApplication &app);
 
 // The program's name and version, and Qt's own Japanese translation

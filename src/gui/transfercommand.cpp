@@ -3,17 +3,17 @@
 #include "abortflag.h"
 #include "countdownport.h"
 #include "flashlink.h"
+#include "lightsquare.h"
 #include "lightwindows.h"
 #include "linkthread.h"
 #include "menucheck.h"
+#include "menudocument.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "screenport.h"
 #include "screensaverinhibitor.h"
-#include "mainwindow.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
-#include "lightsquare.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,15 +39,15 @@ void paintBlack(QWidget *w)
 
 } // namespace
 
-TransferCommand::TransferCommand(MainWindow &window)
-    : QObject(&window), mWindow(window)
+TransferCommand::TransferCommand(QWidget *client, const TransferPositionPanel &positions,
+                                 const MenuDocument &document, QList<QAction *> commands)
+    : QObject(client->window()), mWindow(client->window()), mClient(client), mPositions(positions),
+      mDocument(document), mCommands(std::move(commands))
 {
-    mWindowObject = &mWindow;
-    mClient = mWindow.client();
     buildPanel();
     // Close requests reach this filter before the window's own handler, so a
     // close during a transfer can be held back until the transfer has unwound.
-    mWindow.installEventFilter(this);
+    mWindow->installEventFilter(this);
     mClient->installEventFilter(this);
 }
 
@@ -121,7 +121,7 @@ void TransferCommand::buildPanel()
     mSquaresPanel->setObjectName(QStringLiteral("FlatPanel5"));
     mSquaresPanel->setFrameShape(QFrame::NoFrame);
     paintBlack(mSquaresPanel);
-    mSquaresPanel->setGeometry(mWindow.positionPanel()->geometry());
+    mSquaresPanel->setGeometry(mPositions.geometry());
 
     const QPixmap target = Pictures::targetPicture();
     mUpperTargetPicture = new QLabel(mSquaresPanel);
@@ -169,15 +169,15 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == mClient && event->type() == QEvent::Resize) {
         mTransferPanel->setGeometry(mClient->rect());
-    } else if (watched == mWindowObject && event->type() == QEvent::Close && mRunning) {
+    } else if (watched == mWindow && event->type() == QEvent::Close && mRunning) {
         // Stop the link at its next check and close once the command is done;
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
         mClosePending = true;
         if (TransferCheck *check = TransferCheck::current())
             check->reject();
-        if (TransferInstructions::FrmWarn)
-            TransferInstructions::FrmWarn->reject();
+        if (TransferInstructions::current())
+            TransferInstructions::current()->reject();
         event->ignore();
         return true;
     }
@@ -192,7 +192,7 @@ void TransferCommand::sendMenu()
     mClosePending = false;
 
     // Nothing in the menu bar may start while the squares blink.
-    const QList<QAction *> commands = mWindow.menuCommands();
+    const QList<QAction *> &commands = mCommands;
     QList<bool> wasEnabled;
     for (QAction *a : commands) {
         wasEnabled.append(a->isEnabled());
@@ -213,8 +213,8 @@ void TransferCommand::sendMenu()
 
     // 2, 3. Pictures and squares on the target places at the current spread.
     const QPixmap target = Pictures::targetPicture();
-    const QRect upper = mWindow.positionPanel()->upperTarget();
-    const QRect lower = mWindow.positionPanel()->lowerTarget();
+    const QRect upper = mPositions.upperTarget();
+    const QRect lower = mPositions.lowerTarget();
     mUpperTargetPicture->setGeometry(upper);
     Pictures::show(mUpperTargetPicture, target);
     mClockSquare->hide();
@@ -239,16 +239,16 @@ void TransferCommand::sendMenu()
 
     // How long the transfer will take, announced in the dialog. The menu
     // cannot change while the dialog is up, so this is what step 8 encodes.
-    TransferStrings planned = encodeMenu(mWindow.menu());
+    TransferStrings planned = encodeMenu(mDocument.menu());
     addChecksum(planned.main);
     addChecksum(planned.sub1);
     addChecksum(planned.sub2);
     const qint64 durationMs = FlashLink::shortestTransferMs(planned);
 
     // 7.
-    if (TransferInstructions::showInstructions(&mWindow, durationMs) && !mClosePending) {
+    if (TransferInstructions::showInstructions(mWindow, durationMs) && !mClosePending) {
         // 8, 9.
-        mStrings = encodeMenu(mWindow.menu());
+        mStrings = encodeMenu(mDocument.menu());
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
         mGauge->setRange(0, int(progressMaximum(mStrings)));
         mGauge->setValue(0);
@@ -346,11 +346,11 @@ void TransferCommand::paintSquare(bool clock, bool white)
 bool TransferCommand::confirmFindings()
 {
     QStringList lines;
-    for (const MenuIssue &issue : checkBeforeTransfer(mWindow.menu()))
+    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
         lines << issue.japaneseText();
     if (lines.isEmpty())
         return true;
-    return TransferCheck::sendAnyway(&mWindow, lines) && !mClosePending;
+    return TransferCheck::sendAnyway(mWindow, lines) && !mClosePending;
 }
 
 void TransferCommand::finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled)
@@ -361,7 +361,7 @@ void TransferCommand::finish(const QList<QAction *> &commands, const QList<bool>
 
     if (mClosePending) {
         mClosePending = false;
-        QTimer::singleShot(0, &mWindow, &QWidget::close);
+        QTimer::singleShot(0, mWindow, &QWidget::close);
     }
 }
 

@@ -29,9 +29,10 @@ class QWidget;
 namespace robomichi {
 
 class LinkPort;
-struct LinkRecording;
-class MainWindow;
 class LightSquare;
+struct LinkRecording;
+class MenuDocument;
+class TransferPositionPanel;
 
 class TransferCommand : public QObject
 {
@@ -41,7 +42,11 @@ public:
     // program's case) the link thread blinks the squares with real 40 ms phases.
     using PortFactory = std::function<std::unique_ptr<LinkPort>(TransferCommand &)>;
 
-    explicit TransferCommand(MainWindow &window);
+    // The transfer panel covers the client area; the squares go where the
+    // position panel sets the targets; the document's menu is what is sent;
+    // the commands are disabled while the squares blink.
+    TransferCommand(QWidget *client, const TransferPositionPanel &positions, const MenuDocument &document,
+                    QList<QAction *> commands);
     ~TransferCommand() override;
 
     void sendMenu();
@@ -82,9 +87,11 @@ private:
     void runLinkThread(qint64 durationMs);
     void paintSquare(bool clock, bool white);
 
-    MainWindow &mWindow;
-    QObject *mWindowObject = nullptr;   // the window, for the event filter
-    QWidget *mClient = nullptr;
+    QWidget *mWindow;
+    QWidget *mClient;
+    const TransferPositionPanel &mPositions;
+    const MenuDocument &mDocument;
+    QList<QAction *> mCommands;
     bool mRunning = false;
     bool mClosePending = false;
     TransferStrings mStrings;

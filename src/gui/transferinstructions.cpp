@@ -10,7 +10,7 @@
 
 namespace robomichi {
 
-TransferInstructions *TransferInstructions::FrmWarn = nullptr;
+TransferInstructions *TransferInstructions::sCurrent = nullptr;
 bool TransferInstructions::sConfirmed = false;
 
 const QStringList &TransferInstructions::instructionLines()
@@ -65,8 +65,8 @@ TransferInstructions::TransferInstructions(QWidget *parent)
 
 TransferInstructions::~TransferInstructions()
 {
-    if (FrmWarn == this)
-        FrmWarn = nullptr;
+    if (sCurrent == this)
+        sCurrent = nullptr;
 }
 
 QString TransferInstructions::durationLine(qint64 ms)
@@ -102,9 +102,9 @@ bool TransferInstructions::showInstructions(QWidget *parent, qint64 durationMs)
     TransferInstructions dialog(parent);
     dialog.setDuration(durationMs);
     placeWindow(dialog, parent, WindowPlace::Centred);
-    FrmWarn = &dialog;
+    sCurrent = &dialog;
     dialog.exec();
-    FrmWarn = nullptr;
+    sCurrent = nullptr;
     return sConfirmed;
 }
 

@@ -37,7 +37,7 @@ public:
     static bool showInstructions(QWidget *parent, qint64 durationMs = 0);
 
     // The dialog while it is shown, otherwise null.
-    static TransferInstructions *FrmWarn;
+    static TransferInstructions *current() { return sCurrent; }
     // Whether the last showing ended with OK.
     static bool confirmed() { return sConfirmed; }
 
@@ -45,6 +45,7 @@ public slots:
     void okClicked();
 
 private:
+    static TransferInstructions *sCurrent;
     static bool sConfirmed;
     QLabel *mPicture = nullptr;
     QLabel *mDuration = nullptr;

@@ -79,7 +79,7 @@ bool settleUnsavedWork(MainWindow &window)
         return true;
     switch (UnsavedQuestion::ask(document.fileName(), &window)) {
     case UnsavedQuestion::Answer::Save:
-        return FileCommands::saveAs(window);
+        return window.fileCommands()->saveAs();
     case UnsavedQuestion::Answer::Discard:
         return true;
     case UnsavedQuestion::Answer::Cancel:

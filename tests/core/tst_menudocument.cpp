@@ -1,4 +1,5 @@
 #include "menudocument.h"
+#include "samplemenus.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <functional>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 Q_DECLARE_METATYPE(robomichi::DropTarget)
@@ -18,16 +20,7 @@ Q_DECLARE_METATYPE(DocumentSteps)
 
 namespace {
 
-void setStep(Menu &m, int list, int step, CellCode action, CellCode condition, int number,
-             const QString &caption)
-{
-    MenuList &l = m.lists[list];
-    l.action[step] = action;
-    l.condition[step] = condition;
-    l.labels[step] = ValueLabel{number, caption, number != 0};
-}
-
-Menu sampleMenu()
+Menu editedMenu()
 {
     Menu m;
     m.presets[2] = 45;
@@ -83,7 +76,7 @@ void TestMenuDocument::dropThenUndo()
     QFETCH(CellCode, dragged);
 
     MenuDocument doc;
-    const Menu before = sampleMenu();
+    const Menu before = editedMenu();
     doc.setMenu(before);
     QVERIFY(isEligible(before, target.list, target.lane, target.step, dragged));
 
@@ -130,19 +123,19 @@ void TestMenuDocument::elevenDropsElevenUndos()
 void TestMenuDocument::refusedDropPushesNothing()
 {
     MenuDocument doc;
-    doc.setMenu(sampleMenu());
+    doc.setMenu(editedMenu());
     QSignalSpy changed(&doc, &MenuDocument::changed);
     doc.dropIcon(DropTarget{}, kForwardCode);
     doc.dropIcon(DropTarget{0, -1, Lane::Action}, kForwardCode);
     QCOMPARE(doc.snapshotCount(), 0);
     QCOMPARE(changed.count(), 0);
-    QVERIFY(doc.menu() == sampleMenu());
+    QVERIFY(doc.menu() == editedMenu());
 }
 
 void TestMenuDocument::cancelledDialogLeavesOneLevel()
 {
     MenuDocument doc;
-    doc.setMenu(sampleMenu());
+    doc.setMenu(editedMenu());
     doc.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode);
     const Menu before = doc.menu();
 
@@ -166,7 +159,7 @@ void TestMenuDocument::commandWithoutStepStillPushes()
 {
     QFETCH(bool, insert);
     MenuDocument doc;
-    Menu m = sampleMenu();
+    Menu m = editedMenu();
     m.lists[0].repeat[24] = kRepeatCode;
     doc.setMenu(m);
     if (insert)
@@ -180,7 +173,7 @@ void TestMenuDocument::commandWithoutStepStillPushes()
 void TestMenuDocument::dialogResults()
 {
     MenuDocument doc;
-    Menu m = sampleMenu();
+    Menu m = editedMenu();
     setStep(m, 1, 0, kRepeatCode, kBlockedCode, 12, "012");  // as a stored menu may carry
     doc.setMenu(m);
 
@@ -199,7 +192,7 @@ void TestMenuDocument::dialogResults()
 void TestMenuDocument::dialogVerbs()
 {
     MenuDocument doc;
-    doc.setMenu(sampleMenu());
+    doc.setMenu(editedMenu());
     std::int32_t seen = -1;
     doc.editPresetTime(2, [&](std::int32_t current) {
         seen = current;
@@ -263,7 +256,7 @@ void TestMenuDocument::loadKeepsHistory()
     file.setData([] {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        writeMenuFile(out, makeSnapshot(sampleMenu(), 0, 2));
+        writeMenuFile(out, makeSnapshot(editedMenu(), 0, 2));
         return out.data();
     }());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -271,7 +264,7 @@ void TestMenuDocument::loadKeepsHistory()
     MenuDocument::TabIndexes tabs;
     QCOMPARE(doc.loadMenuFile(file, &tabs), ReadResult::Ok);
     QCOMPARE(changed.count(), 1);
-    QVERIFY(sameAsShown(doc.menu(), sampleMenu()));
+    QVERIFY(sameAsShown(doc.menu(), editedMenu()));
     QCOMPARE(tabs, (MenuDocument::TabIndexes{0, 2}));
     QCOMPARE(doc.snapshotCount(), 1);
     QVERIFY(doc.undo());
@@ -281,7 +274,7 @@ void TestMenuDocument::loadKeepsHistory()
 void TestMenuDocument::refusedLoadChangesNothing()
 {
     MenuDocument doc;
-    doc.setMenu(sampleMenu());
+    doc.setMenu(editedMenu());
     doc.initialiseTimes();
     const MenuSnapshot staging = doc.staging();
     const Menu before = doc.menu();
@@ -297,7 +290,7 @@ void TestMenuDocument::refusedLoadChangesNothing()
 }
 
 // Whether the menu differs from the file last opened or saved, after the
-// steps that follow an Open of sampleMenu().
+// steps that follow an Open of editedMenu().
 void TestMenuDocument::modifiedSinceOpen_data()
 {
     QTest::addColumn<DocumentSteps>("steps");
@@ -358,7 +351,7 @@ void TestMenuDocument::modifiedSinceOpen()
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(writeMenuFile(f, makeSnapshot(sampleMenu(), 0, 0)));
+        QVERIFY(writeMenuFile(f, makeSnapshot(editedMenu(), 0, 0)));
     }
 
     MenuDocument doc;
@@ -406,7 +399,7 @@ void TestMenuDocument::modifiedSignals()
     file.setData([] {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        writeMenuFile(out, makeSnapshot(sampleMenu(), 0, 0));
+        writeMenuFile(out, makeSnapshot(editedMenu(), 0, 0));
         return out.data();
     }());
     QVERIFY(file.open(QIODevice::ReadOnly));

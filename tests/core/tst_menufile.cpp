@@ -1,9 +1,11 @@
 #include "menufile.h"
+#include "samplemenus.h"
 
 #include <QBuffer>
 #include <QTest>
 
 using namespace robomichi;
+using namespace testkit;
 
 namespace {
 
@@ -42,31 +44,19 @@ QByteArray int32Le(std::uint32_t v)
 }
 
 // A menu that uses every list and every kind of value.
-Menu sampleMenu()
+// The sample menu with what a stored file may carry besides: the sensor
+// reference, a repeat icon in an action cell, label numbers that match no
+// preset, and a repeat cell past the sub-list's last one holding any value.
+Menu storedMenu()
 {
-    Menu m;
-    m.presets = {5, 12, 30, 40, 55, 60, 70, 80, 255};
-    m.repeatCount = 17;
+    Menu m = sampleMenu();
     MenuList &main = m.lists[0];
-    main.repeat[2] = kRepeatStartCode;
-    main.repeat[24] = kRepeatCode;
     main.action[0] = kBlockedCode;
     main.condition[0] = kSensorReferenceCode;
-    main.action[1] = kForwardCode;
-    main.condition[1] = timePresetCode(8);
     main.labels[1].number = 90;
-    main.action[2] = kTouchCode;
-    main.condition[2] = kBlockedCode;
-    main.action[23] = kRepeatCode;  // a stored menu may carry it here
+    main.action[23] = kRepeatCode;
     main.labels[23].number = 17;
-    MenuList &sub1 = m.lists[1];
-    sub1.action[7] = kStopCode;
-    sub1.condition[7] = timePresetCode(0);
-    sub1.labels[7].number = 5;
-    MenuList &sub2 = m.lists[2];
-    sub2.action[0] = kLeftTurnCode;
-    sub2.condition[0] = lightConditionCode(7);
-    sub2.repeat[7] = 0x7FFFFFF0;
+    m.lists[2].repeat[7] = 0x7FFFFFF0;
     return m;
 }
 
@@ -127,7 +117,7 @@ private slots:
 
 void tst_MenuFile::roundTrip()
 {
-    const Menu menu = sampleMenu();
+    const Menu menu = storedMenu();
     MenuSnapshot saved = makeSnapshot(menu, 1, 2);
     for (int l = 0; l < kListCount; ++l)
         for (int k = 0; k < stepCount(l); ++k)
@@ -232,7 +222,7 @@ void tst_MenuFile::packedWord()
 
 void tst_MenuFile::refusals_data()
 {
-    const QByteArray good = write(makeSnapshot(sampleMenu(), 0, 1));
+    const QByteArray good = write(makeSnapshot(storedMenu(), 0, 1));
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ReadResult>("result");
 
@@ -270,7 +260,7 @@ void tst_MenuFile::zeroFilledFileIsEmptyMenu()
     MenuSnapshot staging = leftovers();
     QCOMPARE(read(signature() + QByteArray(726, '\0'), staging), ReadResult::Ok);
 
-    Menu menu = sampleMenu();
+    Menu menu = storedMenu();
     applySnapshot(staging, menu);
     for (int k = 0; k < kPresetCount; ++k)
         QCOMPARE(menu.presetCaption(k), QStringLiteral("0.0"));
@@ -293,7 +283,7 @@ void tst_MenuFile::zeroFilledFileIsEmptyMenu()
 
 void tst_MenuFile::longerFileReadsFirst739Bytes()
 {
-    const QByteArray good = write(makeSnapshot(sampleMenu(), 1, 1));
+    const QByteArray good = write(makeSnapshot(storedMenu(), 1, 1));
     MenuSnapshot expected;
     QCOMPARE(read(good, expected), ReadResult::Ok);
 
@@ -336,7 +326,7 @@ void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
 void tst_MenuFile::subListsKeepUnusedEntries()
 {
     MenuSnapshot staging = leftovers();
-    QCOMPARE(read(write(makeSnapshot(sampleMenu(), 0, 0)), staging), ReadResult::Ok);
+    QCOMPARE(read(write(makeSnapshot(storedMenu(), 0, 0)), staging), ReadResult::Ok);
     for (int l = 1; l < kListCount; ++l) {
         const MenuSnapshot::ListBlock &b = staging.lists[l];
         for (int k = kSubSteps; k < kMaxSteps; ++k) {
@@ -361,10 +351,10 @@ void tst_MenuFile::failedWrites()
 {
     QFETCH(int, capacity);
     LimitedDevice device(capacity);
-    QVERIFY(!writeMenuFile(device, makeSnapshot(sampleMenu(), 0, 0)));
+    QVERIFY(!writeMenuFile(device, makeSnapshot(storedMenu(), 0, 0)));
 
     LimitedDevice roomy(kMenuFileSize);
-    QVERIFY(writeMenuFile(roomy, makeSnapshot(sampleMenu(), 0, 0)));
+    QVERIFY(writeMenuFile(roomy, makeSnapshot(storedMenu(), 0, 0)));
     QCOMPARE(roomy.data.size(), kMenuFileSize);
 }
 

@@ -4,6 +4,7 @@
 
 #include "menufile.h"
 #include "menufileopen.h"
+#include "testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::MenuFileOpen::Status)
 Q_DECLARE_METATYPE(robomichi::MenuFileOpen::Kind)
@@ -31,13 +33,6 @@ MenuSnapshot marked()
     r.presets[0] = 77;
     r.listTab = 2;
     return r;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "placement.h"
+#include "samplemenus.h"
 
 #include <QTest>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 
@@ -13,18 +15,6 @@ constexpr CellCode kRef = kSensorReferenceCode;
 constexpr CellCode kPreset1 = timePresetCode(0);
 constexpr CellCode kPreset3 = timePresetCode(2);
 constexpr CellCode kPreset9 = timePresetCode(8);
-
-void setStep(Menu &m, int list, int step, CellCode action, CellCode condition, int number = 0,
-             const QString &caption = QString())
-{
-    MenuList &l = m.lists[list];
-    l.action[step] = action;
-    l.condition[step] = condition;
-    l.labels[step].number = number;
-    if (!caption.isNull())
-        l.labels[step].caption = caption;
-    l.labels[step].shown = number != 0;
-}
 
 // Menu states the placement rules are checked against.
 Menu fixture(const QString &name)

@@ -1,8 +1,10 @@
 #include "rowcommands.h"
+#include "samplemenus.h"
 
 #include <QTest>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 
@@ -10,18 +12,6 @@ namespace {
 
 constexpr CellCode kBlk = kBlockedCode;
 constexpr CellCode kRef = kSensorReferenceCode;
-
-void setStep(Menu &m, int list, int step, CellCode action, CellCode condition, int number = 0,
-             const QString &caption = QString())
-{
-    MenuList &l = m.lists[list];
-    l.action[step] = action;
-    l.condition[step] = condition;
-    l.labels[step].number = number;
-    if (!caption.isNull())
-        l.labels[step].caption = caption;
-    l.labels[step].shown = number != 0;
-}
 
 // Every cell and label of every list carries its own list and position in bits
 // 8 and above, so a moved step can be told from any other. The moves copy codes

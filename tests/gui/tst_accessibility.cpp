@@ -3,15 +3,17 @@
 // digit panels and picture buttons carry their Japanese names, which follow
 // the menu; palette tooltips say the same as the names.
 
-#include "picturewidget.h"
-#include "tabstrip.h"
 #include "aboutbox.h"
-#include "repeatcountdialog.h"
+#include "listgrid.h"
+#include "listingwindow.h"
 #include "mainwindow.h"
 #include "overwritequestion.h"
-#include "listingwindow.h"
-#include "transferinstructions.h"
+#include "palette.h"
+#include "picturewidget.h"
+#include "repeatcountdialog.h"
+#include "tabstrip.h"
 #include "timepresetdialog.h"
+#include "transferinstructions.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -157,6 +159,8 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
             dialog = std::make_unique<AboutBox>(mWin.get());
         else
             dialog = std::make_unique<ListingWindow>(mWin.get());
+        // Tests and tools find the dialogs by these names.
+        QCOMPARE(dialog->objectName(), window);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QStringList unnamed;
@@ -168,8 +172,8 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
     }
     // Both palette pages with the main list, then each sub-list.
     for (auto [page, list] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
-        mWin->listTabs()->setTabIndex(list);
-        mWin->paletteTabs()->setTabIndex(page);
+        mWin->listGrid()->setTabIndex(list);
+        mWin->palette()->setTabIndex(page);
         QStringList unnamed;
         int interactive = 0;
         walk(access(mWin.get()), unnamed, interactive);
@@ -181,54 +185,54 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
 void tst_Accessibility::paletteIconsAndTooltips()
 {
     for (int n = 1; n <= kPaletteIconCount; ++n) {
-        PictureWidget *icon = mWin->paletteIcon(n);
+        PictureWidget *icon = mWin->palette()->icon(n);
         QAccessibleInterface *iface = access(icon);
         QCOMPARE(iface->role(), QAccessible::Button);
         QVERIFY(iface->state().focusable);
         QVERIFY2(!nameOf(icon).isEmpty(), qPrintable(icon->objectName()));
         QCOMPARE(icon->toolTip(), nameOf(icon));
     }
-    QCOMPARE(nameOf(mWin->paletteIcon(1)), QStringLiteral(u"前進"));
-    QCOMPARE(nameOf(mWin->paletteIcon(5)), QStringLiteral(u"時間 ① 1.0 秒"));
-    QCOMPARE(access(mWin->paletteIcon(19))->text(QAccessible::Description),
+    QCOMPARE(nameOf(mWin->palette()->icon(1)), QStringLiteral(u"前進"));
+    QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 1.0 秒"));
+    QCOMPARE(access(mWin->palette()->icon(19))->text(QAccessible::Description),
              QStringLiteral(u"左側のセンサーが黒色を検出するまで"));
 
     // The preset's time and the repeat count are part of the names.
     mWin->document().setPresetTime(0, 25);
     mWin->document().setRepeatCount(12);
-    QCOMPARE(nameOf(mWin->paletteIcon(5)), QStringLiteral(u"時間 ① 2.5 秒"));
-    QCOMPARE(mWin->paletteIcon(5)->toolTip(), QStringLiteral(u"時間 ① 2.5 秒"));
-    QCOMPARE(nameOf(mWin->paletteIcon(23)), QStringLiteral(u"リピート 12 回"));
+    QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 2.5 秒"));
+    QCOMPARE(mWin->palette()->icon(5)->toolTip(), QStringLiteral(u"時間 ① 2.5 秒"));
+    QCOMPARE(nameOf(mWin->palette()->icon(23)), QStringLiteral(u"リピート 12 回"));
 }
 
 void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
 {
-    PictureWidget *action = mWin->cell(0, Lane::Action, 2);
-    PictureWidget *condition = mWin->cell(1, Lane::Condition, 1);
+    PictureWidget *action = mWin->listGrid()->cell(0, Lane::Action, 2);
+    PictureWidget *condition = mWin->listGrid()->cell(1, Lane::Condition, 1);
     QCOMPARE(access(action)->role(), QAccessible::Cell);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
     QCOMPARE(nameOf(condition), QStringLiteral(u"サブメニュー 1 2 番 時間: 空き"));
-    QCOMPARE(nameOf(mWin->cell(0, Lane::Repeat, 24)), QStringLiteral(u"メニュー 24 番の後 リピート: 空き"));
+    QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Repeat, 24)), QStringLiteral(u"メニュー 24 番の後 リピート: 空き"));
 
     mWin->document().dropIcon({0, 2, Lane::Action}, kRightTurnCode);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 右折"));
-    QCOMPARE(nameOf(mWin->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
-    QCOMPARE(nameOf(mWin->valueLabel(0, 2)), QStringLiteral(u"メニュー 3 番 時間 1.0 秒"));
-    QCOMPARE(access(mWin->valueLabel(0, 2))->text(QAccessible::Value), QStringLiteral("1.0"));
+    QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
+    QCOMPARE(nameOf(mWin->listGrid()->valueLabel(0, 2)), QStringLiteral(u"メニュー 3 番 時間 1.0 秒"));
+    QCOMPARE(access(mWin->listGrid()->valueLabel(0, 2))->text(QAccessible::Value), QStringLiteral("1.0"));
 
     // A new preset time renames the step that uses it; Undo renames it back.
     mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(35); });
-    QCOMPARE(nameOf(mWin->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 3.5 秒"));
+    QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 3.5 秒"));
     mWin->undo();
-    QCOMPARE(nameOf(mWin->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
+    QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
     mWin->document().eraseCell(0, Lane::Action, 2);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
 }
 
 void tst_Accessibility::tabs()
 {
-    QAccessibleInterface *palette = access(mWin->paletteTabs());
-    QAccessibleInterface *lists = access(mWin->listTabs());
+    QAccessibleInterface *palette = access(mWin->palette());
+    QAccessibleInterface *lists = access(mWin->listGrid());
     QCOMPARE(palette->role(), QAccessible::PageTabList);
     QCOMPARE(palette->child(0)->role(), QAccessible::PageTab);
     QCOMPARE(palette->child(0)->text(QAccessible::Name), QStringLiteral(u"基本動作"));
@@ -242,7 +246,7 @@ void tst_Accessibility::tabs()
 
     // A tab's press action selects it; a hidden tab is invisible.
     lists->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QVERIFY(lists->child(1)->state().selected);
     QVERIFY(palette->child(1)->state().invisible);
     QVERIFY(palette->child(1)->rect().isEmpty());

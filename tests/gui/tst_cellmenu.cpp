@@ -5,6 +5,7 @@
 #include "cellmenu.h"
 #include "picturewidget.h"
 #include "tabstrip.h"
+#include "listgrid.h"
 #include "placement.h"
 #include "rowcommands.h"
 #include "mainwindow.h"
@@ -106,7 +107,7 @@ void tst_CellMenu::rightClickOpensMenu()
     QFETCH(Lane, lane);
     QFETCH(int, step);
     QFETCH(bool, eraseEnabled);
-    PictureWidget *c = mWin->cell(0, lane, step);
+    PictureWidget *c = mWin->listGrid()->cell(0, lane, step);
     rightClick(c);
     QTRY_VERIFY(QApplication::activePopupWidget() == cellMenu()->popupMenu());
     QCOMPARE(cellMenu()->popupCell(), c);
@@ -122,10 +123,10 @@ void tst_CellMenu::rightClickOpensMenu()
 
 void tst_CellMenu::leftClickDoesNothing()
 {
-    QTest::mousePress(mWin->cell(0, Lane::Action, 2), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(mWin->cell(0, Lane::Action, 2), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mousePress(mWin->valueLabel(0, 2), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(mWin->valueLabel(0, 2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(mWin->listGrid()->cell(0, Lane::Action, 2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(mWin->listGrid()->cell(0, Lane::Action, 2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(mWin->listGrid()->valueLabel(0, 2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(mWin->listGrid()->valueLabel(0, 2), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(!cellMenu()->popupCell());
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -154,14 +155,14 @@ void tst_CellMenu::valueLabelStandsForItsCell()
     m.lists[0].labels[7] = ValueLabel{20, QStringLiteral("2.0"), true};
     mWin->document().setMenu(m);
 
-    rightClick(mWin->valueLabel(0, step));
+    rightClick(mWin->listGrid()->valueLabel(0, step));
     if (lane == 0) {
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!cellMenu()->popupCell());
         return;
     }
     QTRY_VERIFY(QApplication::activePopupWidget() == cellMenu()->popupMenu());
-    QCOMPARE(cellMenu()->popupCell(), mWin->cell(0, Lane(lane), step));
+    QCOMPARE(cellMenu()->popupCell(), mWin->listGrid()->cell(0, Lane(lane), step));
     QVERIFY(item("N4")->isEnabled());
     closeMenu();
 }
@@ -191,7 +192,7 @@ void tst_CellMenu::commands()
     QFETCH(Lane, lane);
     QFETCH(int, step);
     QFETCH(QString, command);
-    mWin->listTabs()->setTabIndex(list);
+    mWin->listGrid()->setTabIndex(list);
     const Menu before = mWin->menu();
 
     Menu expected = before;
@@ -202,7 +203,7 @@ void tst_CellMenu::commands()
     else
         insertStep(expected, list, step);
 
-    rightClick(mWin->cell(list, lane, step));
+    rightClick(mWin->listGrid()->cell(list, lane, step));
     choose(qPrintable(command));
     QCOMPARE(mWin->menu(), expected);
     QCOMPARE(mWin->document().snapshotCount(), 1);

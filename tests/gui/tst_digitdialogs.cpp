@@ -1,3 +1,4 @@
+#include "modalscript.h"
 #include "repeatcountdialog.h"
 #include "timepresetdialog.h"
 
@@ -5,32 +6,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace robomichi;
+using testkit::ModalScript;
 
 namespace {
-
-// Runs `user` inside the modal loop of the next dialog, as the user would act
-// on it, and makes sure the dialog is closed afterwards.
-void whenDialogOpens(const std::function<void(QDialog *)> &user)
-{
-    QTimer::singleShot(0, [user] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTest::qFail("no modal dialog open", __FILE__, __LINE__);
-            return;
-        }
-        QPointer<QDialog> guard = dialog;
-        user(dialog);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-}
 
 QString panelText(QDialog *dialog, const QString &name)
 {
@@ -85,7 +66,8 @@ void TestDigitDialogs::timeDialogControls()
 {
     int value = 10;
     bool checked = false;
-    whenDialogOpens([&](QDialog *d) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *d) {
         QVERIFY(d->inherits("robomichi::TimePresetDialog"));
         QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(d->isModal());
@@ -127,7 +109,8 @@ void TestDigitDialogs::countDialogControls()
 {
     int value = 5;
     bool checked = false;
-    whenDialogOpens([&](QDialog *d) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *d) {
         QVERIFY(d->inherits("robomichi::RepeatCountDialog"));
         QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(d->size(), QSize(298, 298));
@@ -245,7 +228,8 @@ void TestDigitDialogs::editing()
         return panelText(d, panels[0]) + panelText(d, panels[1]) + panelText(d, panels[2]);
     };
     QString openedSeen, shownSeen;
-    whenDialogOpens([&](QDialog *d) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *d) {
         openedSeen = digits(d);
         for (const QString &name : clicks)
             click(d, name);
@@ -323,7 +307,8 @@ void TestDigitDialogs::keyboard()
                                        {"Escape", Qt::Key_Escape}};
     QString firstFocus, shownSeen;
     int focusedSeen = -2;
-    whenDialogOpens([&](QDialog *d) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *d) {
         firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         for (const QString &key : keys.split(u' ')) {
             QWidget *to = d->focusWidget() ? d->focusWidget() : d;

@@ -5,11 +5,14 @@
 // their dialogs driven by clicks on their buttons.
 
 #include "dragcontroller.h"
-#include "picturewidget.h"
-#include "tabstrip.h"
-#include "pictures.h"
-#include "placement.h"
+#include "listgrid.h"
 #include "mainwindow.h"
+#include "modalscript.h"
+#include "palette.h"
+#include "pictures.h"
+#include "picturewidget.h"
+#include "placement.h"
+#include "tabstrip.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,11 +24,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 using namespace robomichi;
+using testkit::ModalScript;
 
 class tst_Drag : public QObject
 {
@@ -54,7 +56,7 @@ private slots:
 
 private:
     DragController *drag() const { return mWin->drag(); }
-    PictureWidget *icon(int n) const { return mWin->paletteIcon(n); }
+    PictureWidget *icon(int n) const { return mWin->palette()->icon(n); }
 
     // One mouse event with the left button as the only one held (or none after
     // a release), at a screen position, to the given widget.
@@ -91,29 +93,14 @@ private:
     }
     QPoint cellTopLeft(int list, Lane lane, int step) const
     {
-        return mWin->cell(list, lane, step)->mapToGlobal(QPoint(0, 0));
+        return mWin->listGrid()->cell(list, lane, step)->mapToGlobal(QPoint(0, 0));
     }
     int visibleFrames() const
     {
         int n = 0;
         for (int l = 0; l < kListCount; ++l)
-            n += mWin->dropFrame(l)->isVisible() ? 1 : 0;
+            n += mWin->listGrid()->dropFrame(l)->isVisible() ? 1 : 0;
         return n;
-    }
-    // Runs `user` on the next modal dialog once it is shown.
-    void whenDialogShows(std::function<void(QDialog *)> user)
-    {
-        auto *timer = new QTimer(this);
-        timer->setInterval(10);
-        connect(timer, &QTimer::timeout, this, [timer, user] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            user(dialog);
-        });
-        timer->start();
     }
     static void click(QDialog *dialog, const char *name, int times = 1)
     {
@@ -209,7 +196,7 @@ void tst_Drag::rightButtonArmsNothing()
 
     // A right release during a drag neither drops nor ends it.
     lift(forward);
-    moveImageTo(mWin->cell(0, Lane::Action, 2), cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
+    moveImageTo(mWin->listGrid()->cell(0, Lane::Action, 2), cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
     release(forward, Qt::RightButton);
     QVERIFY(drag()->isDragging());
     QCOMPARE(mWin->document().snapshotCount(), 0);
@@ -229,13 +216,13 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     lift(forward);
     // The moves go to the widgets under the mouse, not to the icon: the filter
     // follows them all.
-    PictureWidget *target = mWin->cell(0, Lane::Action, 1);
+    PictureWidget *target = mWin->listGrid()->cell(0, Lane::Action, 1);
     moveImageTo(mWin->client(), cellTopLeft(0, Lane::Action, 1) + QPoint(30, 30));
     QCOMPARE(visibleFrames(), 0);  // straddling the action cells of steps 1 and 2
     moveImageTo(target, cellTopLeft(0, Lane::Action, 1) + QPoint(1, 1));
     QCOMPARE(drag()->dropTarget(), (DropTarget{0, 1, Lane::Action}));
-    QVERIFY(mWin->dropFrame(0)->isVisible());
-    QCOMPARE(mWin->dropFrame(0)->geometry(), target->geometry());
+    QVERIFY(mWin->listGrid()->dropFrame(0)->isVisible());
+    QCOMPARE(mWin->listGrid()->dropFrame(0)->geometry(), target->geometry());
     QCOMPARE(visibleFrames(), 1);
 
     release(forward);
@@ -248,8 +235,8 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     QCOMPARE(main.condition[1], timePresetCode(0));
     QCOMPARE(main.labels[1].caption, QStringLiteral("1.0"));
     QCOMPARE(target->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
-    QVERIFY(mWin->valueLabel(0, 1)->isVisible());
-    QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("1.0"));
+    QVERIFY(mWin->listGrid()->valueLabel(0, 1)->isVisible());
+    QCOMPARE(mWin->listGrid()->valueLabel(0, 1)->text(), QStringLiteral("1.0"));
 
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->menu(), start);
@@ -276,7 +263,7 @@ void tst_Drag::dragEndsWhateverTakesTheMouse()
     QFETCH(QString, how);
     QFETCH(bool, drops);
     PictureWidget *forward = icon(1);
-    PictureWidget *cell = mWin->cell(0, Lane::Action, 2);
+    PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 2);
     lift(forward);
     moveImageTo(forward, cellTopLeft(0, Lane::Action, 2) + QPoint(1, 1));
     QCOMPARE(drag()->dropTarget(), (DropTarget{0, 2, Lane::Action}));
@@ -359,9 +346,9 @@ void tst_Drag::placement()
     QFETCH(int, step);
     QFETCH(QPoint, offset);
     QFETCH(int, targetStep);
-    QCOMPARE(mWin->cell(0, Lane::Action, 0)->x(), 31);
-    QCOMPARE(mWin->cell(0, Lane::Condition, 0)->y(), 114);
-    QCOMPARE(mWin->scrollBox(0)->height(), 215);
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 0)->x(), 31);
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Condition, 0)->y(), 114);
+    QCOMPARE(mWin->listGrid()->scrollBox(0)->height(), 215);
 
     const Menu before = motionsInFirstSteps();
     mWin->document().setMenu(before);
@@ -372,7 +359,7 @@ void tst_Drag::placement()
     const bool isPreset = category(dragged->tag()) == kCatTimePreset;
     QCOMPARE(caption->isVisible(), isPreset);
     if (isPreset)
-        QCOMPARE(caption->text(), mWin->presetLabel(presetNumber(dragged->tag()))->text());
+        QCOMPARE(caption->text(), mWin->palette()->presetLabel(presetNumber(dragged->tag()))->text());
     moveImageTo(dragged, cellTopLeft(0, lane, step) + offset);
 
     if (targetStep < 0) {
@@ -384,7 +371,7 @@ void tst_Drag::placement()
         return;
     }
     QCOMPARE(drag()->dropTarget(), (DropTarget{0, targetStep, lane}));
-    QCOMPARE(mWin->dropFrame(0)->geometry(), mWin->cell(0, lane, targetStep)->geometry());
+    QCOMPARE(mWin->listGrid()->dropFrame(0)->geometry(), mWin->listGrid()->cell(0, lane, targetStep)->geometry());
     release(dragged);
     QCOMPARE(mWin->menu().cell(0, lane, targetStep), dragged->tag());
     QCOMPARE(mWin->document().snapshotCount(), 1);
@@ -392,11 +379,11 @@ void tst_Drag::placement()
 
 void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
 {
-    mWin->paletteTabs()->setTabIndex(1);
-    QScrollBar *bar = mWin->mainScrollBar();
+    mWin->palette()->setTabIndex(1);
+    QScrollBar *bar = mWin->listGrid()->scrollBar();
     bar->setValue(bar->maximum());
-    PictureWidget *last = mWin->cell(0, Lane::Repeat, 24);
-    const QRect grid(mWin->scrollBox(0)->mapToGlobal(QPoint(0, 0)), mWin->scrollBox(0)->size());
+    PictureWidget *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
+    const QRect grid(mWin->listGrid()->scrollBox(0)->mapToGlobal(QPoint(0, 0)), mWin->listGrid()->scrollBox(0)->size());
     QVERIFY(grid.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
 
     // The repeat icon has nowhere to go before a repeat start exists.
@@ -419,8 +406,8 @@ void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
     lift(repeat);
     moveImageTo(repeat, cellTopLeft(0, Lane::Repeat, 24));
     QCOMPARE(drag()->dropTarget(), (DropTarget{0, 24, Lane::Repeat}));
-    QVERIFY(mWin->dropFrame(0)->isVisible());
-    QCOMPARE(mWin->dropFrame(0)->geometry(), last->geometry());
+    QVERIFY(mWin->listGrid()->dropFrame(0)->isVisible());
+    QCOMPARE(mWin->listGrid()->dropFrame(0)->geometry(), last->geometry());
     release(repeat);
 
     QCOMPARE(mWin->menu().lists[0].repeat[20], kRepeatStartCode);
@@ -437,13 +424,13 @@ void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
 
 void tst_Drag::subListDrop()
 {
-    mWin->listTabs()->setTabIndex(2);
-    QCOMPARE(mWin->selectedList(), 2);
+    mWin->listGrid()->setTabIndex(2);
+    QCOMPARE(mWin->listGrid()->selectedList(), 2);
     PictureWidget *stop = icon(4);
     lift(stop);
     moveImageTo(stop, cellTopLeft(2, Lane::Action, 6) + QPoint(1, 1));
     QCOMPARE(drag()->dropTarget(), (DropTarget{2, 6, Lane::Action}));
-    QVERIFY(mWin->dropFrame(2)->isVisible());
+    QVERIFY(mWin->listGrid()->dropFrame(2)->isVisible());
     QCOMPARE(visibleFrames(), 1);
     release(stop);
     QCOMPARE(mWin->menu().lists[2].action[6], kStopCode);
@@ -465,11 +452,12 @@ void tst_Drag::doubleClickCancel()
     QFETCH(QString, title);
     QFETCH(QString, cancel);
     if (iconNumber == 23)
-        mWin->paletteTabs()->setTabIndex(1);
+        mWin->palette()->setTabIndex(1);
     const Menu before = motionsInFirstSteps();
     mWin->document().setMenu(before);
     QString shownTitle;
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
         click(dialog, "FlatSpeedButton1");  // a digit changed, then cancelled
         click(dialog, qPrintable(cancel));
@@ -507,24 +495,25 @@ void tst_Drag::presetOkUpdatesEveryList()
     }
     mWin->document().setMenu(start);
 
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         click(dialog, "FlatSpeedButton3");     // seconds 3 -> 4
         click(dialog, "FlatSpeedButton5", 5);  // tenths 0 -> 5
         click(dialog, "FlatSpeedButton8");     // OK
     });
     doubleClick(icon(7));
 
-    QCOMPARE(mWin->presetLabel(2)->text(), QStringLiteral("4.5"));
+    QCOMPARE(mWin->palette()->presetLabel(2)->text(), QStringLiteral("4.5"));
     QCOMPARE(mWin->menu().presets[2], 45);
     for (int l = 0; l < kListCount; ++l) {
         QCOMPARE(mWin->menu().lists[l].labels[2].number, 45);
-        QCOMPARE(mWin->valueLabel(l, 2)->text(), QStringLiteral("4.5"));
+        QCOMPARE(mWin->listGrid()->valueLabel(l, 2)->text(), QStringLiteral("4.5"));
         QCOMPARE(mWin->menu().lists[l].labels[4], start.lists[l].labels[4]);
     }
     QCOMPARE(mWin->document().snapshotCount(), 1);
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->menu(), start);
-    QCOMPARE(mWin->presetLabel(2)->text(), QStringLiteral("3.0"));
+    QCOMPARE(mWin->palette()->presetLabel(2)->text(), QStringLiteral("3.0"));
 }
 
 void tst_Drag::repeatCountOk()
@@ -536,15 +525,16 @@ void tst_Drag::repeatCountOk()
     start.lists[1].condition[3] = kBlockedCode;
     start.lists[1].labels[3] = ValueLabel{5, QStringLiteral("005"), true};
     mWin->document().setMenu(start);
-    mWin->paletteTabs()->setTabIndex(1);
+    mWin->palette()->setTabIndex(1);
 
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         click(dialog, "FlatSpeedButton9");      // 005 -> 015
         click(dialog, "FlatSpeedButton12", 3);  // 015 -> 012
         click(dialog, "FlatSpeedButton1");      // OK
     });
     doubleClick(icon(23));
-    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("012"));
+    QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("012"));
     QCOMPARE(mWin->menu().repeatCount, 12);
     QCOMPARE(mWin->menu().lists[1].labels[3].caption, QStringLiteral("012"));
     QCOMPARE(mWin->document().snapshotCount(), 1);
@@ -566,9 +556,10 @@ void tst_Drag::f2OpensTheDialog()
     QFETCH(int, iconNumber);
     QFETCH(QString, title);
     if (iconNumber == 23)
-        mWin->paletteTabs()->setTabIndex(1);
+        mWin->palette()->setTabIndex(1);
     QString shownTitle;
-    whenDialogShows([&](QDialog *dialog) {
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *dialog) {
         shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Up);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);

@@ -3,12 +3,17 @@
 // existing file.
 
 #include "filecommands.h"
-#include "picturewidget.h"
-#include "tabstrip.h"
-#include "menufile.h"
-#include "programsetup.h"
+#include "listgrid.h"
 #include "mainwindow.h"
+#include "menufile.h"
+#include "modalscript.h"
 #include "overwritequestion.h"
+#include "palette.h"
+#include "picturewidget.h"
+#include "programsetup.h"
+#include "samplemenus.h"
+#include "tabstrip.h"
+#include "testfiles.h"
 #include "unsavedquestion.h"
 
 #include <QAction>
@@ -24,68 +29,17 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 namespace {
-
-// Answers the modal dialogs that a command opens, one step per dialog in the
-// order they appear. A modal dialog that no step expects is recorded and
-// closed, so a wrong turn fails the test instead of hanging it.
-class ModalScript : public QObject
-{
-public:
-    ModalScript()
-    {
-        mTimer.setInterval(5);
-        connect(&mTimer, &QTimer::timeout, this, &ModalScript::poll);
-        mTimer.start();
-    }
-
-    template<typename T> void then(std::function<void(T *)> act)
-    {
-        mSteps.append([act](QWidget *w) {
-            auto *t = qobject_cast<T *>(w);
-            if (!t || !t->isVisible())
-                return false;
-            act(t);
-            return true;
-        });
-    }
-
-    bool done() const { return mSteps.isEmpty(); }
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!mSteps.isEmpty() && mSteps.first()(w)) {
-            mSteps.removeFirst();
-            return;
-        }
-        if (mSteps.isEmpty()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            unexpected << (box ? box->text() : w->windowTitle());
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-        }
-    }
-
-    QList<std::function<bool(QWidget *)>> mSteps;
-    QTimer mTimer;
-};
 
 // What an error box showed.
 struct Shown {
@@ -106,55 +60,12 @@ void readBox(QMessageBox *box, Shown *shown)
     box->button(QMessageBox::Ok)->click();
 }
 
-// Types a name into a file dialog and presses Enter, as a user does.
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Menu sampleMenu()
-{
-    Menu m;
-    m.presets = {5, 12, 30, 40, 55, 60, 70, 80, 255};
-    m.repeatCount = 17;
-    MenuList &main = m.lists[0];
-    main.repeat[2] = kRepeatStartCode;
-    main.repeat[24] = kRepeatCode;
-    main.action[1] = kForwardCode;
-    main.condition[1] = timePresetCode(8);
-    main.labels[1] = {255, QStringLiteral("25.5"), true};
-    main.action[2] = kTouchCode;
-    main.condition[2] = kBlockedCode;
-    m.lists[1].action[7] = kStopCode;
-    m.lists[1].condition[7] = timePresetCode(0);
-    m.lists[1].labels[7] = {5, QStringLiteral("0.5"), true};
-    m.lists[2].action[0] = kLeftTurnCode;
-    m.lists[2].condition[0] = lightConditionCode(7);
-    return m;
-}
-
 QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     writeMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
     return buffer.data();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The parts of a menu a file carries: cells, the low bytes of the label
@@ -309,13 +220,13 @@ void tst_FileCommands::openShowsStoredMenu()
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
 
     compareStored(mWin->menu(), sampleMenu());
-    QCOMPARE(mWin->presetLabel(0)->text(), QStringLiteral("0.5"));
-    QCOMPARE(mWin->presetLabel(8)->text(), QStringLiteral("25.5"));
-    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("017"));
-    QCOMPARE(mWin->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
-    QCOMPARE(mWin->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
-    QCOMPARE(mWin->selectedList(), shownList);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->palette()->presetLabel(0)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->palette()->presetLabel(8)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("017"));
+    QCOMPARE(mWin->listGrid()->valueLabel(0, 1)->text(), QStringLiteral("25.5"));
+    QCOMPARE(mWin->listGrid()->valueLabel(1, 7)->text(), QStringLiteral("0.5"));
+    QCOMPARE(mWin->listGrid()->selectedList(), shownList);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     QCOMPARE(mWin->document().staging().paletteTab, std::uint8_t(paletteTab));
 }
 
@@ -331,7 +242,7 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
     }
     const MenuSnapshot newest = mWin->document().record(2);
 
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("m.dat"))));
+    QVERIFY(mWin->fileCommands()->openMenuFile(path(QStringLiteral("m.dat"))));
     QCOMPARE(mWin->menu().presets[0], 5);
     QCOMPARE(mWin->document().snapshotCount(), 2);
     QCOMPARE(mWin->document().record(2), newest);
@@ -388,13 +299,13 @@ void tst_FileCommands::openRefusals()
     }
     mWin->document().setMenu(sampleMenu());
     mWin->document().recordUnplacedCommand();
-    mWin->listTabs()->setTabIndex(2);
+    mWin->listGrid()->setTabIndex(2);
     const MenuSnapshot staging = mWin->document().staging();
 
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::openMenuFile(*mWin, file));
+    QVERIFY(!mWin->fileCommands()->openMenuFile(file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -412,7 +323,7 @@ void tst_FileCommands::openRefusals()
     QCOMPARE(mWin->menu(), sampleMenu());
     QCOMPARE(mWin->document().staging(), staging);
     QCOMPARE(mWin->document().snapshotCount(), 1);
-    QCOMPARE(mWin->selectedList(), 2);
+    QCOMPARE(mWin->listGrid()->selectedList(), 2);
 }
 
 void tst_FileCommands::openExistingNameWithoutExtension()
@@ -426,13 +337,13 @@ void tst_FileCommands::openExistingNameWithoutExtension()
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
     compareStored(mWin->menu(), sampleMenu());
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
 }
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
 {
     mWin->document().setMenu(sampleMenu());
-    mWin->listTabs()->setTabIndex(1);
+    mWin->listGrid()->setTabIndex(1);
 
     // A new name: no question, and ".dat" is added.
     ModalScript script;
@@ -447,7 +358,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     QCOMPARE(quint8(bytes[737]), quint8(0));
     QCOMPARE(quint8(bytes[738]), quint8(1));
     // Each value label word carries the label's place above its number.
-    const QPoint at = mWin->valueLabelPosition(0, 1);
+    const QPoint at = mWin->listGrid()->valueLabelPosition(0, 1);
     const QByteArray word = bytes.mid(345 + 4, 4);
     std::uint32_t stored = 0;
     for (int i = 3; i >= 0; --i)
@@ -456,10 +367,10 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
 
     // Opened into a fresh menu, the same menu comes back.
     mWin->document().setMenu(Menu{});
-    mWin->listTabs()->setTabIndex(0);
-    QVERIFY(FileCommands::openMenuFile(*mWin, path(QStringLiteral("new.dat"))));
+    mWin->listGrid()->setTabIndex(0);
+    QVERIFY(mWin->fileCommands()->openMenuFile(path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(mWin->document().snapshotCount(), 0);
 }
 
@@ -561,7 +472,7 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     ModalScript script;
     Shown shown;
     script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QVERIFY(!FileCommands::saveMenuFile(*mWin, file));
+    QVERIFY(!mWin->fileCommands()->saveMenuFile(file));
     QVERIFY(script.done());
 
     QCOMPARE(shown.title, QStringLiteral("错误"));
@@ -612,7 +523,7 @@ void tst_FileCommands::saveInReadOnlyFolder()
     Shown shown;
     if (!fileWritable)
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-    QCOMPARE(FileCommands::saveMenuFile(*mWin, file), fileWritable);
+    QCOMPARE(mWin->fileCommands()->saveMenuFile(file), fileWritable);
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
 
@@ -649,39 +560,23 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     // SIGXFSZ. (Nothing in the child may wait on a thread: fork copies only the
     // calling one, and a repaint of the window would wait on Qt's painting
     // threads.)
-    int fds[2];
-    QCOMPARE(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 100;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(3);
+    ChildOutcome child;
+    runInChild([&](QByteArray *send) {
+        if (!limitFileSize(100))
+            return 3;
         ModalScript script;
         Shown shown;
         script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = FileCommands::saveMenuFile(*mWin, file);
-        const QByteArray text = shown.text.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
-            ::_exit(4);
-        ::_exit(saved ? 1 : 0);
-    }
-    ::close(fds[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    QCOMPARE(::waitpid(pid, &status, 0), pid);
+        const bool saved = mWin->fileCommands()->saveMenuFile(file);
+        *send = shown.text.toUtf8();
+        return saved ? 1 : 0;
+    }, &child);
+    const int status = child.status;
     QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
                                                .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QCOMPARE(WEXITSTATUS(status), 0);
 
-    const QString shown = QString::fromUtf8(text);
+    const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
     QCOMPARE(readFile(file), old);

@@ -5,7 +5,9 @@
 
 #include "cellmenu.h"
 #include "keyboardcontroller.h"
+#include "listgrid.h"
 #include "mainwindow.h"
+#include "palette.h"
 #include "picturewidget.h"
 #include "placement.h"
 #include "positionpanel.h"
@@ -62,8 +64,8 @@ private:
         QWidget *to = focused() ? focused() : mWin.get();
         QTest::keyClick(to, Qt::Key(k), mods);
     }
-    PictureWidget *icon(int n) const { return mWin->paletteIcon(n); }
-    PictureWidget *cell(int list, Lane lane, int k) const { return mWin->cell(list, lane, k); }
+    PictureWidget *icon(int n) const { return mWin->palette()->icon(n); }
+    PictureWidget *cell(int list, Lane lane, int k) const { return mWin->listGrid()->cell(list, lane, k); }
     KeyboardController *keys() const { return mWin->keyboard(); }
     // Puts icon n from the palette into the grid, moving by `moves` arrow
     // keys before Enter.
@@ -77,10 +79,10 @@ private:
     }
     bool frameOn(PictureWidget *c) const
     {
-        const QFrame *frame = mWin->dropFrame(0);
+        const QFrame *frame = mWin->listGrid()->dropFrame(0);
         for (int l = 0; l < kListCount; ++l) {
-            if (mWin->dropFrame(l)->isVisible() && mWin->dropFrame(l)->geometry() == c->geometry())
-                frame = mWin->dropFrame(l);
+            if (mWin->listGrid()->dropFrame(l)->isVisible() && mWin->listGrid()->dropFrame(l)->geometry() == c->geometry())
+                frame = mWin->listGrid()->dropFrame(l);
         }
         return frame->isVisible() && frame->geometry() == c->geometry();
     }
@@ -88,7 +90,7 @@ private:
     {
         int n = 0;
         for (int l = 0; l < kListCount; ++l)
-            n += mWin->dropFrame(l)->isVisible() ? 1 : 0;
+            n += mWin->listGrid()->dropFrame(l)->isVisible() ? 1 : 0;
         return n;
     }
 
@@ -127,7 +129,7 @@ void tst_Keyboard::panesAndFirstItems()
     QCOMPARE(focused(), icon(kPreset1Icon));
 
     // From outside the panes Shift+F6 goes to the grid, F6 to the palette.
-    mWin->listTabs()->setFocus();
+    mWin->listGrid()->setFocus();
     key(Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(focused(), cell(0, Lane::Condition, 1));
     // The screen reader hears the cell by its name.
@@ -148,7 +150,7 @@ void tst_Keyboard::tabReachesEachPaneOnce()
     key(Qt::Key_Backtab);
     QCOMPARE(focused(), cell(0, Lane::Action, 1));
     key(Qt::Key_Backtab);
-    QCOMPARE(focused(), static_cast<QWidget *>(mWin->listTabs()));
+    QCOMPARE(focused(), static_cast<QWidget *>(mWin->listGrid()));
 }
 
 void tst_Keyboard::paletteArrows_data()
@@ -179,7 +181,7 @@ void tst_Keyboard::paletteArrows()
     this->key(key);
     QCOMPARE(focused(), icon(to));
     // The palette's page did not change.
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
 }
 
 void tst_Keyboard::palettePages()
@@ -187,14 +189,14 @@ void tst_Keyboard::palettePages()
     keys()->focusPalette();
     key(Qt::Key_Right);
     key(Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 1);
+    QCOMPARE(mWin->palette()->selectedTab(), 1);
     QCOMPARE(focused(), icon(kRepeatStartIcon));
     key(Qt::Key_Right);
     QCOMPARE(focused(), icon(kRepeatIcon));
     key(Qt::Key_PageDown, Qt::ControlModifier);  // no page after the last
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 1);
+    QCOMPARE(mWin->palette()->selectedTab(), 1);
     key(Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     QCOMPARE(focused(), icon(kPreset1Icon));
     key(Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(focused(), icon(kRepeatIcon));
@@ -202,10 +204,10 @@ void tst_Keyboard::palettePages()
     // While a sub-list is shown the applied page cannot be chosen, and the
     // sensor reference is passed over.
     key(Qt::Key_PageUp, Qt::ControlModifier);
-    mWin->listTabs()->setTabIndex(1);
+    mWin->listGrid()->setTabIndex(1);
     keys()->focusPalette();
     key(Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     icon(kLight5Icon)->setFocus();
     key(Qt::Key_Down);
     QCOMPARE(focused(), icon(21));  // the nearest below, left of the hidden sensor reference
@@ -230,9 +232,9 @@ void tst_Keyboard::gridArrowsScrollTheList()
         key(Qt::Key_Right);
     PictureWidget *c = cell(0, Lane::Condition, 12);
     QCOMPARE(focused(), c);
-    QScrollArea *box = mWin->scrollBox(0);
+    QScrollArea *box = mWin->listGrid()->scrollBox(0);
     QVERIFY(box->horizontalScrollBar()->value() > 0);
-    QCOMPARE(mWin->mainScrollBar()->value(), box->horizontalScrollBar()->value());
+    QCOMPARE(mWin->listGrid()->scrollBar()->value(), box->horizontalScrollBar()->value());
     const QRect shown = box->viewport()->rect();
     QVERIFY(shown.contains(QRect(c->mapTo(box->viewport(), QPoint(0, 0)), c->size())));
 
@@ -247,7 +249,7 @@ void tst_Keyboard::gridArrowsScrollTheList()
     QCOMPARE(focused(), cell(0, Lane::Action, 23));
 
     // A sub-list has no repeat lane to move to.
-    mWin->listTabs()->setTabIndex(2);
+    mWin->listGrid()->setTabIndex(2);
     keys()->focusGrid();
     key(Qt::Key_Up);
     QCOMPARE(focused(), cell(2, Lane::Action, 0));
@@ -287,7 +289,7 @@ void tst_Keyboard::carryAndDrop()
 
     // The repeat start in the 25th repeat cell, the repeat icon refused before
     // it and taken nowhere else then (no later cell).
-    mWin->paletteTabs()->setTabIndex(1);
+    mWin->palette()->setTabIndex(1);
     carry(kRepeatStartIcon, {Qt::Key_End});
     QCOMPARE(focused(), cell(0, Lane::Repeat, 24));
     QVERIFY(frameOn(cell(0, Lane::Repeat, 24)));
@@ -346,14 +348,14 @@ void tst_Keyboard::carriedIconGoesWhenItsPageGoes()
     carry(kReferenceIcon);
     QVERIFY(frameOn(cell(0, Lane::Condition, 0)));
     key(Qt::Key_Tab, Qt::ControlModifier);  // sub-list 1: the sensor reference is not on the palette
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(keys()->carried(), kEmptyCode);
     QCOMPARE(framesShown(), 0);
 
     // A motion stays carried into a sub-list and lands there.
     carry(kLeftIcon);
     key(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(mWin->selectedList(), 2);
+    QCOMPARE(mWin->listGrid()->selectedList(), 2);
     QCOMPARE(keys()->carried(), kLeftTurnCode);
     QVERIFY(frameOn(cell(2, Lane::Action, 0)));
     key(Qt::Key_Return);
@@ -396,31 +398,31 @@ void tst_Keyboard::listSwitching()
 {
     keys()->focusGrid();
     key(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(mWin->selectedList(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
     QCOMPARE(focused(), cell(1, Lane::Action, 0));
     key(Qt::Key_Right);
     key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
     key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(mWin->selectedList(), 2);
+    QCOMPARE(mWin->listGrid()->selectedList(), 2);
     key(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
     key(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(focused(), cell(1, Lane::Action, 1));
     // The applied palette page hides the sub-list tabs: Ctrl+Tab stays.
     key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    mWin->paletteTabs()->setTabIndex(1);
+    mWin->palette()->setTabIndex(1);
     keys()->focusGrid();
     key(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
 }
 
 void tst_Keyboard::clicksTakeNoFocus()
 {
-    mWin->listTabs()->setFocus();
+    mWin->listGrid()->setFocus();
     QTest::mouseClick(icon(kForwardIcon), Qt::LeftButton);
     QTest::mouseClick(cell(0, Lane::Action, 3), Qt::LeftButton);
-    QCOMPARE(focused(), static_cast<QWidget *>(mWin->listTabs()));
+    QCOMPARE(focused(), static_cast<QWidget *>(mWin->listGrid()));
     // A press on an icon puts back whatever the keyboard carried.
     carry(kForwardIcon);
     QTest::mousePress(icon(kStopIcon), Qt::LeftButton);

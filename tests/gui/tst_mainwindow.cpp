@@ -3,6 +3,8 @@
 
 #include "picturewidget.h"
 #include "tabstrip.h"
+#include "listgrid.h"
+#include "palette.h"
 #include "pictures.h"
 #include "mainwindow.h"
 #include "keyboardcontroller.h"
@@ -62,7 +64,7 @@ private:
             qFatal("no child %s", qPrintable(name));
         return w;
     }
-    void selectList(int list) { mWin->listTabs()->setTabIndex(list); }
+    void selectList(int list) { mWin->listGrid()->setTabIndex(list); }
     // Changes the menu visibly (preset 1) after pushing a snapshot, as an
     // editing command does.
     void editPreset(int value)
@@ -107,26 +109,26 @@ void tst_MainWindow::startState()
     QCOMPARE(mWin->client()->size(), QSize(901, 507));
     QCOMPARE(mWin->minimumSize(), mWin->maximumSize());
     QVERIFY(!mWin->undoAction()->isEnabled());
-    QCOMPARE(mWin->selectedList(), 0);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     for (int k = 0; k < 9; ++k)
-        QCOMPARE(mWin->presetLabel(k)->text(), QString::asprintf("%d.0", k + 1));
-    QCOMPARE(mWin->repeatCountLabel()->text(), QStringLiteral("005"));
+        QCOMPARE(mWin->palette()->presetLabel(k)->text(), QString::asprintf("%d.0", k + 1));
+    QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("005"));
     for (int k = 0; k < 24; ++k) {
-        QVERIFY(mWin->cell(0, Lane::Repeat, k)->isVisible());
-        QCOMPARE(mWin->stepLabel(0, k)->text(), QString::number(k + 1));
-        QVERIFY(!mWin->valueLabel(0, k)->isVisible());
+        QVERIFY(mWin->listGrid()->cell(0, Lane::Repeat, k)->isVisible());
+        QCOMPARE(mWin->listGrid()->stepLabel(0, k)->text(), QString::number(k + 1));
+        QVERIFY(!mWin->listGrid()->valueLabel(0, k)->isVisible());
     }
     // The 25th repeat cell exists but lies under the end cover.
-    PictureWidget *last = mWin->cell(0, Lane::Repeat, 24);
+    PictureWidget *last = mWin->listGrid()->cell(0, Lane::Repeat, 24);
     QLabel *cover = child<QLabel>(QStringLiteral("FlatImage46"));
     QVERIFY(cover->geometry().contains(last->geometry()));
     QVERIFY(cover->isVisible());
-    QCOMPARE(mWin->scrollBox(1)->findChildren<PictureWidget *>(QRegularExpression("^MlxImg11")).size(), 8);
-    QVERIFY(!mWin->cell(1, Lane::Repeat, 0)->isVisible());
+    QCOMPARE(mWin->listGrid()->scrollBox(1)->findChildren<PictureWidget *>(QRegularExpression("^MlxImg11")).size(), 8);
+    QVERIFY(!mWin->listGrid()->cell(1, Lane::Repeat, 0)->isVisible());
     // Every palette icon carries its code.
-    QCOMPARE(mWin->paletteIcon(13)->tag(), 8 * 65536 + 90 * 256 + 0x28);
-    QCOMPARE(mWin->paletteIcon(23)->tag(), 0x540);
+    QCOMPARE(mWin->palette()->icon(13)->tag(), 8 * 65536 + 90 * 256 + 0x28);
+    QCOMPARE(mWin->palette()->icon(23)->tag(), 0x540);
 }
 
 void tst_MainWindow::gridLayout_data()
@@ -151,8 +153,8 @@ void tst_MainWindow::gridLayout()
 
 void tst_MainWindow::scrollBarFollowsMainList()
 {
-    QScrollArea *box = mWin->scrollBox(0);
-    QScrollBar *bar = mWin->mainScrollBar();
+    QScrollArea *box = mWin->listGrid()->scrollBox(0);
+    QScrollBar *bar = mWin->listGrid()->scrollBar();
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), box->widget()->width() - 570);
@@ -160,7 +162,7 @@ void tst_MainWindow::scrollBarFollowsMainList()
     bar->setValue(200);
     QCOMPARE(box->horizontalScrollBar()->value(), 200);
     // The lane headers stand level with the main list's first cells.
-    const int top = mWin->cell(0, Lane::Action, 0)->mapTo(mWin->client(), QPoint()).y();
+    const int top = mWin->listGrid()->cell(0, Lane::Action, 0)->mapTo(mWin->client(), QPoint()).y();
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage29"))->y(), top);
 }
 
@@ -189,9 +191,9 @@ void tst_MainWindow::listScrollingMovesTheBar()
     QFETCH(int, key);
     QFETCH(int, barStart);
     QFETCH(int, direction);
-    QScrollArea *box = mWin->scrollBox(0);
+    QScrollArea *box = mWin->listGrid()->scrollBox(0);
     QScrollBar *own = box->horizontalScrollBar();
-    QScrollBar *bar = mWin->mainScrollBar();
+    QScrollBar *bar = mWin->listGrid()->scrollBar();
     QVERIFY(bar->maximum() > own->maximum());
     bar->setValue(barStart < 0 ? bar->maximum() : barStart);
     const int before = own->value();
@@ -218,36 +220,36 @@ void tst_MainWindow::listScrollingMovesTheBar()
 void tst_MainWindow::listSwitching()
 {
     selectList(1);
-    QCOMPARE(mWin->selectedList(), 1);
-    QVERIFY(mWin->scrollBox(1)->isVisible());
-    QVERIFY(!mWin->scrollBox(0)->isVisible());
-    QVERIFY(!mWin->mainScrollBar()->isVisible());
-    QVERIFY(!mWin->paletteIcon(22)->isVisible());
-    QVERIFY(mWin->paletteTabs()->isHidden(1));
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
+    QVERIFY(mWin->listGrid()->scrollBox(1)->isVisible());
+    QVERIFY(!mWin->listGrid()->scrollBox(0)->isVisible());
+    QVERIFY(!mWin->listGrid()->scrollBar()->isVisible());
+    QVERIFY(!mWin->palette()->icon(22)->isVisible());
+    QVERIFY(mWin->palette()->isHidden(1));
     const QImage subHeader = child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage();
     QCOMPARE(subHeader, Pictures::repeatHeaderSub1().toImage());
 
     selectList(0);
-    QVERIFY(mWin->scrollBox(0)->isVisible());
-    QVERIFY(mWin->mainScrollBar()->isVisible());
-    QVERIFY(mWin->paletteIcon(22)->isVisible());
-    QVERIFY(!mWin->paletteTabs()->isHidden(1));
+    QVERIFY(mWin->listGrid()->scrollBox(0)->isVisible());
+    QVERIFY(mWin->listGrid()->scrollBar()->isVisible());
+    QVERIFY(mWin->palette()->icon(22)->isVisible());
+    QVERIFY(!mWin->palette()->isHidden(1));
     QCOMPARE(child<QLabel>(QStringLiteral("FlatImage28"))->pixmap().toImage(), Pictures::repeatHeaderMain().toImage());
 }
 
 void tst_MainWindow::paletteSwitching()
 {
-    mWin->paletteTabs()->setTabIndex(1);
+    mWin->palette()->setTabIndex(1);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel2"))->isVisible());
     QVERIFY(!child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
-    QVERIFY(mWin->listTabs()->isHidden(1));
-    QVERIFY(mWin->listTabs()->isHidden(2));
-    QCOMPARE(mWin->listTabs()->visibleTabCount(), 1);
-    QCOMPARE(mWin->selectedList(), 0);
-    mWin->paletteTabs()->setTabIndex(0);
+    QVERIFY(mWin->listGrid()->isHidden(1));
+    QVERIFY(mWin->listGrid()->isHidden(2));
+    QCOMPARE(mWin->listGrid()->visibleTabCount(), 1);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
+    mWin->palette()->setTabIndex(0);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
-    QVERIFY(!mWin->listTabs()->isHidden(1));
-    QVERIFY(!mWin->listTabs()->isHidden(2));
+    QVERIFY(!mWin->listGrid()->isHidden(1));
+    QVERIFY(!mWin->listGrid()->isHidden(2));
 }
 
 void tst_MainWindow::refreshValueLabels_data()
@@ -278,16 +280,16 @@ void tst_MainWindow::refreshValueLabels()
     s.lists[0].numbers[3] = number;
     s.lists[0].kinds[3] = std::uint8_t(kind);
     mWin->selectTabs(mWin->document().loadRecord(s));
-    PictureWidget *label = mWin->valueLabel(0, 3);
+    PictureWidget *label = mWin->listGrid()->valueLabel(0, 3);
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->text(), caption);
     QCOMPARE(mWin->menu().lists[0].labels[3].number, number & 255);
     // The label lies right-aligned along the bottom of its condition cell.
-    const QWidget *cond = mWin->cell(0, Lane::Condition, 3);
+    const QWidget *cond = mWin->listGrid()->cell(0, Lane::Condition, 3);
     QCOMPARE(label->x(), cond->x());
     QCOMPARE(label->width(), 28);
     QCOMPARE(label->geometry().bottom() + 1, cond->geometry().bottom() + 1 - 3);
-    QCOMPARE(mWin->cell(0, Lane::Condition, 3)->pixmap().toImage(), Pictures::paletteIcon(5).toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Condition, 3)->pixmap().toImage(), Pictures::paletteIcon(5).toImage());
 }
 
 void tst_MainWindow::refreshTabs_data()
@@ -309,13 +311,13 @@ void tst_MainWindow::refreshTabs()
     QFETCH(int, shownList);
     MenuSnapshot s = makeSnapshot(Menu{}, std::uint8_t(palette), std::uint8_t(list));
     mWin->selectTabs(mWin->document().loadRecord(s));
-    QCOMPARE(mWin->selectedList(), shownList);
-    QVERIFY(mWin->scrollBox(shownList)->isVisible());
+    QCOMPARE(mWin->listGrid()->selectedList(), shownList);
+    QVERIFY(mWin->listGrid()->scrollBox(shownList)->isVisible());
     // Selecting a list always returns the palette to its first page.
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     QVERIFY(child<QWidget>(QStringLiteral("FlatPanel1"))->isVisible());
-    QVERIFY(!mWin->listTabs()->isHidden(1));
-    QVERIFY(!mWin->listTabs()->isHidden(2));
+    QVERIFY(!mWin->listGrid()->isHidden(1));
+    QVERIFY(!mWin->listGrid()->isHidden(2));
 }
 
 void tst_MainWindow::unknownCodeShowsUnknownPicture()
@@ -326,12 +328,12 @@ void tst_MainWindow::unknownCodeShowsUnknownPicture()
     s.lists[0].condition[1] = 0x90; // category 9
     s.lists[0].repeat[2] = kForwardCode;
     mWin->selectTabs(mWin->document().loadRecord(s));
-    QCOMPARE(mWin->cell(0, Lane::Action, 0)->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
-    QCOMPARE(mWin->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
-    QCOMPARE(mWin->cell(0, Lane::Condition, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
-    QCOMPARE(mWin->cell(0, Lane::Repeat, 2)->pixmap().toImage(), Pictures::unknownSmallCell().toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 0)->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Condition, 1)->pixmap().toImage(), Pictures::unknownLargeCell().toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Repeat, 2)->pixmap().toImage(), Pictures::unknownSmallCell().toImage());
     QCOMPARE(mWin->menu().lists[0].action[1], 0x14);
-    QCOMPARE(mWin->cell(0, Lane::Action, 1)->tag(), 0x14);
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 1)->tag(), 0x14);
 }
 
 void tst_MainWindow::undoOverElevenPushes()
@@ -343,7 +345,7 @@ void tst_MainWindow::undoOverElevenPushes()
     for (int i = 11; i >= 2; --i) {
         mWin->undoAction()->trigger();
         QCOMPARE(mWin->menu().presets[0], 100 + i - 1);
-        QCOMPARE(mWin->presetLabel(0)->text(), timeCaption(100 + i - 1));
+        QCOMPARE(mWin->palette()->presetLabel(0)->text(), timeCaption(100 + i - 1));
     }
     // The state before the first edit has been dropped from the full history.
     QVERIFY(!mWin->undoAction()->isEnabled());
@@ -363,14 +365,14 @@ void tst_MainWindow::undoTabRules()
     // Two or more left: the list stored in the newest remaining snapshot.
     mWin->undoAction()->trigger();
     QCOMPARE(mWin->document().snapshotCount(), 2);
-    QCOMPARE(mWin->selectedList(), 1);
-    QCOMPARE(mWin->paletteTabs()->selectedTab(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 1);
+    QCOMPARE(mWin->palette()->selectedTab(), 0);
     // One or none left: the main list.
     mWin->undoAction()->trigger();
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
     selectList(2);
     mWin->undoAction()->trigger();
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
     QCOMPARE(mWin->menu().presets[0], 10);
 }
 

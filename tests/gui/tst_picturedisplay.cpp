@@ -5,8 +5,10 @@
 
 #include "aboutbox.h"
 #include "dragcontroller.h"
+#include "listgrid.h"
 #include "mainwindow.h"
 #include "menusnapshot.h"
+#include "palette.h"
 #include "picturebutton.h"
 #include "pictures.h"
 #include "picturewidget.h"
@@ -130,15 +132,15 @@ void tst_PictureDisplay::cellsFollowTheMenu()
     s.lists[0].action[0] = kForwardCode;
     s.lists[0].action[1] = 0x14;   // a motion with no picture
     mWin->selectTabs(mWin->document().loadRecord(s));
-    PictureWidget *forward = mWin->cell(0, Lane::Action, 0);
+    PictureWidget *forward = mWin->listGrid()->cell(0, Lane::Action, 0);
     QCOMPARE(forward->size(), QSize(57, 56));
     QCOMPARE(forward->pixmap().toImage(), Pictures::paletteIcon(1, 2.0).toImage());
-    QCOMPARE(mWin->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell(2.0).toImage());
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 1)->pixmap().toImage(), Pictures::unknownLargeCell(2.0).toImage());
 
-    mWin->listTabs()->setTabIndex(1);
+    mWin->listGrid()->setTabIndex(1);
     auto *header = mWin->findChild<QLabel *>(QStringLiteral("FlatImage28"));
     QCOMPARE(header->pixmap().toImage(), Pictures::repeatHeaderSub1(2.0).toImage());
-    mWin->listTabs()->setTabIndex(0);
+    mWin->listGrid()->setTabIndex(0);
     QCOMPARE(header->pixmap().toImage(), Pictures::repeatHeaderMain(2.0).toImage());
 }
 
@@ -155,7 +157,7 @@ void tst_PictureDisplay::cursorsAndDragImage()
     }
 
     // A drag from the forward icon: pressed, then moved past the threshold.
-    PictureWidget *icon = mWin->paletteIcon(1);
+    PictureWidget *icon = mWin->palette()->icon(1);
     const QPoint start = icon->mapToGlobal(QPoint(20, 20));
     const auto send = [icon](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
         QMouseEvent e(type, icon->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton, held,

@@ -7,17 +7,20 @@
 #include "encoder.h"
 #include "filecommands.h"
 #include "listing.h"
+#include "listgrid.h"
 #include "mainwindow.h"
 #include "menupages.h"
 #include "menusheet.h"
+#include "modalscript.h"
 #include "overwritequestion.h"
 #include "pictures.h"
 #include "printcommands.h"
 #include "programsetup.h"
+#include "testfiles.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -31,75 +34,24 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 
 namespace {
-
-// Answers the modal dialogs that a command opens, one step per dialog in the
-// order they appear. A modal dialog that no step expects is recorded and
-// closed, so a wrong turn fails the test instead of hanging it.
-class ModalScript : public QObject
-{
-public:
-    ModalScript()
-    {
-        mTimer.setInterval(5);
-        connect(&mTimer, &QTimer::timeout, this, &ModalScript::poll);
-        mTimer.start();
-    }
-
-    template<typename T> void then(std::function<void(T *)> act)
-    {
-        mSteps.append([act](QWidget *w) {
-            auto *t = qobject_cast<T *>(w);
-            if (!t || !t->isVisible())
-                return false;
-            act(t);
-            return true;
-        });
-    }
-
-    bool done() const { return mSteps.isEmpty(); }
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!mSteps.isEmpty() && mSteps.first()(w)) {
-            mSteps.removeFirst();
-            return;
-        }
-        if (mSteps.isEmpty()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            unexpected << (box ? box->text() : w->windowTitle());
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-        }
-    }
-
-    QList<std::function<bool(QWidget *)>> mSteps;
-    QTimer mTimer;
-};
 
 // The menu of the listing window's worked example: 15 lines.
 Menu exampleMenu()
@@ -168,28 +120,6 @@ QString runTool(const char *name, const QStringList &arguments)
 QString simplified(const QString &line)
 {
     return line.simplified();
-}
-
-// Types a name into a file dialog and presses Enter, as a user does.
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The share of the picture's pixels (not its transparent corners) that the
@@ -326,12 +256,12 @@ void tst_PrintCommands::pdfHoldsListing()
     QFETCH(QString, savedAs);
     mWin->document().setMenu(menu);
     if (!savedAs.isEmpty())
-        QVERIFY(FileCommands::saveMenuFile(*mWin, path(savedAs)));
+        QVERIFY(mWin->fileCommands()->saveMenuFile(path(savedAs)));
     const QStringList listing = fillMenuText(encodeMenu(menu));
     QCOMPARE(listing.size(), lines);
 
     const QString pdf = path(QStringLiteral("menu"));
-    QVERIFY(PrintCommands::exportPdfFile(*mWin, pdf));
+    QVERIFY(mWin->printCommands()->exportPdfFile(pdf));
     QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).isFile());
 
     const QString info = runTool("pdfinfo", {pdf + QStringLiteral(".pdf")});
@@ -395,12 +325,12 @@ void tst_PrintCommands::pngShowsPictures()
 {
     mWin->document().setMenu(exampleMenu());
     const QString png = path(QStringLiteral("menu.png"));
-    QVERIFY(PrintCommands::saveImageFile(*mWin, png));
+    QVERIFY(mWin->printCommands()->saveImageFile(png));
 
     QImage image;
     QVERIFY(image.load(png, "PNG"));
     const qreal ratio = 2 * mWin->devicePixelRatioF();
-    const MenuSheet sheet(*mWin, mWin->menu());
+    const MenuSheet sheet(*mWin->listGrid(), mWin->menu());
     QCOMPARE(image.size(), (QSizeF(sheet.size()) * ratio).toSize());
 
     // The first step's action cell shows the forward icon, sharp at twice the
@@ -521,8 +451,8 @@ void tst_PrintCommands::failuresLeaveNoFile()
         text = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    const bool written = command == QLatin1String("pdf") ? PrintCommands::exportPdfFile(*mWin, file)
-                                                         : PrintCommands::saveImageFile(*mWin, file);
+    const bool written = command == QLatin1String("pdf") ? mWin->printCommands()->exportPdfFile(file)
+                                                         : mWin->printCommands()->saveImageFile(file);
     QVERIFY(!written);
     QVERIFY(script.done());
     QCOMPARE(title, QStringLiteral("错误"));
@@ -548,41 +478,24 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
     // runs in a child with the program's own start-up set-up (initTestCase),
     // which reports the error box's text through a pipe. (Nothing in the child
     // may wait on a thread: fork copies only the calling one.)
-    int fds[2];
-    QCOMPARE(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1000;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(3);
+    ChildOutcome child;
+    runInChild([&](QByteArray *send) {
+        if (!limitFileSize(1000))
+            return 3;
         ModalScript script;
         QString shown;
         script.then<QMessageBox>([&](QMessageBox *box) {
             shown = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        const bool written = PrintCommands::exportPdfFile(*mWin, file);
-        const QByteArray text = shown.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) != text.size())
-            ::_exit(4);
-        ::_exit(written ? 1 : 0);
-    }
-    ::close(fds[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    QCOMPARE(::waitpid(pid, &status, 0), pid);
-    QVERIFY2(WIFEXITED(status), "the export ended the process");
-    QCOMPARE(WEXITSTATUS(status), 0);
+        const bool written = mWin->printCommands()->exportPdfFile(file);
+        *send = shown.toUtf8();
+        return written ? 1 : 0;
+    }, &child);
+    QVERIFY2(WIFEXITED(child.status), "the export ended the process");
+    QCOMPARE(WEXITSTATUS(child.status), 0);
 
-    const QString shown = QString::fromUtf8(text);
+    const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
     QCOMPARE(readFile(file), old);
@@ -661,7 +574,7 @@ void tst_PrintCommands::printToFile()
 void tst_PrintCommands::printedPageRange()
 {
     mWin->document().setMenu(fullMenu());
-    const MenuPages pages = PrintCommands::menuPages(*mWin);
+    const MenuPages pages = mWin->printCommands()->menuPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));

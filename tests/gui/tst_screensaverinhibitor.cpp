@@ -8,9 +8,10 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
+#include "transferanswers.h"
 #include "transfercheck.h"
-#include "transferinstructions.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 #include "unsavedquestion.h"
 #include "virtuallinkport.h"
 
@@ -30,6 +31,7 @@
 #include <memory>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -107,21 +109,6 @@ Menu oneStepMenu()
     m.cell(0, Lane::Condition, 0) = timePresetCode(0);
     m.lists[0].labels[0].number = 10;
     return m;
-}
-
-void answerDialog(bool ok)
-{
-    QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
-        if (!dialog || !dialog->isVisible()) {
-            answerDialog(ok);
-            return;
-        }
-        if (ok)
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-        else
-            dialog->reject();
-    });
 }
 
 } // namespace
@@ -249,7 +236,7 @@ void tst_ScreenSaverInhibitor::heldWhileSending()
         };
         return std::unique_ptr<LinkPort>(std::move(port));
     });
-    answerDialog(true);
+    answerInstructions(true);
     // The close asks about the unsaved menu once the transfer has ended: 保存しない.
     QTimer answerQuestion;
     connect(&answerQuestion, &QTimer::timeout, this, [] {
@@ -283,7 +270,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
     QStringList whileConfirming{QStringLiteral("not looked at")};
     QTimer::singleShot(0, [&, this] {
         whileConfirming = mService->calls();
-        answerDialog(false);
+        answerInstructions(false);
     });
     mWin->sendMenu();
     QCOMPARE(whileConfirming, QStringList());
@@ -294,7 +281,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
         // The question is up: it is shown before this first event is handled.
         if (TransferCheck *check = TransferCheck::current())
             check->sendButton()->click();
-        answerDialog(true);
+        answerInstructions(true);
     });
     mWin->sendMenu();
 
@@ -320,7 +307,7 @@ void tst_ScreenSaverInhibitor::noServiceNoFuss()
         };
         return std::unique_ptr<LinkPort>(std::move(port));
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QVERIFY(!abortFlag());
     // Three type bytes, the checksum byte and the step's two bytes.

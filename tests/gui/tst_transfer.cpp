@@ -5,14 +5,16 @@
 // the gauge are the real ones.
 
 #include "abortflag.h"
-#include "positionpanel.h"
-#include "screenport.h"
+#include "lightsquare.h"
+#include "listgrid.h"
 #include "mainwindow.h"
 #include "picturewidget.h"
+#include "positionpanel.h"
+#include "screenport.h"
+#include "transferanswers.h"
 #include "transfercheck.h"
-#include "transferinstructions.h"
 #include "transfercommand.h"
-#include "lightsquare.h"
+#include "transferinstructions.h"
 #include "unsavedquestion.h"
 
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <memory>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -107,23 +110,6 @@ Menu menuWithLists(bool main, bool sub1, bool sub2)
         forward(2, 3);
     }
     return m;
-}
-
-// Answers the instructions dialog as soon as it is shown: OK, or its close box.
-void answerDialog(bool ok)
-{
-    QTimer::singleShot(0, [ok] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
-        if (!dialog || !dialog->isVisible()) {
-            answerDialog(ok);
-            return;
-        }
-        if (ok)
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")),
-                              Qt::LeftButton);
-        else
-            dialog->close();
-    });
 }
 
 // Answers the question about unsaved changes with 保存しない once it shows,
@@ -227,7 +213,7 @@ void tst_Transfer::instructionsDialog()
     // The dialog as the user meets it; OK confirms, anything else cancels.
     bool checked = false;
     QTimer::singleShot(0, [&checked] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("メニュー転送"));
         QCOMPARE(dialog->size(), QSize(464, 312));
@@ -241,9 +227,9 @@ void tst_Transfer::instructionsDialog()
     });
     QVERIFY(TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(checked);
-    QVERIFY(!TransferInstructions::FrmWarn);
+    QVERIFY(!TransferInstructions::current());
 
-    answerDialog(false);
+    answerInstructions(false);
     QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(!TransferInstructions::confirmed());
 }
@@ -256,7 +242,7 @@ void tst_Transfer::notConfirmedSendsNothing()
     bool panelShown = false;
     QTimer::singleShot(0, [this, &panelShown] {
         panelShown = transfer()->panel()->isVisible();
-        answerDialog(false);
+        answerInstructions(false);
     });
     mWin->sendMenu();
 
@@ -271,7 +257,7 @@ void tst_Transfer::emptyMenuSendsNothing()
 {
     useFastPort();
     // The empty menu is a finding; sent anyway, the dialog confirmed, nothing goes.
-    answerCheck(true, [] { answerDialog(true); });
+    answerCheck(true, [] { answerInstructions(true); });
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
@@ -321,7 +307,7 @@ void tst_Transfer::squaresCoverTargets()
             }
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(checked);
@@ -359,7 +345,7 @@ void tst_Transfer::gaugeFinalValue()
     useFastPort([&](FastPort &port) {
         port.onProgress = [&, this] { values.append(transfer()->gauge()->value()); };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 1);
@@ -395,7 +381,7 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
             mWin->sendMenu();
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QCOMPARE(during, QList<bool>(before.size(), false));
@@ -433,15 +419,15 @@ void tst_Transfer::coveredControlsTakeNoKeys()
             enabledDuring = tabs->isEnabled();
             QTest::keyClick(tabs, Qt::Key_Right);
             QTest::keyClick(mWin.get(), Qt::Key_F6);
-            PictureWidget *cell = mWin->cell(0, Lane::Action, 0);
+            PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 0);
             QTest::keyClick(cell, Qt::Key_Delete);
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QCOMPARE(focusDuring, QStringLiteral("FlatButton1"));
     QVERIFY(enabledDuring);
-    QCOMPARE(mWin->selectedList(), 0);
+    QCOMPARE(mWin->listGrid()->selectedList(), 0);
     QCOMPARE(mWin->menu(), before);
     QCOMPARE(mWin->focusWidget(), tabs);
 }
@@ -456,7 +442,7 @@ void tst_Transfer::cancelThenTransferAgain()
                 QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(abortFlag());
@@ -466,7 +452,7 @@ void tst_Transfer::cancelThenTransferAgain()
     QVERIFY(mWin->isVisible());
 
     // The next transfer starts with the flag cleared and runs in full.
-    answerDialog(true);
+    answerInstructions(true);
     mWin->sendMenu();
     QCOMPARE(mPorts, 2);
     QVERIFY(!abortFlag());
@@ -488,7 +474,7 @@ void tst_Transfer::closeDuringTransfer()
             dataWhite = port.data;
         };
     });
-    answerDialog(true);
+    answerInstructions(true);
     // The menu has unsaved changes: the close asks about them, but only once
     // the transfer has stopped and unwound.
     bool askedDuringTransfer = true;
@@ -519,7 +505,7 @@ void tst_Transfer::closeWhileConfirming()
 
     QVERIFY(!closedAtOnce);
     QCOMPARE(mPorts, 0);
-    QVERIFY(!TransferInstructions::FrmWarn);
+    QVERIFY(!TransferInstructions::current());
     QTRY_VERIFY(!mWin->isVisible());
     QVERIFY(!askedDuringTransfer);
 }
@@ -552,7 +538,7 @@ void tst_Transfer::durationAndCountdown()
 
     bool checked = false;
     const auto checkDialog = [&] {
-        TransferInstructions *dialog = TransferInstructions::FrmWarn;
+        TransferInstructions *dialog = TransferInstructions::current();
         QVERIFY(dialog);
         auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
         QVERIFY(line);
@@ -657,7 +643,7 @@ void tst_Transfer::findingsBeforeSending()
     }
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible()) {
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible()) {
             instructionsShown = true;
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
         }
@@ -693,7 +679,7 @@ void tst_Transfer::closeWhileFindingsShown()
     answerCheck(false, [&, this] { closedAtOnce = mWin->close(); });
     bool instructionsShown = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::FrmWarn != nullptr; });
+    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::current() != nullptr; });
     watch.start(5);
     mWin->sendMenu();
 
@@ -729,7 +715,7 @@ void tst_Transfer::linkThreadStops()
         else
             QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
     });
-    answerDialog(true);
+    answerInstructions(true);
     // A close asks about the unsaved menu only once the link has stopped.
     bool askedDuringTransfer = false;
     if (close)

@@ -1,12 +1,15 @@
 #pragma once
 // Starts the real program on the X display for the real-window tests, finds
-// its window "ロボミチ" with xdotool and tells where windows stand.
+// its window "ロボミチ" and others with xdotool, presses keys as a person does
+// and tells where windows stand.
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMap>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace realeditor {
@@ -20,8 +23,27 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+inline QString xdotool(const QStringList &args)
+{
+    return runTool(QStringLiteral("xdotool"), args).trimmed();
+}
+
+// Why a real-window test cannot run here (no X display, or a tool missing),
+// or an empty string.
+inline QString missingForRealWindows(const QStringList &tools = {QStringLiteral("xdotool")})
+{
+    const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || (gui && QGuiApplication::platformName() != QLatin1String("xcb")))
+        return QStringLiteral("needs an X display (the test command provides one)");
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return QStringLiteral("needs %1").arg(tool);
+    }
+    return {};
+}
+
 // The pattern xdotool's --name needs (a POSIX extended regular expression)
-// to find a window by its whole title.
+// to find a window by its whole title, which may hold "." or "*".
 inline QString wholeTitle(const QString &title)
 {
     QString pattern = QStringLiteral("^");
@@ -33,9 +55,23 @@ inline QString wholeTitle(const QString &title)
     return pattern + QLatin1Char('$');
 }
 
-inline QString xdotool(const QStringList &args)
+// The id of a visible window whose title is exactly `title`, or an empty string.
+inline QString visibleWindow(const QString &title)
 {
-    return runTool(QStringLiteral("xdotool"), args).trimmed();
+    return xdotool({"search", "--onlyvisible", "--name", wholeTitle(title)}).section(QLatin1Char('\n'), 0, 0);
+}
+
+// The window that has the keyboard focus, and the one the window manager
+// holds active.
+inline QString focusedWindow() { return xdotool({"getwindowfocus"}); }
+inline QString activeWindow() { return xdotool({"getactivewindow"}); }
+
+// Presses keys through the X server's test extension, `delay` ms apart: they
+// go where the keyboard goes for a person, to the focused window or to a popup
+// holding the keyboard, not to a chosen window.
+inline void press(const QStringList &keys, int delay)
+{
+    xdotool(QStringList{"key", "--delay", QString::number(delay)} + keys);
 }
 
 // Where a window stands on the screen: its client area and the frame the
@@ -87,9 +123,9 @@ inline QString startAndFindWindow(QProcess &editor, const QStringList &arguments
         QElapsedTimer waited;
         waited.start();
         while (editor.state() == QProcess::Running && waited.elapsed() < 60000) {
-            const QString found = xdotool({"search", "--onlyvisible", "--name", wholeTitle(title)});
+            const QString found = visibleWindow(title);
             if (!found.isEmpty())
-                return found.section(QLatin1Char('\n'), 0, 0);
+                return found;
             QTest::qWait(100);
         }
         qWarning("attempt %d: no window (the editor %s, exit code %d)", attempt,

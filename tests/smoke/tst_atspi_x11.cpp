@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 using atspisession::Node;
 using realeditor::xdotool;
@@ -80,12 +79,9 @@ private:
 
 void tst_AtspiX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
-    const QString missing = atspisession::Session::missing();
-    if (!missing.isEmpty())
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    if (const QString missing = atspisession::Session::missing(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs %1 (scripts/setup installs it)").arg(missing)));
     QVERIFY2(mSession.start(), "no session bus with AT-SPI");
     mEditor.setProcessEnvironment(mSession.environment());

@@ -6,18 +6,19 @@
 // listing window's frame right- and top-aligned with it on its first and its
 // second showing, and the main window's frame centred on the screen.
 
-#include "realeditor.h"
 #include "mainwindow.h"
+#include "programsetup.h"
+#include "realeditor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace robomichi;
+using realeditor::activeWindow;
 using realeditor::xdotool;
 
 namespace {
@@ -72,7 +73,6 @@ private slots:
 private:
     enum class Place { Centred, TopRight };
 
-    QString activeWindow() const { return xdotool({"getactivewindow"}); }
     // Waits until a window other than `besides` (and the main window) is
     // active and returns it, or an empty string.
     QString waitForDialog(const QString &besides = QString()) const;
@@ -92,14 +92,11 @@ private:
 
 void tst_DialogsX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    for (const char *tool : {"xdotool", "xwininfo", "xprop"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs %1").arg(QString::fromLatin1(tool))));
-    }
+    if (const QString missing = realeditor::missingForRealWindows({"xdotool", "xwininfo", "xprop"});
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QVERIFY2(windowManagerRunning(), "no window manager on the display (scripts/with-window-manager starts one)");
-    MainWindow::applyApplicationSetup(*qApp);
+    setUpApplication(*qApp);
     mMain = realeditor::startAndFindWindow(mEditor);
     QVERIFY2(!mMain.isEmpty(), "the window ロボミチ did not appear");
     QVERIFY2(QTest::qWaitFor([this] {
@@ -137,7 +134,7 @@ QString tst_DialogsX11::waitForDialog(const QString &besides) const
 QString tst_DialogsX11::openWith(const QStringList &keys) const
 {
     xdotool({"windowactivate", "--sync", mMain});
-    xdotool(QStringList{"key", "--delay", "150"} + keys);
+    realeditor::press(keys, 150);
     return waitForDialog();
 }
 

@@ -7,9 +7,10 @@
 // the value label "1.0" (the glyphs of the palette's own "1.0" caption).
 // A drag interrupted by the edit menu's key leaves nothing behind on the screen.
 
-#include "pictures.h"
-#include "realeditor.h"
 #include "mainwindow.h"
+#include "pictures.h"
+#include "programsetup.h"
+#include "realeditor.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,7 +19,6 @@
 #include <QTest>
 
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -169,11 +169,9 @@ private:
 
 void tst_DragX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
-    MainWindow::applyApplicationSetup(*qApp);
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    setUpApplication(*qApp);
 }
 
 void tst_DragX11::cleanup()

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,14 +19,9 @@ using namespace robomichi;
 
 namespace {
 
+using realeditor::focusedWindow;
+using realeditor::visibleWindow;
 using realeditor::xdotool;
-
-// The id of a visible window whose title is exactly `title`, or an empty string.
-QString visibleWindow(const QString &title)
-{
-    return xdotool({"search", "--onlyvisible", "--name", QLatin1Char('^') + title + QLatin1Char('$')})
-        .section(QLatin1Char('\n'), 0, 0);
-}
 
 // Waits until a window of that title is shown and has the keyboard focus, so
 // that what is typed next reaches it (or, with shown false, until it is gone).
@@ -37,19 +31,16 @@ bool waitForWindow(const QString &title, bool shown, QProcess &editor)
     waited.start();
     while (waited.elapsed() < 20000 && editor.state() == QProcess::Running) {
         const QString id = visibleWindow(title);
-        if (shown ? !id.isEmpty() && xdotool({"getwindowfocus"}) == id : id.isEmpty())
+        if (shown ? !id.isEmpty() && focusedWindow() == id : id.isEmpty())
             return true;
         QTest::qWait(100);
     }
     return false;
 }
 
-// Presses keys through the X server's test extension: they go where the
-// keyboard goes for a person, to the focused window or to a popup holding the
-// keyboard, not to a chosen window.
 void press(const QStringList &keys)
 {
-    xdotool(QStringList{"key", "--delay", "150"} + keys);
+    realeditor::press(keys, 150);
 }
 
 void type(const QString &text)
@@ -99,10 +90,8 @@ private:
 
 void tst_FilesX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 }
 
 // A full path typed into the Open dialog shows the name-completion list;
@@ -132,7 +121,7 @@ void tst_FilesX11::keyboardReachesWindowAfterOpen()
     QVERIFY(visibleWindow(QStringLiteral("错误")).isEmpty());
     // A window manager gives the focus back to the main window when a dialog
     // closes; without one, do the same by hand.
-    if (xdotool({"getwindowfocus"}) != mWindow)
+    if (focusedWindow() != mWindow)
         xdotool({"windowfocus", "--sync", mWindow});
 
     press({"alt+f", "o"});

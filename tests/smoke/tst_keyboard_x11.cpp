@@ -7,8 +7,10 @@
 // and "名前をつけて保存" writes it. The file must equal the one the document's
 // own verbs make of the same menu, as the mouse's drops make it.
 
+#include "listgrid.h"
 #include "mainwindow.h"
 #include "menufile.h"
+#include "programsetup.h"
 #include "realeditor.h"
 
 #include <QApplication>
@@ -17,11 +19,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace robomichi;
+using realeditor::focusedWindow;
 using realeditor::xdotool;
 
 namespace {
@@ -30,11 +32,9 @@ namespace {
 // person types them.
 void press(const QString &keys)
 {
-    xdotool(QStringList{"key", "--delay", "120"} + keys.split(QLatin1Char(' ')));
+    realeditor::press(keys.split(QLatin1Char(' ')), 120);
     QTest::qWait(200);
 }
-
-QString focusedWindow() { return xdotool({"getwindowfocus"}); }
 
 // Waits until the focus is in another window than `than` (a dialog opened),
 // or, with away false, back in `than`.
@@ -67,7 +67,7 @@ QByteArray referenceFile()
     doc.dropIcon({1, 0, Lane::Action}, kRightTurnCode);
     doc.editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(25); });
     const MenuSnapshot record = doc.recordToSave(
-        {0, 0}, [&window](int list, int step) { return window.valueLabelPosition(list, step); });
+        {0, 0}, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     writeMenuFile(out, record);
@@ -87,11 +87,9 @@ private slots:
 
 void tst_KeyboardX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display (the test command provides one)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
-    MainWindow::applyApplicationSetup(*qApp);
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    setUpApplication(*qApp);
 }
 
 void tst_KeyboardX11::buildAndSaveWithKeysOnly()

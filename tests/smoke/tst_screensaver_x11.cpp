@@ -4,14 +4,14 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
-#include "transferinstructions.h"
+#include "programsetup.h"
+#include "transferanswers.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 #include "virtuallinkport.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -19,6 +19,7 @@
 #include <xcb/xcb.h>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -68,14 +69,8 @@ void tst_ScreenSaverX11::transferResetsTheScreenSaver()
         atStart = idleMs();
         return std::make_unique<VirtualLinkPort>(VirtualLinkPort::Timing::ExactPhases);
     });
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
-            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-    });
-    answer.start(20);
+    answerInstructions(true);
     window.sendMenu();
-    answer.stop();
 
     QVERIFY(atStart >= 0);
     QVERIFY2(atStart < before, qPrintable(QStringLiteral("idle %1 ms before, %2 ms at the start").arg(before).arg(atStart)));
@@ -85,7 +80,7 @@ void tst_ScreenSaverX11::transferResetsTheScreenSaver()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     tst_ScreenSaverX11 test;
     return QTest::qExec(&test, argc, argv);
 }

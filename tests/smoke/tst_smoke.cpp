@@ -16,8 +16,8 @@ private slots:
 
 void tst_Smoke::startsAndClosesCleanly()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command provides one)");
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QProcess editor;
     const QString window = realeditor::startAndFindWindow(editor);
     QVERIFY2(!window.isEmpty(), "the window ロボミチ did not appear");

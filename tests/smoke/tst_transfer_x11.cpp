@@ -3,26 +3,27 @@
 // the two squares from the screen and reports each change of what it sees. The
 // test decodes the frames from that report alone.
 
-#include "positionpanel.h"
 #include "mainwindow.h"
-#include "transferinstructions.h"
+#include "positionpanel.h"
+#include "programsetup.h"
+#include "transferanswers.h"
 #include "transfercommand.h"
+#include "transferinstructions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 using namespace robomichi;
+using testkit::answerInstructions;
 
 namespace {
 
@@ -155,15 +156,8 @@ void tst_TransferX11::transferSeenFromOutside()
     QTRY_VERIFY_WITH_TIMEOUT(sampler.canReadLine(), 30000);
     QCOMPARE(sampler.readLine().trimmed(), QByteArray("ready"));
 
-    // Confirm the instructions dialog as soon as it is up.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (TransferInstructions *d = TransferInstructions::FrmWarn; d && d->isVisible())
-            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
-    });
-    answer.start(20);
+    answerInstructions(true);
     window.sendMenu();
-    answer.stop();
     QCOMPARE(window.transfer()->strings().main, QByteArray("\x1B\x11\x0A", 3));
 
     sampler.kill();
@@ -191,7 +185,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--sample") == 0)
         return runSampler(argc, argv);
     QApplication app(argc, argv);
-    MainWindow::applyApplicationSetup(app);
+    setUpApplication(app);
     tst_TransferX11 test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The picture a grid cell shows for the code it holds: the lane's empty or
+// blocked template, the palette icon of the code, or, for a code that has no
+// picture in that lane, the lane's "unknown" picture rather than a stale one.
+
+#include "cellcode.h"
+
+#include <QPixmap>
+
+namespace robomichi::Pictures {
+
+QPixmap cellPicture(Lane lane, CellCode code);
+
+} // namespace robomichi::Pictures

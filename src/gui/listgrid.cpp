@@ -1,0 +1,333 @@
+#include "listgrid.h"
+
+#include "accessiblenames.h"
+#include "captionplacement.h"
+#include "cellpicture.h"
+#include "colours.h"
+#include "picturewidget.h"
+#include "listcolours.h"
+#include "pictures.h"
+#include "uifont.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace robomichi {
+
+namespace {
+
+const QColor kListTabColour(210, 229, 253);
+const QColor kListTabUnselected(150, 206, 253);
+
+} // namespace
+
+ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
+    : TabStrip(parent)
+{
+    setObjectName(QStringLiteral("FlatTab2"));
+    setAccessibleName(QStringLiteral(u"メニュー選択"));
+    setFont(uiFont(14));
+    setTabPosition(TabStrip::fpTop);
+    setTabHeight(20);
+    resize(625, 237);
+    setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
+    for (int l = 0; l < kListCount; ++l) {
+        auto *box = new QScrollArea;
+        box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
+        box->setAccessibleName(listName(l));
+        box->setFrameShape(QFrame::NoFrame);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setWidgetResizable(false);
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("ScrollBox%1Content").arg(l + 1));
+        fillBackground(content, kListColours[l]);
+        box->setWidget(content);
+        fillBackground(box->viewport(), kListColours[l]);
+        // The bar below the lists holds their position: the wheel turns over a
+        // list go to the list's sideways bar (the list has no other direction),
+        // and whatever moves the list takes the bar along.
+        box->viewport()->installEventFilter(this);
+        connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, l](int position) { listScrolled(l, position); });
+        mScrollBoxes[l] = box;
+        addPage(box);
+    }
+
+    // The scroll bar lies over the bottom 17 pixels of the list area.
+    mScrollBar = new QScrollBar(Qt::Horizontal, this);
+    mScrollBar->setObjectName(QStringLiteral("FlatScrollbar1"));
+    mScrollBar->setGeometry(1, 219, 622, 17);
+    mScrollBar->setPageStep(30);
+    mScrollBar->setAccessibleName(QStringLiteral(u"メニューの横スクロール"));
+    connect(mScrollBar, &QScrollBar::valueChanged, this, &ListGrid::scrollLists);
+
+    setTabIndex(0);
+    mScrollBoxes[0]->show();
+    mScrollBoxes[1]->hide();
+    mScrollBoxes[2]->hide();
+    for (int l = 0; l < kListCount; ++l)
+        buildGrid(l, labelFont);
+    mScrollBar->raise();
+
+    setColor(kListTabColour);
+    setColor(1, kListTabUnselected);
+    connect(this, &TabStrip::tabIndexSet, this, &ListGrid::showSelectedList);
+}
+
+// Grid building: for step k the repeat cell stands at (10 + 71k, 10), the
+// action cell at (31 + 71k, 48), the condition cell at (31 + 71k, 114) and the
+// step number at left 45 + 71k; the main list's 25th repeat cell at (1714, 10)
+// under the end cover.
+void ListGrid::buildGrid(int list, const QFont &labelFont)
+{
+    QWidget *content = mScrollBoxes[list]->widget();
+    const QPixmap smallEmpty = Pictures::emptySmallCell();
+    const QPixmap largeEmpty = Pictures::emptyLargeCell();
+    const int cells = repeatCellCount(list);
+    int right = 0;
+    int x = 10;
+    for (int k = 0; k < cells; ++k) {
+        auto *rep = new PictureWidget(content);
+        rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
+        Pictures::show(rep, smallEmpty);
+        rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
+        rep->setVisible(list == 0);
+        rep->setRole(PictureWidget::Role::Cell);
+        mRepeatCells[list][k] = rep;
+        right = std::max(right, rep->geometry().right() + 1);
+
+        if (list == 0 && k == kMainSteps) {
+            // The 25th repeat cell takes drops but lies under a cover in the
+            // list's colour.
+            auto *cover = new QLabel(content);
+            cover->setObjectName(QStringLiteral("FlatImage46"));
+            Pictures::show(cover, Pictures::endCover());
+            cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
+            cover->show();
+            cover->raise();
+            right = std::max(right, cover->geometry().right() + 1);
+            break;
+        }
+
+        auto *act = new PictureWidget(content);
+        act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
+        Pictures::show(act, largeEmpty);
+        act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
+                         largeEmpty.height());
+        act->setRole(PictureWidget::Role::Cell);
+        mActionCells[list][k] = act;
+
+        auto *cond = new PictureWidget(content);
+        cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
+        Pictures::show(cond, largeEmpty);
+        cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        cond->setRole(PictureWidget::Role::Cell);
+        mConditionCells[list][k] = cond;
+        right = std::max(right, cond->geometry().right() + 1);
+
+        auto *value = new PictureWidget(content);
+        value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
+        value->setFont(labelFont);
+        value->setRole(PictureWidget::Role::ValueLabel);
+        value->setText(QStringLiteral("1"));
+        value->resize(28, value->fontMetrics().height());
+        value->hide();
+        placeCaption(value, cond, -3, -1);
+        mValueLabels[list][k] = value;
+
+        auto *number = new QLabel(QString::number(k + 1), content);
+        number->setObjectName(QStringLiteral("MlxLbl2%1%2").arg(list).arg(k));
+        number->setFont(labelFont);
+        number->setAlignment(Qt::AlignCenter);
+        const int h = number->fontMetrics().height();
+        number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
+        mStepLabels[list][k] = number;
+
+        x = cond->x() + cond->width() - rep->width() / 4;
+    }
+
+    auto *frame = new QFrame(content);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    setTextColour(frame, Qt::red);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->move(0, 0);
+    frame->hide();
+    mDropFrames[list] = frame;
+
+    // The scroll range is the right edge of the furthest control.
+    content->resize(right, 215);
+}
+
+PictureWidget *ListGrid::cell(int list, Lane lane, int step) const
+{
+    switch (lane) {
+    case Lane::Repeat: return mRepeatCells[list][step];
+    case Lane::Action: return mActionCells[list][step];
+    case Lane::Condition: break;
+    }
+    return mConditionCells[list][step];
+}
+
+void ListGrid::showCell(int list, Lane lane, int step, CellCode code)
+{
+    CellCode &shown = mShownCodes[list][int(lane) - 1][step];
+    PictureWidget *c = cell(list, lane, step);
+    if (shown == code && !c->pixmap().isNull())
+        return;
+    shown = code;
+    Pictures::show(c, Pictures::cellPicture(lane, code));
+    c->setTag(code);
+}
+
+void ListGrid::showMenu(const Menu &menu)
+{
+    for (int l = 0; l < kListCount; ++l) {
+        const MenuList &ml = menu.lists[l];
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            showCell(l, Lane::Repeat, r, ml.repeat[r]);
+        for (int k = 0; k < stepCount(l); ++k) {
+            showCell(l, Lane::Action, k, ml.action[k]);
+            showCell(l, Lane::Condition, k, ml.condition[k]);
+            PictureWidget *label = mValueLabels[l][k];
+            const ValueLabel &v = ml.labels[k];
+            label->setTag(v.number);
+            if (label->text() != v.caption)
+                label->setText(v.caption);
+            if (label->isHidden() == v.shown)
+                label->setVisible(v.shown);
+        }
+    }
+    nameControls(menu);
+}
+
+// The names a screen reader reads follow the menu: a cell's name says what it
+// holds and, for times and counts, the value shown.
+void ListGrid::nameControls(const Menu &menu)
+{
+    const auto setName = [](QWidget *w, const QString &name) {
+        if (w->accessibleName() != name)
+            w->setAccessibleName(name);
+    };
+    for (int l = 0; l < kListCount; ++l) {
+        for (int r = 0; r < repeatCellCount(l); ++r)
+            setName(mRepeatCells[l][r], cellName(menu, l, Lane::Repeat, r));
+        for (int k = 0; k < stepCount(l); ++k) {
+            setName(mActionCells[l][k], cellName(menu, l, Lane::Action, k));
+            setName(mConditionCells[l][k], cellName(menu, l, Lane::Condition, k));
+            setName(mValueLabels[l][k], valueLabelName(menu, l, k));
+        }
+    }
+}
+
+QRect ListGrid::listArea() const
+{
+    const QScrollArea *box = mScrollBoxes[0];
+    return QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+}
+
+QRect ListGrid::cellArea(int list, Lane lane, int step) const
+{
+    // Cells are children of the list's scrolling content, so one mapping gives
+    // every cell's place on the screen.
+    const QWidget *content = mScrollBoxes[list]->widget();
+    return cell(list, lane, step)->geometry().translated(content->mapToGlobal(QPoint(0, 0)));
+}
+
+void ListGrid::showDropFrame(int list, Lane lane, int step)
+{
+    QFrame *frame = mDropFrames[list];
+    frame->setGeometry(cell(list, lane, step)->geometry());
+    frame->raise();
+    frame->show();
+}
+
+void ListGrid::hideDropFrames()
+{
+    for (QFrame *frame : mDropFrames)
+        frame->hide();
+}
+
+int ListGrid::laneTop(Lane lane) const
+{
+    // Counted from the scroll box: a scroll area's viewport is only placed when
+    // the window is first laid out.
+    return mScrollBoxes[0]->y() + cell(0, lane, 0)->y();
+}
+
+QPoint ListGrid::valueLabelPosition(int list, int step) const
+{
+    return mValueLabels[list][step]->pos();
+}
+
+// List switching: the selected list's box is shown, the others hidden, and the
+// scroll bar takes the list's range; it is shown with the main list only.
+void ListGrid::showSelectedList()
+{
+    const int n = selectedList();
+    if (n < 0 || n >= kListCount)
+        return;
+    for (int l = 0; l < kListCount; ++l)
+        mScrollBoxes[l]->setVisible(l == n);
+    updateScrollBar(n);
+    mScrollBar->setVisible(n == 0);
+    emit listShown(n);
+}
+
+void ListGrid::updateScrollBar(int list)
+{
+    QScrollArea *box = mScrollBoxes[list];
+    const int range = box->widget()->width();
+    const QSignalBlocker block(mScrollBar);
+    mScrollBar->setMinimum(0);
+    mScrollBar->setMaximum(range - 570);
+    mScrollBar->setValue(box->horizontalScrollBar()->value());
+}
+
+void ListGrid::scrollLists(int position)
+{
+    const int n = selectedList();
+    if (n >= 0 && n < kListCount)
+        mScrollBoxes[n]->horizontalScrollBar()->setValue(position);
+}
+
+void ListGrid::listScrolled(int list, int position)
+{
+    if (!mScrollBar || list != selectedList())
+        return;
+    // The bar reaches 53 pixels further than the list can scroll; there the
+    // list stands at its end, and the bar is not pulled back.
+    const QScrollBar *own = mScrollBoxes[list]->horizontalScrollBar();
+    if (position != qBound(own->minimum(), mScrollBar->value(), own->maximum()))
+        mScrollBar->setValue(position);
+}
+
+bool ListGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (QScrollArea *box : mScrollBoxes) {
+            if (watched == box->viewport()) {
+                QCoreApplication::sendEvent(box->horizontalScrollBar(), event);
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return TabStrip::eventFilter(watched, event);
+}
+
+void ListGrid::showEvent(QShowEvent *event)
+{
+    TabStrip::showEvent(event);
+    const int n = selectedList();
+    if (n >= 0 && n < kListCount)
+        updateScrollBar(n);
+}
+
+} // namespace robomichi

@@ -1,0 +1,50 @@
+#pragma once
+// Menus for the tests, built cell by cell.
+
+#include "cellcode.h"
+#include "menu.h"
+
+#include <QString>
+
+namespace testkit {
+
+// Sets a step's action and condition cells and its value label (shown when
+// `number` is not 0); a null caption leaves the label's caption as it was.
+inline void setStep(robomichi::Menu &m, int list, int step, robomichi::CellCode action,
+                    robomichi::CellCode condition, int number = 0, const QString &caption = QString())
+{
+    robomichi::MenuList &l = m.lists[list];
+    l.action[step] = action;
+    l.condition[step] = condition;
+    l.labels[step].number = number;
+    if (!caption.isNull())
+        l.labels[step].caption = caption;
+    l.labels[step].shown = number != 0;
+}
+
+// A menu with something in each list: a repeat block over the main list with
+// its count, a timed step with its caption, the touch sensor, and in the
+// sub-lists a timed stop and a light condition; the presets all differ.
+inline robomichi::Menu sampleMenu()
+{
+    using namespace robomichi;
+    Menu m;
+    m.presets = {5, 12, 30, 40, 55, 60, 70, 80, 255};
+    m.repeatCount = 17;
+    MenuList &main = m.lists[0];
+    main.repeat[2] = kRepeatStartCode;
+    main.repeat[24] = kRepeatCode;
+    main.action[1] = kForwardCode;
+    main.condition[1] = timePresetCode(8);
+    main.labels[1] = {255, QStringLiteral("25.5"), true};
+    main.action[2] = kTouchCode;
+    main.condition[2] = kBlockedCode;
+    m.lists[1].action[7] = kStopCode;
+    m.lists[1].condition[7] = timePresetCode(0);
+    m.lists[1].labels[7] = {5, QStringLiteral("0.5"), true};
+    m.lists[2].action[0] = kLeftTurnCode;
+    m.lists[2].condition[0] = lightConditionCode(7);
+    return m;
+}
+
+} // namespace testkit
