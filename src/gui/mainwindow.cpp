@@ -244,7 +244,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // (A close during a transfer has been held back by the transfer command,
     // which stops the link first and closes again once it has unwound.)
-    if (!settleUnsavedWork(*this)) {
+    if (!settleUnsavedWork(*this, mDoc, *mFiles)) {
         event->ignore();
         return;
     }
@@ -255,13 +255,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu()
 {
-    if (settleUnsavedWork(*this))
+    if (settleUnsavedWork(*this, mDoc, *mFiles))
         mFiles->openMenu();
 }
 
 bool MainWindow::openFile(const QString &path)
 {
-    return settleUnsavedWork(*this) && mFiles->openMenuFile(path);
+    return settleUnsavedWork(*this, mDoc, *mFiles) && mFiles->openMenuFile(path);
 }
 
 void MainWindow::saveAs() { mFiles->saveAs(); }
@@ -278,7 +278,7 @@ void MainWindow::undo()
 
 void MainWindow::initialiseMenu()
 {
-    if (settleUnsavedWork(*this))
+    if (settleUnsavedWork(*this, mDoc, *mFiles))
         mDoc.initialiseMenu();
 }
 

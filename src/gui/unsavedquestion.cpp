@@ -1,7 +1,7 @@
 #include "unsavedquestion.h"
 
 #include "filecommands.h"
-#include "mainwindow.h"
+#include "menudocument.h"
 #include "windowplacement.h"
 
 #include <QAbstractButton>
@@ -72,14 +72,13 @@ UnsavedQuestion::Answer UnsavedQuestion::ask(const QString &fileName, QWidget *p
     return Answer::Cancel;
 }
 
-bool settleUnsavedWork(MainWindow &window)
+bool settleUnsavedWork(QWidget &window, const MenuDocument &document, FileCommands &files)
 {
-    const MenuDocument &document = window.document();
     if (!document.isModified())
         return true;
     switch (UnsavedQuestion::ask(document.fileName(), &window)) {
     case UnsavedQuestion::Answer::Save:
-        return window.fileCommands()->saveAs();
+        return files.saveAs();
     case UnsavedQuestion::Answer::Discard:
         return true;
     case UnsavedQuestion::Answer::Cancel:

@@ -9,7 +9,8 @@
 
 namespace robomichi {
 
-class MainWindow;
+class FileCommands;
+class MenuDocument;
 
 class UnsavedQuestion : public QMessageBox
 {
@@ -32,10 +33,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-// Before a command drops the window's menu: when the menu differs from the
-// file last opened or saved (or, before any, from the empty menu), asks once.
-// True when the command may go on: nothing to lose, saved through Save As, or
-// left; false when the user cancels, or cancels or fails the save.
-bool settleUnsavedWork(MainWindow &window);
+// Before a command drops the document's menu: when it differs from the file
+// last opened or saved (or, before any, from the empty menu), asks once over
+// window. True when the command may go on: nothing to lose, saved through the
+// file commands' Save As, or left; false when the user cancels, or cancels or
+// fails the save.
+bool settleUnsavedWork(QWidget &window, const MenuDocument &document, FileCommands &files);
 
 } // namespace robomichi
