@@ -42,6 +42,21 @@ QString waitForWindow(const QString &title, bool shown, const QProcess &editor)
     return {};
 }
 
+// Waits until the window manager has framed the main window and the program
+// has put it in its place, centred on the screen, as a person sees it before
+// using it.
+bool settled(const QString &window)
+{
+    const QStringList screen = xdotool({"getdisplaygeometry"}).split(QLatin1Char(' '));
+    return QTest::qWaitFor([&] {
+        const QRect frame = realeditor::windowRects(window).frame;
+        const QRect client = realeditor::windowRects(window).client;
+        return screen.size() == 2 && frame != client
+            && qAbs(2 * frame.x() + frame.width() - screen[0].toInt()) <= 2
+            && qAbs(2 * frame.y() + frame.height() - screen[1].toInt()) <= 2;
+    }, 20000);
+}
+
 void press(const QStringList &keys)
 {
     xdotool(QStringList{"key", "--delay", "150"} + keys);
@@ -96,6 +111,7 @@ void tst_DesktopX11::fileOnCommandLine()
     const QString title = QStringLiteral("start.dat - ロボミチ");
     const QString main = realeditor::startAndFindWindow(editor, {mFile}, title);
     QVERIFY2(!main.isEmpty(), "the window \"start.dat - ロボミチ\" did not appear");
+    QVERIFY2(settled(main), "the main window was not framed and centred");
     xdotool({"windowactivate", "--sync", main});
 
     // An edit marks the title; Ctrl+Z undoes it, back to the file's menu.
