@@ -5,6 +5,7 @@
 // real dialogs, as a user answers them.
 
 #include "filecommands.h"
+#include "modalscript.h"
 #include "mainwindow.h"
 #include "menufile.h"
 #include "unsavedquestion.h"
@@ -30,62 +31,6 @@
 using namespace robomichi;
 
 namespace {
-
-// Answers the modal dialogs a command opens, one step per dialog in the order
-// they appear. A modal dialog no step expects is noted and rejected, so a
-// wrong turn fails the test instead of hanging it.
-class ModalAnswers : public QObject
-{
-public:
-    ModalAnswers()
-    {
-        mTimer.setInterval(5);
-        connect(&mTimer, &QTimer::timeout, this, &ModalAnswers::poll);
-        mTimer.start();
-    }
-
-    template<typename T> void then(std::function<void(T *)> act)
-    {
-        mSteps.append([act](QWidget *w) {
-            auto *t = qobject_cast<T *>(w);
-            if (!t || !t->isVisible())
-                return false;
-            act(t);
-            return true;
-        });
-    }
-
-    bool done() const { return mSteps.isEmpty(); }
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!mSteps.isEmpty() && mSteps.first()(w)) {
-            mSteps.removeFirst();
-            return;
-        }
-        if (mSteps.isEmpty()) {
-            unexpected << w->objectName();
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-        }
-    }
-
-    QList<std::function<bool(QWidget *)>> mSteps;
-    QTimer mTimer;
-};
-
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 Menu menuWithPreset(std::int32_t time)
 {
@@ -174,7 +119,7 @@ void tst_UnsavedQuestion::openAndEdit()
 void tst_UnsavedQuestion::question()
 {
     openAndEdit();
-    ModalAnswers answers;
+    testkit::ModalScript answers;
     QString title, text, accessibleName;
     QStringList buttons, names;
     bool saveIsDefault = false;
@@ -246,7 +191,7 @@ void tst_UnsavedQuestion::commands()
     const QByteArray before = readFile(path(QStringLiteral("menu.dat")));
     const QString savedFile = path(QStringLiteral("saved.dat"));
 
-    ModalAnswers answers;
+    testkit::ModalScript answers;
     answers.then<UnsavedQuestion>([answer](UnsavedQuestion *q) {
         if (answer.startsWith(QLatin1String("save")))
             q->saveButton()->click();
@@ -256,18 +201,18 @@ void tst_UnsavedQuestion::commands()
             q->cancelButton()->click();
     });
     if (answer == QLatin1String("save")) {
-        answers.then<QFileDialog>([savedFile](QFileDialog *d) { typeName(d, savedFile); });
+        answers.then<QFileDialog>([savedFile](QFileDialog *d) { testkit::typeName(d, savedFile); });
     } else if (answer == QLatin1String("save-cancelled")) {
         answers.then<QFileDialog>([](QFileDialog *d) { d->reject(); });
     } else if (answer == QLatin1String("save-failed")) {
         // A named pipe of that name: the save is refused with an error box.
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.dat"))).constData(), 0600), 0);
-        answers.then<QFileDialog>([this](QFileDialog *d) { typeName(d, path(QStringLiteral("pipe.dat"))); });
+        answers.then<QFileDialog>([this](QFileDialog *d) { testkit::typeName(d, path(QStringLiteral("pipe.dat"))); });
         answers.then<QMessageBox>([](QMessageBox *box) { box->accept(); });
     }
     // The command itself, when it goes on: Open shows its dialog.
     if (goesOn && command == QLatin1String("open"))
-        answers.then<QFileDialog>([this](QFileDialog *d) { typeName(d, path(QStringLiteral("other.dat"))); });
+        answers.then<QFileDialog>([this](QFileDialog *d) { testkit::typeName(d, path(QStringLiteral("other.dat"))); });
 
     bool closed = false;
     if (command == QLatin1String("close"))
@@ -333,7 +278,7 @@ void tst_UnsavedQuestion::noQuestionWithoutChanges()
     trigger("Undo1");
     QVERIFY(!mWin->document().isModified());
 
-    ModalAnswers answers;
+    testkit::ModalScript answers;
     if (command == QLatin1String("open"))
         answers.then<QFileDialog>([](QFileDialog *d) { d->reject(); });
     if (command == QLatin1String("close"))
@@ -356,7 +301,7 @@ void tst_UnsavedQuestion::title()
 
     // A file that is refused leaves the title as it was.
     writeFile(path(QStringLiteral("bad.dat")), QByteArray(739, 'x'));
-    ModalAnswers answers;
+    testkit::ModalScript answers;
     answers.then<QMessageBox>([](QMessageBox *box) { box->accept(); });
     QVERIFY(!mWin->openFile(path(QStringLiteral("bad.dat"))));
     QVERIFY(answers.done());
@@ -367,7 +312,7 @@ void tst_UnsavedQuestion::title()
     mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
     QCOMPARE(shownTitle(), QStringLiteral("menu.dat* - ロボミチ"));
 
-    answers.then<QFileDialog>([this](QFileDialog *d) { typeName(d, path(QStringLiteral("renamed"))); });
+    answers.then<QFileDialog>([this](QFileDialog *d) { testkit::typeName(d, path(QStringLiteral("renamed"))); });
     trigger("Close1");
     QVERIFY(answers.done());
     QCOMPARE(shownTitle(), QStringLiteral("renamed.dat - ロボミチ"));
