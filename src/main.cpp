@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     if (robomichi::asksForInformationOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         robomichi::setUpProgramTexts(app);
-        robomichi::menuFileFromCommandLine(app);
+        robomichi::answerInformationRequest(app);
     }
 
     QApplication app(argc, argv);

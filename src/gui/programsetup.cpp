@@ -59,9 +59,11 @@ bool asksForInformationOnly(int argc, const char *const *argv)
     return false;
 }
 
-QString menuFileFromCommandLine(const QCoreApplication &app)
+namespace {
+
+// The program's command line: [FILE], --help, --version.
+void describeCommandLine(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("ロボミチ: ライントレースロボットのメニューを作って転送します。"));
     parser.addHelpOption();
@@ -69,6 +71,30 @@ QString menuFileFromCommandLine(const QCoreApplication &app)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("開くメニューファイル (.dat)。「開く」と同じように読み込みます。"),
                                  QStringLiteral("[FILE]"));
+}
+
+} // namespace
+
+void answerInformationRequest(const QCoreApplication &app)
+{
+    // Qt's own options for the window system (-platform, -display, …) are not
+    // known without one; they are let through here, as the window system
+    // would have taken them.
+    // Read as whole words, so that a letter in "-reverse" is no "-v".
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(app.arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+QString menuFileFromCommandLine(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

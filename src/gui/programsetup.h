@@ -33,6 +33,11 @@ bool setUpProgramTexts(QCoreApplication &app);
 // answers without a display (main() then needs no window system).
 bool asksForInformationOnly(int argc, const char *const *argv);
 
+// Answers --help or --version on the command line and ends the program;
+// needs no window system. Qt's own window-system options on the same command
+// line are passed over.
+void answerInformationRequest(const QCoreApplication &app);
+
 // Reads the command line `robomichi [FILE]` of the running application:
 // --help and --version print their text and end the program, and so does a
 // wrong argument (with exit status 1). Returns FILE, or an empty string when

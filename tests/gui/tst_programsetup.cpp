@@ -54,6 +54,11 @@ void tst_ProgramSetup::informationWithoutDisplay_data()
     QTest::addRow("-v") << QStringList{"-v"} << false << 0 << "^robomichi 1\\.1\\n$";
     QTest::addRow("--help") << QStringList{"--help"} << false << 0 << "robomichi \\[.*\\] \\[FILE\\]";
     QTest::addRow("--help after a file") << QStringList{"menu.dat", "--help"} << false << 0 << "--version";
+    // Qt's window-system options stand beside them when a launcher adds them.
+    QTest::addRow("-platform xcb --version") << QStringList{"-platform", "xcb", "--version"} << false << 0
+                                             << "^robomichi 1\\.1\\n$";
+    QTest::addRow("-reverse -h") << QStringList{"-reverse", "-h"} << false << 0 << "--version";
+    QTest::addRow("--help -display :5") << QStringList{"--help", "-display", ":5"} << false << 0 << "--version";
     QTest::addRow("two files") << QStringList{"a.dat", "b.dat"} << true << 1 << "一つだけ";
     QTest::addRow("unknown option") << QStringList{"--print"} << true << 1 << "print";
 }
