@@ -221,9 +221,7 @@ int CliTool::encode(const QString &path)
         return status;
     TransferStrings s = encodeMenu(l.menu);
     const qsizetype gaugeMaximum = progressMaximum(s);
-    addChecksum(s.main);
-    addChecksum(s.sub1);
-    addChecksum(s.sub2);
+    addChecksums(s);
     const bool nothing = s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
 
     QString text;
@@ -273,9 +271,7 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
     TransferStrings s = encodeMenu(l.menu);
-    addChecksum(s.main);
-    addChecksum(s.sub1);
-    addChecksum(s.sub2);
+    addChecksums(s);
 
     // Every phase exactly 40 ms and the pre-roll no time: the sequence as the
     // robot should see it, independent of how fast a machine pumps messages.

@@ -91,6 +91,13 @@ void addChecksum(QByteArray &s)
     s.prepend(char(sum));
 }
 
+void addChecksums(TransferStrings &strings)
+{
+    addChecksum(strings.main);
+    addChecksum(strings.sub1);
+    addChecksum(strings.sub2);
+}
+
 qsizetype progressMaximum(const TransferStrings &strings)
 {
     return strings.main.size() + strings.sub1.size() + strings.sub2.size() + 5;

@@ -55,6 +55,9 @@ TransferStrings encodeMenu(const Menu &menu);
 // stays empty.
 void addChecksum(QByteArray &s);
 
+// The checksum in front of each of the three strings, as they are sent.
+void addChecksums(TransferStrings &strings);
+
 // The maximum of the transfer's progress gauge for strings without their
 // checksum bytes: their lengths plus 5. A transfer raises the gauge once for
 // every type, checksum and data byte, so with all three lists non-empty it is

@@ -314,11 +314,6 @@ bool KeyboardController::paletteKey(PictureWidget *icon, QKeyEvent *event)
             return false;
         pickUp(n);
         return true;
-    case Qt::Key_Escape:
-        if (!mCarried)
-            return false;
-        putBack();
-        return true;
     case Qt::Key_Home:
     case Qt::Key_End: {
         if (!plainKey(event))
@@ -381,11 +376,6 @@ bool KeyboardController::gridKey(QKeyEvent *event)
         if (mods != Qt::NoModifier)
             return false;
         drop();
-        return true;
-    case Qt::Key_Escape:
-        if (!mCarried)
-            return false;
-        putBack();
         return true;
     case Qt::Key_Delete: {
         if (mods != Qt::NoModifier)
@@ -578,6 +568,11 @@ bool KeyboardController::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        // Escape puts a carried icon back, wherever in the two panes it is.
+        if (key->key() == Qt::Key_Escape && mCarried) {
+            putBack();
+            return true;
+        }
         if (iconNumber(w))
             return paletteKey(w, key);
         return gridKey(key);

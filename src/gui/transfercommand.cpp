@@ -238,17 +238,17 @@ void TransferCommand::sendMenu()
     mUpperTargetPicture->hide();
 
     // How long the transfer will take, announced in the dialog. The menu
-    // cannot change while the dialog is up, so this is what step 8 encodes.
-    TransferStrings planned = encodeMenu(mDocument.menu());
-    addChecksum(planned.main);
-    addChecksum(planned.sub1);
-    addChecksum(planned.sub2);
-    const qint64 durationMs = FlashLink::shortestTransferMs(planned);
+    // cannot change while the dialog is up, so these are the strings step 8
+    // takes.
+    const TransferStrings encoded = encodeMenu(mDocument.menu());
+    TransferStrings withChecksums = encoded;
+    addChecksums(withChecksums);
+    const qint64 durationMs = FlashLink::shortestTransferMs(withChecksums);
 
     // 7.
     if (TransferInstructions::showInstructions(mWindow, durationMs) && !mClosePending) {
         // 8, 9.
-        mStrings = encodeMenu(mDocument.menu());
+        mStrings = encoded;
         const qsizetype total = mStrings.main.size() + mStrings.sub1.size() + mStrings.sub2.size();
         mGauge->setRange(0, int(progressMaximum(mStrings)));
         mGauge->setValue(0);
@@ -256,9 +256,7 @@ void TransferCommand::sendMenu()
         // 10.
         if (total > 0) {
             // 11.
-            addChecksum(mStrings.main);
-            addChecksum(mStrings.sub1);
-            addChecksum(mStrings.sub2);
+            mStrings = withChecksums;
 
             // 12.
             mUpperTargetPicture->hide();

@@ -2,6 +2,10 @@
 // Files for the tests, and work run in a child process (for limits that hold
 // for a whole process, such as the file size limit).
 
+#include "menufile.h"
+#include "menusnapshot.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -19,6 +23,15 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The 739 bytes Save As writes for a record.
+inline QByteArray menuFileBytes(const robomichi::MenuSnapshot &record)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    robomichi::writeMenuFile(buffer, record);
+    return buffer.data();
 }
 
 // The file's bytes; empty when it cannot be read.

@@ -5,8 +5,8 @@
 // Qt's MIME database reading the installed type.
 
 #include "menufile.h"
+#include "testfiles.h"
 
-#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QMimeDatabase>
@@ -179,12 +179,7 @@ void tst_Install::mimeTypeDetected_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("menu");
 
-    QByteArray menu;
-    {
-        QBuffer buffer(&menu);
-        buffer.open(QIODevice::WriteOnly);
-        writeMenuFile(buffer, MenuSnapshot{});
-    }
+    const QByteArray menu = testkit::menuFileBytes(MenuSnapshot{});
     QTest::newRow("a saved menu") << QStringLiteral("menu.dat") << menu << true;
     // Without the name, the signature tells.
     QTest::newRow("a menu without extension") << QStringLiteral("menu") << menu << true;
@@ -214,10 +209,7 @@ void tst_Install::mimeTypeDetected()
     QVERIFY(refreshed);
 
     const QString path = mFiles.filePath(name);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
+    testkit::writeFile(path, content);
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     QCOMPARE(type.name() == kMimeType, menu);
     if (menu)

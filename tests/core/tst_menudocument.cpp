@@ -1,9 +1,9 @@
 #include "menudocument.h"
 #include "samplemenus.h"
+#include "testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,12 +253,7 @@ void TestMenuDocument::loadKeepsHistory()
     MenuDocument doc;
     doc.initialiseMenu();
     QBuffer file;
-    file.setData([] {
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        writeMenuFile(out, makeSnapshot(editedMenu(), 0, 2));
-        return out.data();
-    }());
+    file.setData(testkit::menuFileBytes(makeSnapshot(editedMenu(), 0, 2)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QSignalSpy changed(&doc, &MenuDocument::changed);
     MenuDocument::TabIndexes tabs;
@@ -348,11 +343,7 @@ void TestMenuDocument::modifiedSinceOpen()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("menu.dat"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(writeMenuFile(f, makeSnapshot(editedMenu(), 0, 0)));
-    }
+    testkit::writeFile(path, testkit::menuFileBytes(makeSnapshot(editedMenu(), 0, 0)));
 
     MenuDocument doc;
     // One level from before the Open, which the Open leaves in the history.
@@ -396,12 +387,7 @@ void TestMenuDocument::modifiedSignals()
 
     // An Open reports the clean state once, not a change and its undoing.
     QBuffer file;
-    file.setData([] {
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        writeMenuFile(out, makeSnapshot(editedMenu(), 0, 0));
-        return out.data();
-    }());
+    file.setData(testkit::menuFileBytes(makeSnapshot(editedMenu(), 0, 0)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(doc.loadMenuFile(file), ReadResult::Ok);
     QCOMPARE(modified.count(), 4);

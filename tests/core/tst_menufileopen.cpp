@@ -6,7 +6,6 @@
 #include "menufileopen.h"
 #include "testfiles.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,10 +94,7 @@ void tst_MenuFileOpen::whatIsRead()
 
     MenuSnapshot written = marked();
     written.presets[0] = 5;
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    QVERIFY(writeMenuFile(bytes, written));
-    writeFile(path(QStringLiteral("m.dat")), bytes.data());
+    writeFile(path(QStringLiteral("m.dat")), menuFileBytes(written));
     QVERIFY(QDir().mkdir(path(QStringLiteral("box.dat"))));
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.dat"))).constData(), 0600), 0);
     sockaddr_un address{};

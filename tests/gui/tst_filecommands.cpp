@@ -62,10 +62,7 @@ void readBox(QMessageBox *box, Shown *shown)
 
 QByteArray menuBytes(const Menu &menu, int paletteTab, int listTab)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeMenuFile(buffer, makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
-    return buffer.data();
+    return testkit::menuFileBytes(makeSnapshot(menu, std::uint8_t(paletteTab), std::uint8_t(listTab)));
 }
 
 // The parts of a menu a file carries: cells, the low bytes of the label

@@ -6,14 +6,13 @@
 #include "mainwindow.h"
 #include "menufile.h"
 #include "unsavedquestion.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,9 +30,7 @@ void writeMenu(const QString &path, std::int32_t firstPreset)
 {
     Menu m;
     m.presets[0] = firstPreset;
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(writeMenuFile(f, makeSnapshot(m, 0, 0)));
+    testkit::writeFile(path, testkit::menuFileBytes(makeSnapshot(m, 0, 0)));
 }
 
 } // namespace

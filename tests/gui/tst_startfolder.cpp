@@ -5,6 +5,7 @@
 #include "startfolder.h"
 #include "mainwindow.h"
 #include "menufile.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,11 +116,7 @@ void tst_StartFolder::followsFilesOfThisRun()
         QVERIFY(QDir(dir.path()).mkdir(QLatin1String(name)));
     const QString menus = dir.filePath(QStringLiteral("menus"));
     const QString pictures = dir.filePath(QStringLiteral("pictures"));
-    {
-        QFile f(menus + QStringLiteral("/m.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(writeMenuFile(f, makeSnapshot(Menu{}, 0, 0)));
-    }
+    testkit::writeFile(menus + QStringLiteral("/m.dat"), testkit::menuFileBytes(makeSnapshot(Menu{}, 0, 0)));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("refused/pipe.dat"))).constData(), 0600), 0);
     const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
 

@@ -6,6 +6,7 @@
 
 #include "filecommands.h"
 #include "modalscript.h"
+#include "testfiles.h"
 #include "mainwindow.h"
 #include "menufile.h"
 #include "unsavedquestion.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 
 using namespace robomichi;
+using namespace testkit;
 
 namespace {
 
@@ -44,23 +45,7 @@ Menu menuWithPreset(std::int32_t time)
 
 QByteArray menuBytes(const Menu &menu)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeMenuFile(buffer, makeSnapshot(menu, 0, 0));
-    return buffer.data();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return testkit::menuFileBytes(makeSnapshot(menu, 0, 0));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "menufile.h"
 #include "realeditor.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,12 +94,8 @@ void tst_DesktopX11::initTestCase()
     for (int k = 0; k < kPresetCount; ++k)
         record.presets[k] = 11 + k;
     mFile = mDir.filePath(QStringLiteral("start.dat"));
-    QFile f(mFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(writeMenuFile(f, record));
-    f.close();
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    mBytes = f.readAll();
+    mBytes = testkit::menuFileBytes(record);
+    testkit::writeFile(mFile, mBytes);
 }
 
 void tst_DesktopX11::fileOnCommandLine()

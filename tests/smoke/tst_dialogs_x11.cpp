@@ -9,9 +9,9 @@
 #include "mainwindow.h"
 #include "programsetup.h"
 #include "realeditor.h"
+#include "testfiles.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -269,11 +269,7 @@ void tst_DialogsX11::overwriteQuestionCentred()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("exists.dat"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("keep");
-    }
+    testkit::writeFile(path, "keep");
 
     const QString fileDialog = openWith({"alt+f", "s"});
     QVERIFY(!fileDialog.isEmpty());
@@ -287,9 +283,7 @@ void tst_DialogsX11::overwriteQuestionCentred()
     // Escape answers no: the file stays as it was.
     QVERIFY(closeWith(question, QStringLiteral("Escape")));
     QVERIFY2(centred, qPrintable(QStringLiteral("overwrite question: ") + seen));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("keep"));
+    QCOMPARE(testkit::readFile(path), QByteArray("keep"));
 }
 
 void tst_DialogsX11::fileDialogAndErrorBoxCentred()
@@ -297,11 +291,7 @@ void tst_DialogsX11::fileDialogAndErrorBoxCentred()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("not-a-menu.dat"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("no menu here");
-    }
+    testkit::writeFile(path, "no menu here");
 
     const QString fileDialog = openWith({"alt+f", "o"});
     QVERIFY(!fileDialog.isEmpty());

@@ -4,6 +4,7 @@
 
 #include "menufile.h"
 #include "realeditor.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,9 +51,7 @@ void type(const QString &text)
 
 void writeMenuFile(const QString &path)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(writeMenuFile(f, MenuSnapshot{}));
+    testkit::writeFile(path, testkit::menuFileBytes(MenuSnapshot{}));
 }
 
 } // namespace

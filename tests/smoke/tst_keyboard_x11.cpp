@@ -12,9 +12,9 @@
 #include "menufile.h"
 #include "programsetup.h"
 #include "realeditor.h"
+#include "testfiles.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -68,10 +68,7 @@ QByteArray referenceFile()
     doc.editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(25); });
     const MenuSnapshot record = doc.recordToSave(
         {0, 0}, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    writeMenuFile(out, record);
-    return out.data();
+    return testkit::menuFileBytes(record);
 }
 
 } // namespace
