@@ -27,7 +27,8 @@ std::vector<QPixmap> allPictures(qreal ratio)
     std::vector<QPixmap> all;
     for (int n = 1; n <= 27; ++n)
         all.push_back(Pictures::paletteIcon(n, ratio));
-    for (auto picture : {&Pictures::emptySmallCell, &Pictures::blockedSmallCell, &Pictures::smallRepeat,
+    all.push_back(Pictures::smallRepeat(5, ratio));
+    for (auto picture : {&Pictures::emptySmallCell, &Pictures::blockedSmallCell,
                          &Pictures::smallRepeatStart, &Pictures::unknownSmallCell, &Pictures::emptyLargeCell,
                          &Pictures::blockedLargeCell, &Pictures::unknownLargeCell, &Pictures::repeatHeaderMain,
                          &Pictures::repeatHeaderSub1, &Pictures::repeatHeaderSub2, &Pictures::actionHeaderMain,

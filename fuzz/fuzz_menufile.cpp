@@ -10,6 +10,7 @@
 #include "encoder.h"
 #include "listing.h"
 #include "menufile.h"
+#include "paletteicons.h"
 #include "placement.h"
 #include "rowcommands.h"
 

@@ -222,7 +222,7 @@ int CliTool::encode(const QString &path)
     TransferStrings s = encodeMenu(l.menu);
     const qsizetype gaugeMaximum = progressMaximum(s);
     addChecksums(s);
-    const bool nothing = s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
+    const bool nothing = s.isEmpty();
 
     QString text;
     text += QStringLiteral("main list:  ") + hexString(s.main) + QLatin1Char('\n');
@@ -278,7 +278,7 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
     VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
     if (abortAfterPhases >= 0)
         port.abortAtPhaseStart(abortAfterPhases + 1);
-    if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty()) {
+    if (s.isEmpty()) {
         // The transfer command sends nothing for an empty menu.
         printError(QStringLiteral("%1: all three lists are empty: a transfer sends nothing").arg(path));
     } else {

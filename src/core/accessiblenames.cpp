@@ -1,19 +1,14 @@
 #include "accessiblenames.h"
 
 #include "encoder.h"
+#include "lightconditions.h"
 #include "listing.h"
+#include "menuwords.h"
+#include "paletteicons.h"
 
 namespace robomichi {
 
 namespace {
-
-constexpr int kSensorReferenceIndex = 8;
-
-// ① to ⑨ for preset 0 to 8.
-QString circledNumber(int k)
-{
-    return QString(QChar(char16_t(0x2460 + k)));
-}
 
 QString laneName(Lane lane)
 {
@@ -49,13 +44,6 @@ QString cellContent(const Menu &menu, int list, Lane lane, int cell)
 
 } // namespace
 
-QString listName(int list)
-{
-    if (list == 0)
-        return QStringLiteral(u"メニュー");
-    return QStringLiteral(u"サブメニュー ") + QString::number(list);
-}
-
 QString codeName(const Menu &menu, CellCode code)
 {
     if (code == kEmptyCode)
@@ -75,7 +63,7 @@ QString codeName(const Menu &menu, CellCode code)
     case kCatLight:
         if (index == kSensorReferenceIndex)
             return QStringLiteral(u"光センサー 基準の設定");
-        if (index < kSensorReferenceIndex) {
+        if (waitsForColour(index)) {
             const LightConditionWords w = lightConditionWords(index);
             return QStringLiteral(u"光センサー ") + w.sensors + u' ' + w.colour;
         }

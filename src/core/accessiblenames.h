@@ -5,13 +5,12 @@
 // names; the words of actions, light conditions and times are the listing's own.
 
 #include "menu.h"
+#include "menuwords.h"
+#include "paletteicons.h"
 
 #include <QString>
 
 namespace robomichi {
-
-// "メニュー", "サブメニュー 1", "サブメニュー 2".
-QString listName(int list);
 
 // What a code means, as its palette icon is named: "前進", "時間 ① 1.0 秒" (with
 // the preset's current time), "光センサー 左側 黒", "リピート 5 回" (with the

@@ -22,24 +22,6 @@ QString valueCaption(std::int32_t number, int kind)
     return QString();
 }
 
-CellCode paletteCode(int icon)
-{
-    if (icon >= 1 && icon <= 4)
-        return kForwardCode + (icon - 1);
-    if (icon >= 5 && icon <= 13)
-        return timePresetCode(icon - 5);
-    if (icon >= 14 && icon <= 22)
-        return lightConditionCode(icon - 14);
-    switch (icon) {
-    case 23: return kRepeatCode;
-    case 24: return kRepeatStartCode;
-    case 25: return kCallSub2Code;
-    case 26: return kCallSub1Code;
-    case 27: return kTouchCode;
-    default: return kEmptyCode;
-    }
-}
-
 bool laneOfCategory(int cat, Lane *lane)
 {
     switch (cat) {

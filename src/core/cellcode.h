@@ -37,10 +37,14 @@ constexpr int category(CellCode code) { return int((std::uint32_t(code) >> 4) & 
 constexpr int codeIndex(CellCode code) { return int(std::uint32_t(code) & 15u); }
 constexpr int presetNumber(CellCode code) { return int((std::uint32_t(code) >> 16) & 15u); }
 
-// The sensor-reference condition: light-sensor condition 8. Like every reader
-// of a code, the rule looks at the category and the index (bits 0-7) alone;
-// the code a drop writes is kSensorReferenceCode.
-constexpr bool isSensorReference(CellCode code) { return category(code) == kCatLight && codeIndex(code) == 8; }
+// The sensor-reference condition: light-sensor condition 8, the last one.
+// Like every reader of a code, the rule looks at the category and the index
+// (bits 0-7) alone; the code a drop writes is kSensorReferenceCode.
+inline constexpr int kSensorReferenceIndex = 8;
+constexpr bool isSensorReference(CellCode code)
+{
+    return category(code) == kCatLight && codeIndex(code) == kSensorReferenceIndex;
+}
 
 // Value kinds: how a value label number is captioned.
 enum ValueKind : std::uint8_t { kKindNone = 0, kKindTime = 2, kKindCount = 4 };
@@ -62,14 +66,13 @@ QString countCaption(std::int32_t count);  // "%.3d"
 // the caption unchanged.
 QString valueCaption(std::int32_t number, int kind);
 
-// Palette codes. Palette icons are numbered as on the palette, 1 to 27.
-inline constexpr int kPaletteIconCount = 27;
+// The codes the palette icons put into cells (paletteicons.h numbers the icons).
 inline constexpr int kPresetCount = 9;
 inline constexpr CellCode kForwardCode = 0x10;
 inline constexpr CellCode kLeftTurnCode = 0x11;
 inline constexpr CellCode kRightTurnCode = 0x12;
 inline constexpr CellCode kStopCode = 0x13;
-inline constexpr CellCode kSensorReferenceCode = 0x38;
+inline constexpr CellCode kSensorReferenceCode = 0x30 + kSensorReferenceIndex;  // 0x38
 inline constexpr CellCode kRepeatCode = (5 << 8) + 0x40;  // 0x540
 inline constexpr CellCode kRepeatStartCode = 0x50;
 inline constexpr CellCode kCallSub1Code = 0x60;
@@ -80,11 +83,6 @@ inline constexpr CellCode kTouchCode = 0x80;
 // preset's time at start, (k + 1) x 10, in bits 8-15.
 constexpr CellCode timePresetCode(int k) { return k * 65536 + (k + 1) * 10 * 256 + 0x20 + k; }
 constexpr CellCode lightConditionCode(int k) { return 0x30 + k; }
-
-// Code of palette icon n (1-27, the palette's own numbering: 1-4 motions,
-// 5-13 time presets, 14-22 light conditions, 23 repeat, 24 repeat start,
-// 25 call sub-list 2, 26 call sub-list 1, 27 touch sensor); 0 for any other n.
-CellCode paletteCode(int icon);
 
 // The one lane a dragged category can go to; Lane::Repeat for 4 and 5, Action
 // for 1, 6, 7, 8, Condition for 2 and 3. Returns false for other categories.

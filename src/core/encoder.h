@@ -16,6 +16,8 @@ struct TransferStrings {
     QByteArray sub1;
     QByteArray sub2;
 
+    // A menu with no step in any list: a transfer would send nothing.
+    bool isEmpty() const { return main.isEmpty() && sub1.isEmpty() && sub2.isEmpty(); }
     bool operator==(const TransferStrings &) const = default;
 };
 

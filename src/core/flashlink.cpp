@@ -133,7 +133,7 @@ qint64 FlashLink::shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0)
 
 qint64 FlashLink::shortestTransferMs(const TransferStrings &s)
 {
-    if (s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty())
+    if (s.isEmpty())
         return 0;
     return shortestTransferMs(s.sub2.size(), s.sub1.size(), s.main.size());
 }

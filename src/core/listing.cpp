@@ -6,8 +6,6 @@ namespace {
 
 const QChar kTab = u'\t';
 
-constexpr int kSensorReferenceArgument = 8;
-
 // List numbers of the listing: 1 main list, 2 sub-list 1, 3 sub-list 2.
 enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
 
@@ -26,7 +24,7 @@ void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
 
         const QString text = entryText(command, argument);
         if (!text.isEmpty())
-            lines << QString::asprintf("%.2d. ", counter) + kTab + text;
+            lines << lineNumberText(counter) + kTab + text;
 
         if (listNumber != kListMain)
             continue;
@@ -60,39 +58,32 @@ QString actionWord(int action)
     }
 }
 
-LightConditionWords lightConditionWords(int index)
+QString lineNumberText(int counter)
 {
-    static const char16_t *const sensors[8] = {u"両方", u"片側", u"両方", u"片側", u"左側", u"左側", u"右側", u"右側"};
-    static const bool black[8] = {false, false, true, true, false, true, false, true};
-    if (index < 0 || index >= 8)
-        return {};
-    return {QString::fromUtf16(sensors[index]), black[index] ? QStringLiteral(u"黒") : QStringLiteral(u"白")};
+    return QString::asprintf("%.2d. ", counter);
 }
 
-// Light-sensor condition texts 0 to 7: "両方のセンサーで白色を検出するまで" and
-// so on; 8 (sensor reference) is handled apart.
-QString lightConditionText(int argument)
+QString repeatStartText(bool repeatStart)
 {
-    const LightConditionWords w = lightConditionWords(argument);
-    if (w.sensors.isEmpty())
-        return QString();
-    const QString particle = w.sensors == u"両方" ? QStringLiteral(u"で") : QStringLiteral(u"が");
-    return w.sensors + QStringLiteral(u"のセンサー") + particle + w.colour + QStringLiteral(u"色を検出するまで");
+    return repeatStart ? QStringLiteral(u"リピート開始点：はい  ") : QStringLiteral(u"リピート開始点：いいえ");
 }
 
-QString secondsText(int tenths)
+// Every word but the two sub-list calls is followed by a blank.
+QString actionColumnText(int action)
 {
-    return QString::number(tenths / 10.0, 'f', 1) + u' ' + QStringLiteral(u"秒");
+    const QString word = actionWord(action);
+    if (word.isEmpty() || action == kActCallSub1 || action == kActCallSub2)
+        return word;
+    return word + u' ';
 }
 
 QString entryText(quint8 command, quint8 argument)
 {
     const int action = entryAction(command);
     QString text;
-    // Every word but the two sub-list calls is followed by a blank.
-    const QString word = actionWord(action);
+    const QString word = actionColumnText(action);
     if (!word.isEmpty())
-        text = word + (action == kActCallSub1 || action == kActCallSub2 ? QString() : QStringLiteral(" ")) + kTab;
+        text = word + kTab;
 
     if (action == kActRepeat) {
         text += QString::asprintf("%.3d ", int(argument)) + QStringLiteral(u"回");
@@ -102,8 +93,8 @@ QString entryText(quint8 command, quint8 argument)
             text += secondsText(argument);
             break;
         case kCondLight:
-            if (argument == kSensorReferenceArgument)
-                text = kTab + QStringLiteral(u"センサ－基準の設定");
+            if (argument == kSensorReferenceIndex)
+                text = kTab + sensorReferenceText();
             else
                 text += lightConditionText(argument);
             break;
@@ -115,8 +106,7 @@ QString entryText(quint8 command, quint8 argument)
     const bool repeatStart = entryRepeatStart(command);
     if (text.isEmpty() && !repeatStart)
         return QString();
-    return (repeatStart ? QStringLiteral(u"リピート開始点：はい  ") : QStringLiteral(u"リピート開始点：いいえ"))
-        + kTab + text;
+    return repeatStartText(repeatStart) + kTab + text;
 }
 
 QStringList fillMenuText(const TransferStrings &strings)

@@ -4,6 +4,8 @@
 // the main list expands its sub-list calls in place, a sub-list never does.
 
 #include "encoder.h"
+#include "lightconditions.h"
+#include "menuwords.h"
 
 #include <QStringList>
 
@@ -22,18 +24,14 @@ QString entryText(quint8 command, quint8 argument);
 // The word of a robot action number ("前進", "サブ１", "タッチセンサー", …),
 // without the blank the listing puts after most of them; empty for none.
 QString actionWord(int action);
-// Light-sensor conditions 0 to 7 as the listing words them: which sensors
-// ("両方", "片側", "左側", "右側") and which colour ("白", "黒"); both empty for
-// any other index.
-struct LightConditionWords {
-    QString sensors;
-    QString colour;
-};
-LightConditionWords lightConditionWords(int index);
-// The listing's sentence for light-sensor condition 0 to 7
-// ("左側のセンサーが黒色を検出するまで"); empty for any other index.
-QString lightConditionText(int index);
-// A time in tenths of a second as the listing shows it: "1.0 秒".
-QString secondsText(int tenths);
+
+// The texts of a numbered line's first three columns, as the listing writes
+// them: the line number ("01. "), the repeat-start flag ("リピート開始点：はい  ",
+// "リピート開始点：いいえ") and the action word with the blank that follows most
+// of them ("前進 ", "サブ１"); the listing window sets its tab stops past the
+// widest of each.
+QString lineNumberText(int counter);
+QString repeatStartText(bool repeatStart);
+QString actionColumnText(int action);
 
 } // namespace robomichi

@@ -2,6 +2,9 @@
 
 #include "digitlogic.h"
 #include "encoder.h"
+#include "lightconditions.h"
+#include "menuwords.h"
+#include "paletteicons.h"
 
 namespace robomichi {
 
@@ -10,7 +13,7 @@ namespace {
 constexpr int kLastPaletteTab = 1;
 constexpr int kLastListTab = 2;
 
-QString listName(int list)
+QString englishListName(int list)
 {
     return list == 0 ? QStringLiteral("main list") : QStringLiteral("sub-list %1").arg(list);
 }
@@ -23,23 +26,6 @@ QString hexCode(CellCode code)
 QString seconds(int tenths)
 {
     return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(" s");
-}
-
-QString japaneseSeconds(int tenths)
-{
-    return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(" 秒");
-}
-
-// The list as its tab names it.
-QString japaneseListName(int list)
-{
-    return list == 0 ? QStringLiteral("メニュー") : QStringLiteral("サブメニュー %1").arg(list);
-}
-
-// Time preset k (0-based) as its dialog is titled: "③時間設定".
-QString japanesePresetName(int k)
-{
-    return QString(QChar(0x2460 + k)) + QStringLiteral("時間設定");
 }
 
 // A lane as its header reads.
@@ -57,24 +43,15 @@ QString japaneseLane(MenuIssue::Place place)
 
 bool isLightCondition(CellCode c)
 {
-    return category(c) == kCatLight && codeIndex(c) <= 7;
+    return category(c) == kCatLight && waitsForColour(codeIndex(c));
 }
 
-// The codes a drop writes, so a cell holding the right category and index with
-// other extra bits stands out too.
+// The code a drop writes for the icon whose picture the cell shows, so a cell
+// holding the right category and index with other extra bits stands out too.
 CellCode paletteCodeFor(CellCode c)
 {
-    switch (category(c)) {
-    case kCatMotion: return kForwardCode + codeIndex(c);
-    case kCatTimePreset: return timePresetCode(codeIndex(c));
-    case kCatLight: return lightConditionCode(codeIndex(c));
-    case kCatRepeat: return kRepeatCode;
-    case kCatRepeatStart: return kRepeatStartCode;
-    case kCatCallSub1: return kCallSub1Code;
-    case kCatCallSub2: return kCallSub2Code;
-    case kCatTouch: return kTouchCode;
-    default: return c;
-    }
+    const PaletteIcon icon = paletteIconOf(c);
+    return icon == kNoPaletteIcon ? c : paletteCode(icon);
 }
 
 // The sensor reference as a drop writes it. The check asks for the palette's
@@ -150,9 +127,9 @@ private:
                 addMenu(QStringLiteral("time preset %1").arg(k + 1),
                         QStringLiteral("%1 is outside %2 to %3 tenths of a second").arg(t).arg(kTimeLow).arg(
                             kTimeHigh),
-                        japanesePresetName(k),
+                        presetTitle(k),
                         QStringLiteral("%1は %2から %3までの範囲の外です")
-                            .arg(japaneseSeconds(t), japaneseSeconds(kTimeLow), japaneseSeconds(kTimeHigh)));
+                            .arg(secondsText(t), secondsText(kTimeLow), secondsText(kTimeHigh)));
         }
         if (mR.repeatCount < kCountLow || mR.repeatCount > kCountHigh)
             addMenu(QStringLiteral("repeat count"),
@@ -173,7 +150,7 @@ private:
             addMenu(QStringLiteral("list tab"),
                     QStringLiteral("sub-list %1 together with the applied palette page").arg(mR.listTab),
                     QStringLiteral("メニューのタブ"),
-                    QStringLiteral("%1が応用動作のページと一緒に選ばれています").arg(japaneseListName(mR.listTab)));
+                    QStringLiteral("%1が応用動作のページと一緒に選ばれています").arg(listName(mR.listTab)));
     }
 
     void checkRepeatCell(int list, int cell)
@@ -257,8 +234,8 @@ private:
                 add(place, list, step,
                     QStringLiteral("a call of sub-list %1 inside a sub-list; it is not expanded again")
                         .arg(category(a) - kCatCallSub1 + 1),
-                    QStringLiteral("サブメニューの中でサブメニュー %1 を呼んでいます。呼び出しは展開されません")
-                        .arg(category(a) - kCatCallSub1 + 1));
+                    QStringLiteral("サブメニューの中で%1 を呼んでいます。呼び出しは展開されません")
+                        .arg(listName(category(a) - kCatCallSub1 + 1)));
             else if (list != 0)
                 add(place, list, step, QStringLiteral("the touch sensor inside a sub-list"),
                     QStringLiteral("サブメニューの中にタッチセンサーがあります"));
@@ -306,7 +283,7 @@ private:
                                    "サブメニューの呼び出しもタッチセンサーもありません"));
             return;
         }
-        if (category(c) == kCatTimePreset && codeIndex(c) <= 8) {
+        if (category(c) == kCatTimePreset && codeIndex(c) < kPresetCount) {
             unusualBits(place, list, step, c);
             const int k = codeIndex(c);
             const int time = b.numbers[step] & 255;
@@ -317,10 +294,10 @@ private:
                         .arg(k + 1)
                         .arg(seconds(mR.presets[k])),
                     QStringLiteral("時間 %1が%2の %3と違います")
-                        .arg(japaneseSeconds(time), japanesePresetName(k), japaneseSeconds(mR.presets[k])));
+                        .arg(secondsText(time), presetTitle(k), secondsText(mR.presets[k])));
             return;
         }
-        if (category(c) == kCatLight && codeIndex(c) <= 8) {
+        if (category(c) == kCatLight && codeIndex(c) <= kSensorReferenceIndex) {
             unusualBits(place, list, step, c);
             if (isWrittenSensorReference(c)) {
                 if (list != 0 || step != 0)
@@ -388,7 +365,7 @@ QString MenuIssue::where() const
 {
     if (place == Place::Menu)
         return subject;
-    QString s = listName(list) + QLatin1Char(' ');
+    QString s = englishListName(list) + QLatin1Char(' ');
     switch (place) {
     case Place::Repeat:
         if (list == 0 && step >= kMainSteps)
@@ -407,10 +384,10 @@ QString MenuIssue::japaneseWhere() const
     if (place == Place::Menu)
         return japaneseSubject;
     if (list == 0 && place == Place::Repeat && step >= kMainSteps)
-        return japaneseListName(0) + QStringLiteral(" %1 番の後ろ").arg(kMainSteps);
+        return listName(0) + QStringLiteral(" %1 番の後ろ").arg(kMainSteps);
     if (list == 0)
-        return japaneseListName(0) + QStringLiteral(" %1 番").arg(step + 1);
-    return japaneseListName(list) + QStringLiteral(" の %1 番").arg(step + 1);
+        return listName(0) + QStringLiteral(" %1 番").arg(step + 1);
+    return listName(list) + QStringLiteral(" の %1 番").arg(step + 1);
 }
 
 QString MenuIssue::japaneseText() const
@@ -428,7 +405,7 @@ QList<MenuIssue> checkBeforeTransfer(const Menu &menu)
 {
     QList<MenuIssue> issues;
     const TransferStrings strings = encodeMenu(menu);
-    if (strings.main.isEmpty() && strings.sub1.isEmpty() && strings.sub2.isEmpty()) {
+    if (strings.isEmpty()) {
         MenuIssue empty;
         empty.subject = QStringLiteral("menu");
         empty.message = QStringLiteral("all three lists are empty: nothing is sent");

@@ -89,7 +89,7 @@ bool isEligible(const Menu &menu, int list, Lane lane, int step, CellCode dragge
         const CellCode cell = menu.lists[list].condition[step];
         return list == 0 && step == 0 && cell != kBlockedCode && !isSensorReference(cell);
     }
-    if (codeIndex(dragged) > 8)
+    if (codeIndex(dragged) > kSensorReferenceIndex)
         return false;
     return hasSensorReference(menu) && conditionTakesValue(menu, list, step);
 }

@@ -1,20 +1,41 @@
 #include "cellpicture.h"
 
+#include "paletteicons.h"
 #include "pictures.h"
 
 namespace robomichi::Pictures {
 
-QPixmap cellPicture(Lane lane, CellCode code)
+namespace {
+
+// Whether a lane shows the palette picture of a category: the action lane its
+// motions, calls and touch sensor and the repeat icon a stored menu may hold
+// there; the condition lane its times and light conditions.
+bool showsPaletteIcon(Lane lane, int cat)
+{
+    switch (cat) {
+    case kCatMotion:
+    case kCatRepeat:
+    case kCatCallSub1:
+    case kCatCallSub2:
+    case kCatTouch: return lane == Lane::Action;
+    case kCatTimePreset:
+    case kCatLight: return lane == Lane::Condition;
+    default: return false;
+    }
+}
+
+} // namespace
+
+QPixmap cellPicture(Lane lane, CellCode code, std::int32_t repeatCount)
 {
     const int cat = category(code);
-    const int idx = codeIndex(code);
     if (lane == Lane::Repeat) {
         if (code == kEmptyCode)
             return emptySmallCell();
         if (code == kBlockedCode)
             return blockedSmallCell();
         if (cat == kCatRepeat)
-            return smallRepeat();
+            return smallRepeat(repeatCount);
         if (cat == kCatRepeatStart)
             return smallRepeatStart();
         return unknownSmallCell();
@@ -23,21 +44,9 @@ QPixmap cellPicture(Lane lane, CellCode code)
         return emptyLargeCell();
     if (code == kBlockedCode)
         return blockedLargeCell();
-    if (lane == Lane::Action) {
-        if (cat == kCatMotion && idx <= 3)
-            return paletteIcon(1 + idx);
-        switch (cat) {
-        case kCatRepeat: return paletteIcon(23);
-        case kCatCallSub1: return paletteIcon(26);
-        case kCatCallSub2: return paletteIcon(25);
-        case kCatTouch: return paletteIcon(27);
-        default: return unknownLargeCell();
-        }
-    }
-    if (cat == kCatTimePreset && idx <= 8)
-        return paletteIcon(5 + idx);
-    if (cat == kCatLight && idx <= 8)
-        return paletteIcon(14 + idx);
+    const PaletteIcon icon = paletteIconOf(code);
+    if (icon != kNoPaletteIcon && showsPaletteIcon(lane, cat))
+        return paletteIcon(icon);
     return unknownLargeCell();
 }
 

@@ -27,12 +27,6 @@ constexpr QSize kSmallDragSize(28, 28);
 
 bool isRepeatCategory(int cat) { return cat == kCatRepeat || cat == kCatRepeatStart; }
 
-const QString kPresetTitles[kPresetCount] = {
-    QStringLiteral("①時間設定"), QStringLiteral("②時間設定"), QStringLiteral("③時間設定"),
-    QStringLiteral("④時間設定"), QStringLiteral("⑤時間設定"), QStringLiteral("⑥時間設定"),
-    QStringLiteral("⑦時間設定"), QStringLiteral("⑧時間設定"), QStringLiteral("⑨時間設定"),
-};
-
 } // namespace
 
 DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
@@ -48,11 +42,13 @@ DragController::DragController(QWidget *client, Palette &palette, ListGrid &list
         connect(icon, &PictureWidget::mouseMoved, this, &DragController::paletteMoved);
         connect(icon, &PictureWidget::mouseReleased, this, &DragController::paletteReleased);
     }
-    for (int n = 5; n <= 13; ++n)
-        connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
-    connect(mPalette.icon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
-    for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
-        connect(mPalette.icon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
+    for (int k = 0; k < kPresetCount; ++k) {
+        connect(mPalette.icon(presetIcon(k)), &PictureWidget::doubleClicked, this,
+                &DragController::openTimePresetDialog);
+        connect(mPalette.icon(presetIcon(k)), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
+    }
+    connect(mPalette.icon(kIconRepeat), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
+    connect(mPalette.icon(kIconRepeat), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -192,7 +188,8 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {
-        Pictures::show(mDragPicture, cat == kCatRepeat ? Pictures::smallRepeat() : Pictures::smallRepeatStart());
+        Pictures::show(mDragPicture, cat == kCatRepeat ? Pictures::smallRepeat(mDocument.menu().repeatCount)
+                                                       : Pictures::smallRepeatStart());
         mDragImage->resize(kSmallDragSize);
         mGrabOffset = QPoint(mDragImage->width() / 2, 0);
         const QPoint topLeft(mouse.x() - mDragImage->width() / 2, mouse.y() - mDragImage->height() / 2);
@@ -345,7 +342,7 @@ void DragController::runPresetTimeCommand(PictureWidget *sender)
     mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
         paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         int time = current;
-        if (!editPresetTime(mWindow, kPresetTitles[k], time))
+        if (!editPresetTime(mWindow, presetTitle(k), time))
             return std::nullopt;
         return time;
     });

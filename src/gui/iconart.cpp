@@ -3,8 +3,11 @@
 // arcs and simple shapes.
 #include "iconart.h"
 
+#include "cellcode.h"
+#include "lightconditions.h"
 #include "listcolours.h"
 #include "paintkit.h"
+#include "paletteicons.h"
 #include "picturecache.h"
 
 #include <QLinearGradient>
@@ -180,14 +183,12 @@ QPixmap timeIcon(int k, qreal ratio)
 }
 
 // One sensor square: white, black or either colour (split along a diagonal).
-enum class Sensor { White, Black, Either };
-
-void sensorSquare(QPainter &g, const QRectF &r, Sensor kind, const QColor &rim)
+void sensorSquare(QPainter &g, const QRectF &r, SensorSquare kind, const QColor &rim)
 {
     g.save();
     g.setPen(Qt::NoPen);
     const QPainterPath shape = roundedRect(r, 2.5);
-    if (kind == Sensor::Either) {
+    if (kind == SensorSquare::Either) {
         g.setBrush(Qt::white);
         g.drawPath(shape);
         QPainterPath lower;
@@ -202,7 +203,7 @@ void sensorSquare(QPainter &g, const QRectF &r, Sensor kind, const QColor &rim)
         g.setPen(QPen(QColor(150, 150, 156), 1.2));
         g.drawLine(r.bottomLeft() + QPointF(1, -1), r.topRight() + QPointF(-1, 1));
     } else {
-        g.setBrush(kind == Sensor::White ? QColor(Qt::white) : QColor(30, 30, 34));
+        g.setBrush(kind == SensorSquare::White ? QColor(Qt::white) : QColor(30, 30, 34));
         g.drawPath(shape);
     }
     g.setPen(QPen(rim, 1.3));
@@ -215,30 +216,18 @@ void sensorSquare(QPainter &g, const QRectF &r, Sensor kind, const QColor &rim)
 // that links them and the word that says which sensors must see it.
 QPixmap lightIcon(int n, qreal ratio)
 {
-    struct Row
-    {
-        Sensor left;
-        Sensor right;
-        const char16_t *word;
-    };
-    static const Row rows[9] = {
-        {Sensor::White, Sensor::White, u"両方"},  {Sensor::White, Sensor::White, u"片側"},
-        {Sensor::Black, Sensor::Black, u"両方"},  {Sensor::Black, Sensor::Either, u"左側"},
-        {Sensor::White, Sensor::Either, u"左側"}, {Sensor::Black, Sensor::Black, u"片側"},
-        {Sensor::Either, Sensor::White, u"右側"}, {Sensor::Either, Sensor::Black, u"右側"},
-        {Sensor::White, Sensor::White, u"センサー基準"},
-    };
-    const Row &row = rows[n];
-    const CardStyle &style = n == 8 ? kReferenceStyle : kLightStyle;
+    const LightConditionLook look = lightConditionLook(n);
+    const bool reference = n == kSensorReferenceIndex;
+    const CardStyle &style = reference ? kReferenceStyle : kLightStyle;
 
     QPixmap p = blank(55, 55, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, iconCard(), style);
 
-    const QColor rim = n == 8 ? QColor(210, 236, 216) : QColor(74, 82, 110);
-    sensorSquare(g, QRectF(6.5, 6.5, 15, 15), row.left, rim);
-    sensorSquare(g, QRectF(33.5, 6.5, 15, 15), row.right, rim);
+    const QColor rim = reference ? QColor(210, 236, 216) : QColor(74, 82, 110);
+    sensorSquare(g, QRectF(6.5, 6.5, 15, 15), look.left, rim);
+    sensorSquare(g, QRectF(33.5, 6.5, 15, 15), look.right, rim);
 
     // Signal: a small lamp between the squares with rays, a sensor at work.
     const QPointF lamp(27.5, 14);
@@ -252,7 +241,7 @@ QPixmap lightIcon(int n, qreal ratio)
         g.drawLine(lamp + d * 5.0, lamp + d * 8.5);
     }
 
-    const QString word = QString::fromUtf16(row.word);
+    const QString &word = look.word;
     if (word.size() > 2)
         text(g, QRectF(2, 31, 51, 18), word, 10.5, true, style.text);
     else
@@ -413,15 +402,15 @@ QPixmap unknownCell(int w, int h, qreal ratio)
 }
 
 // Small repeat picture, 29 x 28: the circling arrows, large and faint, behind
-// the count 005 回 and リピート.
-QPixmap smallRepeatPicture(qreal ratio)
+// the count ("005" at start) with 回, and リピート.
+QPixmap smallRepeatPicture(const QString &count, qreal ratio)
 {
     QPixmap p = blank(29, 28, ratio);
     QPainter g(&p);
     prepare(g);
     card(g, QRectF(0, 0, 29, 28), kRepeatStyle, 5);
     circlingArrows(g, QPointF(14.5, 14), 9.5, QColor(168, 128, 226), 3.4);
-    text(g, QRectF(1, 1.5, 27, 13), QStringLiteral("005回"), 10, true, Qt::white);
+    text(g, QRectF(1, 1.5, 27, 13), count + QStringLiteral("回"), 10, true, Qt::white);
     text(g, QRectF(1.5, 14.5, 26, 11), QStringLiteral("リピート"), 8, true, QColor(255, 232, 140));
     return p;
 }
@@ -494,18 +483,18 @@ QPixmap oneWordHeader(int h, const QColor &fill, const QColor &rim, const QStrin
 QPixmap paletteIcon(int n, qreal ratio)
 {
     return cached(QStringLiteral("palette%1").arg(n), ratio, [n](qreal r) {
-        if (n >= 1 && n <= 4)
-            return motionIcon(n - 1, r);
-        if (n >= 5 && n <= 13)
-            return timeIcon(n - 5, r);
-        if (n >= 14 && n <= 22)
-            return lightIcon(n - 14, r);
+        if (n >= kIconForward && n <= kIconStop)
+            return motionIcon(n - kIconForward, r);
+        if (isPresetIcon(n))
+            return timeIcon(n - kIconFirstPreset, r);
+        if (n >= kIconFirstLight && n <= kIconSensorReference)
+            return lightIcon(n - kIconFirstLight, r);
         switch (n) {
-        case 23: return repeatIcon(r);
-        case 24: return repeatStartIcon(r);
-        case 25: return callIcon(2, r);
-        case 26: return callIcon(1, r);
-        case 27: return touchIcon(r);
+        case kIconRepeat: return repeatIcon(r);
+        case kIconRepeatStart: return repeatStartIcon(r);
+        case kIconCallSub2: return callIcon(2, r);
+        case kIconCallSub1: return callIcon(1, r);
+        case kIconTouch: return touchIcon(r);
         default: return unknownCell(55, 55, r);
         }
     });
@@ -521,7 +510,12 @@ QPixmap blockedSmallCell(qreal ratio)
     return cached(QStringLiteral("blockedSmall"), ratio, [](qreal r) { return crossedCell(29, 28, r); });
 }
 
-QPixmap smallRepeat(qreal ratio) { return cached(QStringLiteral("smallRepeat"), ratio, smallRepeatPicture); }
+QPixmap smallRepeat(std::int32_t count, qreal ratio)
+{
+    const QString caption = countCaption(count);
+    return cached(QStringLiteral("smallRepeat") + caption, ratio,
+                  [caption](qreal r) { return smallRepeatPicture(caption, r); });
+}
 QPixmap smallRepeatStart(qreal ratio) { return cached(QStringLiteral("smallRepeatStart"), ratio, smallRepeatStartPicture); }
 
 QPixmap unknownSmallCell(qreal ratio)

@@ -7,20 +7,23 @@
 
 #include <QPixmap>
 
+#include <cstdint>
+
 namespace robomichi::Pictures {
 
-// Palette icon n, 1 to 27, in the palette's own numbering (1-4 forward, left
-// turn, right turn, stop; 5-13 time presets 1-9; 14-22 light conditions 0-8;
-// 23 repeat; 24 repeat start; 25 call sub-list 2; 26 call sub-list 1; 27 touch
-// sensor). About 55 x 55. The time preset and repeat pictures leave room at the
-// bottom right for the caption that lies on them.
+// Palette icon n, a PaletteIcon (paletteicons.h), 1 to 27. About 55 x 55. The
+// time preset and repeat pictures leave room at the bottom right for the
+// caption that lies on them. The light conditions show what lightConditionLook
+// says.
 QPixmap paletteIcon(int n, qreal ratio = 1.0);
 
 // Grid templates. Small pictures are for the repeat lane (29 x 28), large ones
 // for the action and condition lanes (57 x 56).
 QPixmap emptySmallCell(qreal ratio = 1.0);      // plain white square
 QPixmap blockedSmallCell(qreal ratio = 1.0);    // white square crossed by a diagonal line
-QPixmap smallRepeat(qreal ratio = 1.0);         // circling arrows, "005 回", "リピート"
+// Circling arrows, the menu's repeat count as its caption shows it ("005")
+// with 回, and リピート.
+QPixmap smallRepeat(std::int32_t count, qreal ratio = 1.0);
 QPixmap smallRepeatStart(qreal ratio = 1.0);    // hook arrow
 QPixmap unknownSmallCell(qreal ratio = 1.0);    // a code this lane has no picture for
 QPixmap emptyLargeCell(qreal ratio = 1.0);

@@ -25,11 +25,8 @@ namespace robomichi {
 
 namespace {
 
-constexpr int kFirstAppliedIcon = 23;   // icons 23-27 stand on the applied page
 // Room left beside a cell scrolled into view, so its focus frame shows too.
 constexpr int kScrollMargin = FocusFrame::kGap + FocusFrame::kWidth + 4;
-
-int pageOfIcon(int n) { return n >= kFirstAppliedIcon ? 1 : 0; }
 
 bool plainKey(const QKeyEvent *e)
 {
@@ -138,7 +135,7 @@ int KeyboardController::shownList() const
 
 bool KeyboardController::iconOnShownPage(int n) const
 {
-    return pageOfIcon(n) == shownPage() && !mPalette.icon(n)->isHidden();
+    return palettePageOf(n) == shownPage() && !mPalette.icon(n)->isHidden();
 }
 
 int KeyboardController::iconNumber(const PictureWidget *icon) const
@@ -224,7 +221,7 @@ void KeyboardController::focusPalette()
     // The remembered icon may be hidden now (the sensor reference while a
     // sub-list is shown): the page's first icon stands in.
     if (!iconOnShownPage(n))
-        n = shownPage() == 0 ? 1 : 24;
+        n = firstIconOn(shownPage());
     setCurrentIcon(n, true);
 }
 
@@ -237,7 +234,7 @@ void KeyboardController::focusGrid()
 void KeyboardController::setCurrentIcon(int n, bool focus)
 {
     PictureWidget *icon = mPalette.icon(n);
-    int &current = mIcon[pageOfIcon(n)];
+    int &current = mIcon[palettePageOf(n)];
     icon->setFocusPolicy(Qt::TabFocus);
     if (focus)
         icon->setFocus(Qt::OtherFocusReason);
@@ -580,7 +577,7 @@ bool KeyboardController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn: {
         // The focus came by Tab or by this controller: the item is the pane's.
         if (const int n = iconNumber(w)) {
-            if (mIcon[pageOfIcon(n)] != n)
+            if (mIcon[palettePageOf(n)] != n)
                 setCurrentIcon(n, false);
         } else {
             int list = 0;

@@ -26,7 +26,7 @@
 // the focus, and afterwards the focus is back where it was. Nothing is
 // disabled or repainted for this, so the squares' timing is left alone.
 
-#include "cellcode.h"
+#include "paletteicons.h"
 #include "placement.h"
 
 #include <QObject>
@@ -120,7 +120,7 @@ private:
     CellMenu &mCellMenu;
     const DragController &mDrag;
     FocusFrame *mFocusFrame = nullptr;
-    std::array<int, 2> mIcon{1, 24};      // each page's item; the palette numbering
+    std::array<int, 2> mIcon{firstIconOn(kBasicPage), firstIconOn(kAppliedPage)};  // each page's item, a PaletteIcon
     std::array<CellPlace, 3> mCell{};     // each list's item
     CellCode mCarried = kEmptyCode;
     int mCarriedIcon = 0;

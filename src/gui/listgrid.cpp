@@ -33,7 +33,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     setTabPosition(TabStrip::fpTop);
     setTabHeight(20);
     resize(625, 237);
-    setTabs({QStringLiteral("メニュー"), QStringLiteral("サブメニュー 1"), QStringLiteral("サブメニュー２")});
+    setTabs({listTitle(0), listTitle(1), listTitle(2)});
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
@@ -175,26 +175,30 @@ PictureWidget *ListGrid::cell(int list, Lane lane, int step) const
     return mConditionCells[list][step];
 }
 
-void ListGrid::showCell(int list, Lane lane, int step, CellCode code)
+void ListGrid::showCell(int list, Lane lane, int step, CellCode code, std::int32_t repeatCount, bool countChanged)
 {
     CellCode &shown = mShownCodes[list][int(lane) - 1][step];
     PictureWidget *c = cell(list, lane, step);
-    if (shown == code && !c->pixmap().isNull())
+    // The repeat lane's repeat picture shows the count, so it follows the count too.
+    const bool showsCount = lane == Lane::Repeat && category(code) == kCatRepeat;
+    if (shown == code && !c->pixmap().isNull() && !(showsCount && countChanged))
         return;
     shown = code;
-    Pictures::show(c, Pictures::cellPicture(lane, code));
+    Pictures::show(c, Pictures::cellPicture(lane, code, repeatCount));
     c->setTag(code);
 }
 
 void ListGrid::showMenu(const Menu &menu)
 {
+    const bool countChanged = menu.repeatCount != mShownRepeatCount;
+    mShownRepeatCount = menu.repeatCount;
     for (int l = 0; l < kListCount; ++l) {
         const MenuList &ml = menu.lists[l];
         for (int r = 0; r < repeatCellCount(l); ++r)
-            showCell(l, Lane::Repeat, r, ml.repeat[r]);
+            showCell(l, Lane::Repeat, r, ml.repeat[r], menu.repeatCount, countChanged);
         for (int k = 0; k < stepCount(l); ++k) {
-            showCell(l, Lane::Action, k, ml.action[k]);
-            showCell(l, Lane::Condition, k, ml.condition[k]);
+            showCell(l, Lane::Action, k, ml.action[k], menu.repeatCount, countChanged);
+            showCell(l, Lane::Condition, k, ml.condition[k], menu.repeatCount, countChanged);
             PictureWidget *label = mValueLabels[l][k];
             const ValueLabel &v = ml.labels[k];
             label->setTag(v.number);

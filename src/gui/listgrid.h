@@ -80,7 +80,7 @@ private:
     void showSelectedList();
     void updateScrollBar(int list);
     void listScrolled(int list, int position);
-    void showCell(int list, Lane lane, int step, CellCode code);
+    void showCell(int list, Lane lane, int step, CellCode code, std::int32_t repeatCount, bool countChanged);
     void nameControls(const Menu &menu);
 
     std::array<QScrollArea *, kListCount> mScrollBoxes{};
@@ -93,6 +93,7 @@ private:
     std::array<QFrame *, kListCount> mDropFrames{};
     // What each cell shows, so a change of the menu repaints only what changed.
     std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
+    std::int32_t mShownRepeatCount = 0;
 };
 
 } // namespace robomichi

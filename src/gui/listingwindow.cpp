@@ -24,11 +24,11 @@ QFont listingFont(int pixelSize)
 }
 
 // Width of the widest of the texts.
-qreal widest(const QFontMetricsF &fm, std::initializer_list<const char16_t *> texts)
+qreal widest(const QFontMetricsF &fm, const QStringList &texts)
 {
     qreal w = 0;
-    for (const char16_t *t : texts)
-        w = qMax(w, fm.horizontalAdvance(QString::fromUtf16(t)));
+    for (const QString &t : texts)
+        w = qMax(w, fm.horizontalAdvance(t));
     return w;
 }
 
@@ -69,10 +69,12 @@ ListingWindow *ListingWindow::instance()
 void setListingTabs(QTextOption &option, const QFontMetricsF &fm)
 {
     const qreal gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2;
-    const qreal c1 = fm.horizontalAdvance(QStringLiteral("00. ")) + gap;
-    const qreal c2 = c1 + widest(fm, {u"リピート開始点：はい  ", u"リピート開始点：いいえ"}) + gap;
-    const qreal c3 = c2 + widest(fm, {u"前進 ", u"右折 ", u"左折 ", u"停止 ", u"リピート ", u"サブ１", u"サブ２",
-                                      u"タッチセンサー "}) + gap;
+    QStringList actions;
+    for (int action = kActForward; action <= kActTouch; ++action)
+        actions << actionColumnText(action);
+    const qreal c1 = fm.horizontalAdvance(lineNumberText(0)) + gap;
+    const qreal c2 = c1 + widest(fm, {repeatStartText(true), repeatStartText(false)}) + gap;
+    const qreal c3 = c2 + widest(fm, actions) + gap;
     option.setTabs({QTextOption::Tab(c1, QTextOption::LeftTab), QTextOption::Tab(c2, QTextOption::LeftTab),
                     QTextOption::Tab(c3, QTextOption::LeftTab)});
     option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char('0')) * 8);

@@ -202,7 +202,7 @@ void MainWindow::palettePageShown(int page)
 // reference icon, and the lane headers name the sub-list's lanes.
 void MainWindow::listShown(int list)
 {
-    mPalette->icon(22)->setVisible(list == 0);
+    mPalette->icon(kIconSensorReference)->setVisible(list == 0);
     mPalette->setTabIndex(0);
     if (list != 0) {
         mPalette->hideTab(1);

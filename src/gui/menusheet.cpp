@@ -3,6 +3,7 @@
 #include "cellpicture.h"
 #include "listcolours.h"
 #include "listgrid.h"
+#include "menuwords.h"
 #include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
@@ -66,6 +67,7 @@ QRect shifted(const QRect &r, QPointF origin)
 } // namespace
 
 MenuSheet::MenuSheet(const ListGrid &grid, const Menu &menu)
+    : mRepeatCount(menu.repeatCount)
 {
     struct BandOf {
         int list;
@@ -74,10 +76,10 @@ MenuSheet::MenuSheet(const ListGrid &grid, const Menu &menu)
         QString title;
     };
     const BandOf bands[] = {
-        {0, 0, kRowSteps - 1, QStringLiteral("メニュー  1〜%1").arg(kRowSteps)},
-        {0, kRowSteps, kMainSteps - 1, QStringLiteral("メニュー  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
-        {1, 0, kSubSteps - 1, QStringLiteral("サブメニュー 1")},
-        {2, 0, kSubSteps - 1, QStringLiteral("サブメニュー２")},
+        {0, 0, kRowSteps - 1, listTitle(0) + QStringLiteral("  1〜%1").arg(kRowSteps)},
+        {0, kRowSteps, kMainSteps - 1, listTitle(0) + QStringLiteral("  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
+        {1, 0, kSubSteps - 1, listTitle(1)},
+        {2, 0, kSubSteps - 1, listTitle(2)},
     };
     qreal y = kMargin;
     qreal right = 0;
@@ -150,12 +152,12 @@ void MenuSheet::addBand(const ListGrid &grid, const Menu &menu, int list, int fi
     mTexts.push_back({band.tab, title, Qt::AlignCenter, titleFont, Qt::black});
 }
 
-QPixmap MenuSheet::picture(const Picture &p, qreal ratio)
+QPixmap MenuSheet::picture(const Picture &p, qreal ratio) const
 {
     switch (p.art) {
     case Art::Cell:
         // The picture the grid shows for the code, painted afresh for ratio.
-        return Pictures::atRatio(Pictures::cellPicture(p.lane, p.code), ratio);
+        return Pictures::atRatio(Pictures::cellPicture(p.lane, p.code, mRepeatCount), ratio);
     case Art::RepeatHeader:
         return p.list == 0 ? Pictures::repeatHeaderMain(ratio)
              : p.list == 1 ? Pictures::repeatHeaderSub1(ratio)

@@ -74,11 +74,12 @@ private:
     };
 
     // The picture of a cell or lane header, painted for ratio.
-    static QPixmap picture(const Picture &p, qreal ratio);
+    QPixmap picture(const Picture &p, qreal ratio) const;
     void addBand(const ListGrid &grid, const Menu &menu, int list, int firstStep, int lastStep, QPointF at,
                  const QString &title);
 
     QSize mSize;
+    std::int32_t mRepeatCount;     // the repeat pictures show it
     std::vector<Band> mBands;
     std::vector<Picture> mPictures;
     std::vector<Text> mTexts;

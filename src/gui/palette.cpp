@@ -117,18 +117,18 @@ void Palette::buildBasicPage()
     heading(mBasicPage, QStringLiteral("動作"), 80, 16);
     heading(mBasicPage, QStringLiteral("時間"), 272, 16);
     heading(mBasicPage, QStringLiteral("光センサー"), 440, 16);
-    addIcon(mBasicPage, 1, 72, 40);
-    addIcon(mBasicPage, 2, 24, 104);
-    addIcon(mBasicPage, 3, 120, 104);
-    addIcon(mBasicPage, 4, 72, 168);
+    addIcon(mBasicPage, kIconForward, 72, 40);
+    addIcon(mBasicPage, kIconLeftTurn, 24, 104);
+    addIcon(mBasicPage, kIconRightTurn, 120, 104);
+    addIcon(mBasicPage, kIconStop, 72, 168);
     for (int k = 0; k < kPresetCount; ++k) {
         const int x = 192 + 64 * (k % 3);
         const int y = 40 + 64 * (k / 3);
-        PictureWidget *img = addIcon(mBasicPage, 5 + k, x, y);
+        PictureWidget *img = addIcon(mBasicPage, presetIcon(k), x, y);
         QLabel *caption = addCaption(mBasicPage, QStringLiteral("Label%1").arg(73 + k), Qt::black);
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
-        addIcon(mBasicPage, 14 + k, 384 + 64 * (k % 3), y);
+        addIcon(mBasicPage, lightConditionIcon(k), 384 + 64 * (k % 3), y);
     }
 }
 
@@ -140,11 +140,11 @@ void Palette::buildAppliedPage()
         auto *f = new RoundFrame(mAppliedPage);
         f->setGeometry(r);
     }
-    addIcon(mAppliedPage, 24, 72, 87);
-    PictureWidget *repeat = addIcon(mAppliedPage, 23, 152, 87);
-    addIcon(mAppliedPage, 26, 258, 87);
-    addIcon(mAppliedPage, 25, 346, 87);
-    addIcon(mAppliedPage, 27, 453, 87);
+    addIcon(mAppliedPage, kIconRepeatStart, 72, 87);
+    PictureWidget *repeat = addIcon(mAppliedPage, kIconRepeat, 152, 87);
+    addIcon(mAppliedPage, kIconCallSub1, 258, 87);
+    addIcon(mAppliedPage, kIconCallSub2, 346, 87);
+    addIcon(mAppliedPage, kIconTouch, 453, 87);
     mRepeatCountLabel = addCaption(mAppliedPage, QStringLiteral("Label154"), Qt::white);
     placeCaption(mRepeatCountLabel, repeat, 0, -9);
 }
@@ -170,8 +170,8 @@ void Palette::showMenu(const Menu &menu)
 void Palette::showSelectedPage()
 {
     const int p = selectedTab();
-    mAppliedPage->setVisible(p == 1);
-    mBasicPage->setVisible(p == 0);
+    mAppliedPage->setVisible(p == kAppliedPage);
+    mBasicPage->setVisible(p == kBasicPage);
     emit pageShown(p);
 }
 

@@ -8,7 +8,7 @@
 // palette shows the menu's preset times and repeat count; selecting a tab
 // shows that page and emits pageShown().
 
-#include "cellcode.h"
+#include "paletteicons.h"
 #include "tabstrip.h"
 
 #include <array>
@@ -26,7 +26,7 @@ class Palette : public TabStrip
 public:
     explicit Palette(QWidget *parent = nullptr);
 
-    PictureWidget *icon(int n) const { return mIcons[n]; }                // 1..27
+    PictureWidget *icon(int n) const { return mIcons[n]; }                // a PaletteIcon, 1..27
     QLabel *presetLabel(int k) const { return mPresetLabels[k]; }    // 0..8
     QLabel *repeatCountLabel() const { return mRepeatCountLabel; }
 

@@ -50,6 +50,7 @@ private slots:
     void refreshTabs_data();
     void refreshTabs();
     void unknownCodeShowsUnknownPicture();
+    void gridRepeatPictureShowsTheCount();
     void undoOverElevenPushes();
     void undoTabRules();
     void aboutBoxOpensAndCloses();
@@ -334,6 +335,31 @@ void tst_MainWindow::unknownCodeShowsUnknownPicture()
     QCOMPARE(mWin->listGrid()->cell(0, Lane::Repeat, 2)->pixmap().toImage(), Pictures::unknownSmallCell().toImage());
     QCOMPARE(mWin->menu().lists[0].action[1], 0x14);
     QCOMPARE(mWin->listGrid()->cell(0, Lane::Action, 1)->tag(), 0x14);
+}
+
+// The repeat lane's repeat picture carries the menu's repeat count, as the
+// palette's caption does: it follows a new count and an undo of it.
+void tst_MainWindow::gridRepeatPictureShowsTheCount()
+{
+    MenuSnapshot s = makeSnapshot(Menu{}, 0, 0);
+    s.lists[0].repeat[1] = kRepeatStartCode;
+    s.lists[0].repeat[3] = kRepeatCode;
+    mWin->selectTabs(mWin->document().loadRecord(s));
+    const PictureWidget *repeat = mWin->listGrid()->cell(0, Lane::Repeat, 3);
+    const QImage five = Pictures::smallRepeat(5).toImage();
+    const QImage twelve = Pictures::smallRepeat(12).toImage();
+    QVERIFY(five != twelve);
+    QCOMPARE(repeat->pixmap().toImage(), five);
+
+    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
+    QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("012"));
+    QCOMPARE(repeat->pixmap().toImage(), twelve);
+    // The start of the block shows no count and is left as it was.
+    QCOMPARE(mWin->listGrid()->cell(0, Lane::Repeat, 1)->pixmap().toImage(), Pictures::smallRepeatStart().toImage());
+
+    mWin->undoAction()->trigger();
+    QCOMPARE(mWin->menu().repeatCount, 5);
+    QCOMPARE(repeat->pixmap().toImage(), five);
 }
 
 void tst_MainWindow::undoOverElevenPushes()

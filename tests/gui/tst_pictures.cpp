@@ -2,6 +2,8 @@
 // the places where captions are laid on icons keep the contrast the caption
 // colour needs, and a picture asked for at another device pixel ratio is
 // painted afresh at that resolution, keeping its logical size.
+#include "lightconditions.h"
+#include "paletteicons.h"
 #include "pictures.h"
 #include "picturewidget.h"
 
@@ -75,6 +77,8 @@ private slots:
     void sizes_data();
     void sizes();
     void captionGrounds();
+    void lightPicturesShowTheListing_data();
+    void lightPicturesShowTheListing();
     void endCoverMatchesMainList();
     void cursorsAndIcon();
     void paintedAtRatioTwo_data();
@@ -94,7 +98,7 @@ void tst_Pictures::sizes_data()
         QTest::addRow("palette %d", n) << Pictures::paletteIcon(n) << QSize(55, 55);
     QTest::addRow("empty small") << Pictures::emptySmallCell() << QSize(29, 28);
     QTest::addRow("blocked small") << Pictures::blockedSmallCell() << QSize(29, 28);
-    QTest::addRow("small repeat") << Pictures::smallRepeat() << QSize(29, 28);
+    QTest::addRow("small repeat") << Pictures::smallRepeat(5) << QSize(29, 28);
     QTest::addRow("small repeat start") << Pictures::smallRepeatStart() << QSize(29, 28);
     QTest::addRow("unknown small") << Pictures::unknownSmallCell() << QSize(29, 28);
     QTest::addRow("empty large") << Pictures::emptyLargeCell() << QSize(57, 56);
@@ -143,6 +147,57 @@ void tst_Pictures::captionGrounds()
     }
     const auto range = lumaRange(Pictures::paletteIcon(23).toImage(), timeCaption.translated(0, -9));
     QVERIFY2(range.second <= 120, qPrintable(QStringLiteral("repeat icon lightest %1").arg(range.second)));
+}
+
+// A light condition's picture shows what its step does as the listing reads
+// it (the listing is read back from what the robot receives): "両方" and "片側"
+// show both squares in the sentence's colour, "左側" the left one in it and the
+// right as either colour, "右側" the mirror. Pictures whose sentences name the
+// same sensors carry the same word; others differ there.
+void tst_Pictures::lightPicturesShowTheListing_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < kSensorReferenceIndex; ++index)
+        QTest::addRow("%d: %s", index, qPrintable(lightConditionText(index))) << index;
+}
+
+void tst_Pictures::lightPicturesShowTheListing()
+{
+    QFETCH(int, index);
+    const auto picture = [](int i) { return Pictures::paletteIcon(lightConditionIcon(i)).toImage(); };
+    const auto sensorsNamed = [](int i) { return lightConditionText(i).section(QStringLiteral(u"のセンサー"), 0, 0); };
+    const QString sentence = lightConditionText(index);
+    QVERIFY(sentence.contains(QStringLiteral(u"白色")) != sentence.contains(QStringLiteral(u"黒色")));
+    const QChar colour = sentence.contains(QStringLiteral(u"黒色")) ? u'B' : u'W';
+
+    // Each square (left at x 6.5, right at x 33.5, 15 pixels wide) is read at
+    // its upper left and its lower right: white, black, or split along its
+    // rising diagonal for either colour.
+    const QImage image = picture(index);
+    const auto square = [&image](int left) {
+        const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+        const bool upper = dark(left + 4, 10);
+        const bool lower = dark(left + 12, 18);
+        return upper && lower ? u'B' : !upper && !lower ? u'W' : !upper ? u'E' : u'?';
+    };
+    const QString sensors = sensorsNamed(index);
+    QString expected;
+    if (sensors == u"左側")
+        expected = QString(colour) + u'E';
+    else if (sensors == u"右側")
+        expected = QString(u'E') + colour;
+    else
+        expected = QString(colour) + colour;
+    QCOMPARE(QString(square(6)) + square(33), expected);
+
+    // The word lies in the lower half of the card.
+    const QRect wordArea(0, 28, 55, 27);
+    for (int other = 0; other < kSensorReferenceIndex; ++other) {
+        const bool sameWord = picture(other).copy(wordArea) == image.copy(wordArea);
+        QVERIFY2(sameWord == (sensorsNamed(other) == sensors),
+                 qPrintable(QStringLiteral("word of %1 against %2").arg(index).arg(other)));
+    }
+    QCOMPARE(lightConditionLook(index).word, sensors);
 }
 
 // The cover hides the main list's last repeat cell, so it must be exactly the

@@ -352,6 +352,12 @@ void tst_PrintCommands::pngShowsPictures()
     const QRect sub = sheet.cellRect(1, Lane::Condition, 0);
     const double subShare = matchingShare(image, sub, Pictures::paletteIcon(7, ratio), ratio);
     QVERIFY2(subShare > 0.95, qPrintable(QString::number(subShare)));
+    // The repeat cell shows the menu's count, 003, as the grid does.
+    const QRect repeat = sheet.cellRect(0, Lane::Repeat, 3);
+    const double countShare = matchingShare(image, repeat, Pictures::smallRepeat(3, ratio), ratio);
+    const double startShare = matchingShare(image, repeat, Pictures::smallRepeat(5, ratio), ratio);
+    QVERIFY2(countShare > 0.98 && startShare < countShare - 0.02,
+             qPrintable(QStringLiteral("%1 against %2 for 005").arg(countShare).arg(startShare)));
 }
 
 void tst_PrintCommands::exportThroughDialogs_data()

@@ -86,7 +86,7 @@ private:
 bool transferStringsEmpty(const Menu &m)
 {
     const TransferStrings s = encodeMenu(m);
-    return s.main.isEmpty() && s.sub1.isEmpty() && s.sub2.isEmpty();
+    return s.isEmpty();
 }
 
 Menu menuWithLists(bool main, bool sub1, bool sub2)
