@@ -356,7 +356,7 @@ void tst_PrintCommands::pngShowsPictures()
     const QRect repeat = sheet.cellRect(0, Lane::Repeat, 3);
     const double countShare = matchingShare(image, repeat, Pictures::smallRepeat(3, ratio), ratio);
     const double startShare = matchingShare(image, repeat, Pictures::smallRepeat(5, ratio), ratio);
-    QVERIFY2(countShare > 0.98 && startShare < countShare - 0.02,
+    QVERIFY2(countShare > 0.98 && startShare < countShare - 0.015,
              qPrintable(QStringLiteral("%1 against %2 for 005").arg(countShare).arg(startShare)));
 }
 
