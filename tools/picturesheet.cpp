@@ -207,7 +207,7 @@ int main(int argc, char **argv)
             g.fillRect(QRect(0, s.y - 4, 1400, 76), kListColours[list]);
             s.place(Pictures::emptySmallCell(gRatio), QStringLiteral("empty"));
             s.place(Pictures::blockedSmallCell(gRatio), QStringLiteral("blocked"));
-            s.place(Pictures::smallRepeat(gRatio), QStringLiteral("repeat"));
+            s.place(Pictures::smallRepeat(5, gRatio), QStringLiteral("repeat"));
             s.place(Pictures::smallRepeatStart(gRatio), QStringLiteral("start"));
             s.place(Pictures::unknownSmallCell(gRatio), QStringLiteral("unknown"));
             s.place(Pictures::emptyLargeCell(gRatio), QStringLiteral("empty"));

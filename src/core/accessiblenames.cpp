@@ -53,7 +53,7 @@ QString codeName(const Menu &menu, CellCode code)
     const int index = codeIndex(code);
     switch (category(code)) {
     case kCatMotion:
-        if (index <= 3)
+        if (paletteIconOf(code) != kNoPaletteIcon)
             return actionWord(actionNumber(code));
         break;
     case kCatTimePreset:

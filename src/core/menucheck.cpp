@@ -217,7 +217,7 @@ private:
         }
         switch (category(a)) {
         case kCatMotion:
-            if (codeIndex(a) > 3) {
+            if (paletteIconOf(a) == kNoPaletteIcon) {
                 unknownAction(list, step, a);
                 return;
             }
