@@ -24,6 +24,7 @@ QPixmap blockedSmallCell(qreal ratio = 1.0);    // white square crossed by a dia
 // Circling arrows, the menu's repeat count as its caption shows it ("005")
 // with 回, and リピート.
 QPixmap smallRepeat(std::int32_t count, qreal ratio = 1.0);
+QPixmap smallRepeat(qreal ratio) = delete;      // a ratio alone is no count
 QPixmap smallRepeatStart(qreal ratio = 1.0);    // hook arrow
 QPixmap unknownSmallCell(qreal ratio = 1.0);    // a code this lane has no picture for
 QPixmap emptyLargeCell(qreal ratio = 1.0);
