@@ -372,7 +372,7 @@ FileReplace::Status FileReplace::replace(const QByteArray &bytes)
             return writeInPlace(bytes, oldFd);
         }
     }
-    if (!writeAllAt(tmp, bytes.constData(), bytes.size(), 0) || !syncData(tmp)) {
+    if (!writeAllAt(tmp, bytes.constData(), bytes.size(), 0) || (mDurable && !syncData(tmp))) {
         const int error = errno;
         discard();
         return fail(Status::CannotWrite, error);
@@ -389,7 +389,8 @@ FileReplace::Status FileReplace::replace(const QByteArray &bytes)
     }
     mStamp = FileStamp::ofDescriptor(tmp);
     ::close(tmp);
-    syncFolder(target);
+    if (mDurable)
+        syncFolder(target);
     return Status::Ok;
 }
 

@@ -68,6 +68,12 @@ public:
 
     explicit FileReplace(const QString &path) : mPath(path) {}
 
+    // Whether a replacement waits until the new file is on the disk itself
+    // (fdatasync) before it takes the old one's place: true unless set. A copy
+    // that only has to survive the program's end, not a power cut, can spare
+    // the wait.
+    void setDurable(bool durable) { mDurable = durable; }
+
     // Makes the file at the path hold exactly bytes.
     Status write(const QByteArray &bytes) { return mStatus = replace(bytes); }
     // What the last write() answered.
@@ -107,6 +113,7 @@ private:
     int mError = 0;
     bool mInPlace = false;
     bool mOldIntact = true;
+    bool mDurable = true;
     FileStamp mStamp;
 };
 

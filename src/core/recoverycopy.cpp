@@ -74,7 +74,11 @@ void RecoveryCopy::follow()
         mLastError = fileErrorText(EACCES);
         return;
     }
+    // Rewritten after every change on the window's thread: whole at every
+    // moment (a temporary file renamed over it) without waiting for the disk
+    // each time; a clean shutdown writes the caches out.
     FileReplace file(path());
+    file.setDurable(false);
     if (file.write(bytes) != FileReplace::Status::Ok) {
         mLastError = file.reason();
         return;
