@@ -1,9 +1,12 @@
 // The real program ended by a signal (a logout, a shutdown, a closed terminal,
 // Ctrl+C) with an unsaved menu: it ends cleanly without a question, the copy
 // of the menu stays in the user's data folder, and the next start offers it.
+// A display that goes away leaves the copy too.
 
 #include "realeditor.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -38,6 +41,7 @@ private slots:
     void initTestCase();
     void signalKeepsUnsavedMenu_data();
     void signalKeepsUnsavedMenu();
+    void lostDisplayKeepsUnsavedMenu();
 };
 
 void tst_SignalsX11::initTestCase()
@@ -100,6 +104,64 @@ void tst_SignalsX11::signalKeepsUnsavedMenu()
     press({"Return"}, 100);
     QVERIFY2(!waitForTitle(QStringLiteral("ロボミチ*"), again).isEmpty(), "the restored menu is not shown as unsaved");
     QVERIFY(QFileInfo::exists(copy));
+}
+
+// The display goes away (a closed remote session) while the program asks
+// whether to restore a menu: the program ends, and the copy, not answered for,
+// is still there for the next start.
+void tst_SignalsX11::lostDisplayKeepsUnsavedMenu()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("needs Xvfb for a display of the test's own");
+    QProcess display;
+    display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const auto stopDisplay = qScopeGuard([&display] {
+        display.kill();
+        display.waitForFinished(10000);
+    });
+    QVERIFY(display.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return display.canReadLine() || display.state() != QProcess::Running; }, 30000));
+    const QString number = QString::fromLatin1(display.readLine()).trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb named no display");
+
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString copy = data.filePath(QStringLiteral("robomichi/unsaved-menu.dat"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    QByteArray menu(739, '\0');
+    menu.replace(0, 13, "Marlinox V1.0");
+    {
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(menu), qint64(menu.size()));
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setProgram(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"));
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished(10000);
+    });
+    editor.start();
+    QVERIFY(editor.waitForStarted());
+    // The question stands on the display of the test's own.
+    QProcess search;
+    search.setProcessEnvironment(environment);
+    const bool asked = QTest::qWaitFor([&] {
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^メニューの復元$"});
+        search.waitForFinished(10000);
+        return !search.readAllStandardOutput().trimmed().isEmpty() || editor.state() != QProcess::Running;
+    }, 60000);
+    QVERIFY2(asked && editor.state() == QProcess::Running, "the program did not offer the copy");
+
+    display.kill();
+    QVERIFY2(editor.waitForFinished(30000), "the program outlived its display");
+    QCOMPARE(QFileInfo(copy).size(), 739);
 }
 
 QTEST_GUILESS_MAIN(tst_SignalsX11)
