@@ -10,15 +10,52 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace robomichi {
 
-RecoveryCopy::RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent)
-    : QObject(parent), mDocument(document), mFolder(folder)
+namespace {
+
+const QString kPrefix = QStringLiteral("unsaved-menu-");
+
+QString lockFileOf(const QString &copy)
 {
+    return copy.left(copy.size() - 4) + QStringLiteral(".lock");
+}
+
+// True while a running program holds the lock beside the copy.
+bool inUse(const QString &copy)
+{
+    const int fd = ::open(QFile::encodeName(lockFileOf(copy)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+} // namespace
+
+RecoveryCopy::RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent)
+    : QObject(parent), mDocument(document), mFolder(folder),
+      mId(QString::number(QRandomGenerator::global()->generate64(), 36))
+{
+}
+
+RecoveryCopy::~RecoveryCopy()
+{
+    if (mLock < 0)
+        return;
+    // Without a copy, the lock file has nothing left to guard.
+    if (!QFileInfo::exists(path()))
+        QFile::remove(lockFileOf(path()));
+    ::close(mLock);
 }
 
 QString RecoveryCopy::defaultFolder()
@@ -28,18 +65,36 @@ QString RecoveryCopy::defaultFolder()
 
 QString RecoveryCopy::path() const
 {
-    return mFolder + QStringLiteral("/unsaved-menu.dat");
+    return mFolder + QLatin1Char('/') + kPrefix + mId + QStringLiteral(".dat");
 }
 
-bool RecoveryCopy::findLeftCopy(MenuSnapshot *record, QDateTime *lastChanged) const
+bool RecoveryCopy::findLeftCopy(MenuSnapshot *record, QDateTime *lastChanged)
 {
-    MenuFileOpen file(path());
-    MenuSnapshot read{};
-    if (file.read(read) != MenuFileOpen::Status::Ok)
-        return false;
-    *record = read;
-    *lastChanged = QDateTime::fromMSecsSinceEpoch(file.stamp().modifiedNs / 1000000);
-    return true;
+    mLeftCopy.clear();
+    const QFileInfoList copies = QDir(mFolder).entryInfoList({kPrefix + QStringLiteral("*.dat")}, QDir::Files,
+                                                             QDir::Time);
+    for (const QFileInfo &copy : copies) {
+        if (copy.filePath() == path() || inUse(copy.filePath()))
+            continue;
+        MenuFileOpen file(copy.filePath());
+        MenuSnapshot read{};
+        if (file.read(read) != MenuFileOpen::Status::Ok)
+            continue;
+        *record = read;
+        *lastChanged = QDateTime::fromMSecsSinceEpoch(file.stamp().modifiedNs / 1000000);
+        mLeftCopy = copy.filePath();
+        return true;
+    }
+    return false;
+}
+
+void RecoveryCopy::dropLeftCopy()
+{
+    if (mLeftCopy.isEmpty())
+        return;
+    QFile::remove(mLeftCopy);
+    QFile::remove(lockFileOf(mLeftCopy));
+    mLeftCopy.clear();
 }
 
 void RecoveryCopy::start()
@@ -47,9 +102,6 @@ void RecoveryCopy::start()
     if (mStarted)
         return;
     mStarted = true;
-    // The copy on disk now (one left by an earlier run is replaced by the
-    // first change, or removed when the menu is not unsaved).
-    mWritten = QFileInfo::exists(path()) ? QByteArray("?") : QByteArray();
     connect(&mDocument, &MenuDocument::changed, this, &RecoveryCopy::follow);
     connect(&mDocument, &MenuDocument::modifiedChanged, this, &RecoveryCopy::follow);
     follow();
@@ -74,6 +126,12 @@ void RecoveryCopy::follow()
         mLastError = fileErrorText(EACCES);
         return;
     }
+    // The lock says this program runs: taken before its first copy.
+    if (mLock < 0) {
+        mLock = ::open(QFile::encodeName(lockFileOf(path())).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (mLock >= 0)
+            ::flock(mLock, LOCK_EX | LOCK_NB);
+    }
     // Rewritten after every change on the window's thread: whole at every
     // moment (a temporary file renamed over it) without waiting for the disk
     // each time; a clean shutdown writes the caches out.
@@ -88,7 +146,7 @@ void RecoveryCopy::follow()
 
 void RecoveryCopy::discard()
 {
-    if (QFile::exists(path()) && !QFile::remove(path()))
+    if (QFileInfo::exists(path()) && !QFile::remove(path()))
         mLastError = fileErrorText(EACCES);
     mWritten.clear();
 }

@@ -286,10 +286,13 @@ void MainWindow::keepRecoveryCopy(const QString &folder)
         question.exec();
         // Only an answer decides: a program ended while the question shows
         // keeps the copy for the next start.
-        if (question.clickedButton() == question.yesButton())
+        if (question.clickedButton() == question.yesButton()) {
+            // Shown, the menu is this program's to keep a copy of.
             selectTabs(mDoc.loadRecord(record));
-        else if (question.clickedButton() == question.noButton())
-            mRecovery->discard();
+            mRecovery->dropLeftCopy();
+        } else if (question.clickedButton() == question.noButton()) {
+            mRecovery->dropLeftCopy();
+        }
     }
     mRecovery->start();
 }

@@ -67,8 +67,8 @@ public:
     // Keeps a recovery copy of the unsaved menu in folder from now on (the
     // program uses RecoveryCopy::defaultFolder()). A copy an earlier run left
     // there is offered first: "前回保存されなかったメニューがあります。復元しますか？"
-    // with the time of its last change; はい shows it as an unsaved menu, いいえ
-    // removes it. Closing the window after the question about unsaved changes
+    // with the time of its last change; はい shows it as an unsaved menu (whose
+    // copy is this program's from then on), いいえ removes it. Closing the window after the question about unsaved changes
     // removes the copy; an end by a signal or a lost display keeps it.
     void keepRecoveryCopy(const QString &folder);
 

@@ -4,6 +4,7 @@
 
 #include "menudocument.h"
 #include "menufile.h"
+#include "menufileopen.h"
 #include "recoverycopy.h"
 #include "samplemenus.h"
 #include "testfiles.h"
@@ -25,7 +26,7 @@ private slots:
     void followsTheUnsavedMenu_data();
     void followsTheUnsavedMenu();
     void nextRunFindsTheCopy();
-    void leftCopyIsReplacedOrRemovedAtStart();
+    void otherRunningProgramsCopiesAreNotOffered();
 
 private:
     QString folder() const { return mDir->filePath(QStringLiteral("data/robomichi")); }
@@ -63,13 +64,12 @@ void tst_RecoveryCopy::followsTheUnsavedMenu()
     document.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
     QVERIFY(document.isModified());
     MenuSnapshot onDisk{};
-    QDateTime changed;
-    QVERIFY(copy.findLeftCopy(&onDisk, &changed));
+    QCOMPARE(MenuFileOpen(copy.path()).read(onDisk), MenuFileOpen::Status::Ok);
     QCOMPARE(onDisk.repeatCount, 12);
 
     if (then == QLatin1String("change")) {
         document.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(7); });
-        QVERIFY(copy.findLeftCopy(&onDisk, &changed));
+        QCOMPARE(MenuFileOpen(copy.path()).read(onDisk), MenuFileOpen::Status::Ok);
         QCOMPARE(onDisk.repeatCount, 7);
     } else if (then == QLatin1String("save")) {
         document.markSaved(mDir->filePath(QStringLiteral("m.dat")));
@@ -80,8 +80,9 @@ void tst_RecoveryCopy::followsTheUnsavedMenu()
     }
     QCOMPARE(QFileInfo::exists(copy.path()), kept);
     QVERIFY2(copy.lastError().isEmpty(), qPrintable(copy.lastError()));
-    // Written whole each time: no temporary file is left beside it.
-    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), kept ? 1 : 0);
+    // Written whole each time: no temporary file is left beside it (only the
+    // lock that says the program runs).
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.dat*")}, QDir::Files | QDir::Hidden).size(), kept ? 1 : 0);
 }
 
 // What one run leaves, the next finds: the menu as a menu file, and the time
@@ -102,6 +103,8 @@ void tst_RecoveryCopy::nextRunFindsTheCopy()
     MenuSnapshot record{};
     QDateTime changed;
     QVERIFY(copy.findLeftCopy(&record, &changed));
+    copy.dropLeftCopy();
+    QVERIFY(QDir(folder()).entryList(QDir::Files).isEmpty());
     QVERIFY(changed >= before && changed <= QDateTime::currentDateTime().addSecs(1));
     document.loadRecord(record);
     QVERIFY(document.isModified());
@@ -113,19 +116,32 @@ void tst_RecoveryCopy::nextRunFindsTheCopy()
     QCOMPARE(document.menu().presets, sampleMenu().presets);
 }
 
-// A copy that is no whole menu file is not offered, and goes at start when
-// the menu shown is not unsaved.
-void tst_RecoveryCopy::leftCopyIsReplacedOrRemovedAtStart()
+// Two programs at once keep a copy each; neither is offered while its program
+// runs, and a copy that is no whole menu file never is.
+void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
 {
-    QVERIFY(QDir().mkpath(folder()));
-    MenuDocument document;
-    RecoveryCopy copy(document, folder());
-    writeFile(copy.path(), QByteArray("not a menu"));
+    MenuDocument first;
+    RecoveryCopy firstCopy(first, folder());
+    firstCopy.start();
+    first.setMenu(sampleMenu());
+    MenuDocument second;
+    RecoveryCopy secondCopy(second, folder());
+    secondCopy.start();
+    second.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(3); });
+    QVERIFY(firstCopy.path() != secondCopy.path());
+    QVERIFY(QFileInfo::exists(firstCopy.path()));
+    QVERIFY(QFileInfo::exists(secondCopy.path()));
+    writeFile(folder() + QStringLiteral("/unsaved-menu-broken.dat"), QByteArray("not a menu"));
+
+    MenuDocument third;
+    RecoveryCopy thirdCopy(third, folder());
     MenuSnapshot record{};
     QDateTime changed;
-    QVERIFY(!copy.findLeftCopy(&record, &changed));
-    copy.start();
-    QVERIFY(!QFileInfo::exists(copy.path()));
+    QVERIFY(!thirdCopy.findLeftCopy(&record, &changed));
+    // The first saves and ends: its copy goes; the second stays unsaved.
+    first.markSaved(mDir->filePath(QStringLiteral("m.dat")));
+    QVERIFY(!QFileInfo::exists(firstCopy.path()));
+    QVERIFY(QFileInfo::exists(secondCopy.path()));
 }
 
 QTEST_GUILESS_MAIN(tst_RecoveryCopy)

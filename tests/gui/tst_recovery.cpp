@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,9 @@ private slots:
     void closingAfterTheQuestionRemovesTheCopy();
 
 private:
-    QString copyPath() const { return mDir->filePath(QStringLiteral("unsaved-menu.dat")); }
+    // A copy an earlier program left (no lock beside it: that program ended).
+    QString copyPath() const { return mDir->filePath(QStringLiteral("unsaved-menu-earlier.dat")); }
+    QStringList copies() const { return QDir(mDir->path()).entryList({QStringLiteral("*.dat")}, QDir::Files); }
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<MainWindow> mWin;
 };
@@ -98,11 +101,13 @@ void tst_Recovery::offerAtStart()
         QVERIFY(mWin->document().isModified());
         QVERIFY(mWin->document().fileName().isEmpty());
         QVERIFY(mWin->isWindowModified());
-        QVERIFY(QFileInfo::exists(copyPath()));
+        // The menu's copy is this program's now.
+        QCOMPARE(copies().size(), 1);
+        QVERIFY(!QFileInfo::exists(copyPath()));
     } else {
         QCOMPARE(mWin->menu(), Menu{});
         QVERIFY(!mWin->document().isModified());
-        QVERIFY(!QFileInfo::exists(copyPath()));
+        QVERIFY(copies().isEmpty());
     }
 }
 
@@ -111,15 +116,15 @@ void tst_Recovery::offerAtStart()
 void tst_Recovery::closingAfterTheQuestionRemovesTheCopy()
 {
     mWin->keepRecoveryCopy(mDir->path());
-    QVERIFY(!QFileInfo::exists(copyPath()));
+    QVERIFY(copies().isEmpty());
     mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
-    QVERIFY(QFileInfo::exists(copyPath()));
+    QCOMPARE(copies().size(), 1);
 
     ModalScript script;
     script.then<UnsavedQuestion>([](UnsavedQuestion *q) { q->discardButton()->click(); });
     QVERIFY(mWin->close());
     QVERIFY(script.done());
-    QVERIFY(!QFileInfo::exists(copyPath()));
+    QVERIFY(copies().isEmpty());
 }
 
 QTEST_MAIN(tst_Recovery)

@@ -67,7 +67,12 @@ void tst_SignalsX11::signalKeepsUnsavedMenu()
     QVERIFY(data.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    const QString copy = data.filePath(QStringLiteral("robomichi/unsaved-menu.dat"));
+    const QString folder = data.filePath(QStringLiteral("robomichi"));
+    // The copy the program keeps of its unsaved menu.
+    const auto copySize = [&folder] {
+        const QFileInfoList copies = QDir(folder).entryInfoList({QStringLiteral("unsaved-menu-*.dat")}, QDir::Files);
+        return copies.size() == 1 ? copies.first().size() : -copies.size();
+    };
 
     QProcess editor;
     editor.setProcessEnvironment(environment);
@@ -82,13 +87,13 @@ void tst_SignalsX11::signalKeepsUnsavedMenu()
     // The first icon of the palette into the first step of the main list.
     press({"F6", "Return", "Return"}, 150);
     QVERIFY2(!waitForTitle(QStringLiteral("ロボミチ*"), editor).isEmpty(), "the placed icon did not mark the title");
-    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(copy).size() == 739; }, 10000), "no recovery copy was written");
+    QVERIFY2(QTest::qWaitFor([&] { return copySize() == 739; }, 10000), "no recovery copy was written");
 
     ::kill(pid_t(editor.processId()), signal);
     QVERIFY2(editor.waitForFinished(30000), "the signal did not end the program");
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
-    QCOMPARE(QFileInfo(copy).size(), 739);
+    QCOMPARE(copySize(), 739);
     if (!restart)
         return;
 
@@ -103,7 +108,8 @@ void tst_SignalsX11::signalKeepsUnsavedMenu()
              "the next start did not offer the unsaved menu");
     press({"Return"}, 100);
     QVERIFY2(!waitForTitle(QStringLiteral("ロボミチ*"), again).isEmpty(), "the restored menu is not shown as unsaved");
-    QVERIFY(QFileInfo::exists(copy));
+    // One copy: the restored menu's, now the running program's.
+    QVERIFY(QTest::qWaitFor([&] { return copySize() == 739; }, 10000));
 }
 
 // The display goes away (a closed remote session) while the program asks
@@ -126,7 +132,7 @@ void tst_SignalsX11::lostDisplayKeepsUnsavedMenu()
 
     QTemporaryDir data;
     QVERIFY(data.isValid());
-    const QString copy = data.filePath(QStringLiteral("robomichi/unsaved-menu.dat"));
+    const QString copy = data.filePath(QStringLiteral("robomichi/unsaved-menu-earlier.dat"));
     QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
     QByteArray menu(739, '\0');
     menu.replace(0, 13, "Marlinox V1.0");
