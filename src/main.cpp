@@ -1,5 +1,6 @@
 #include "programsetup.h"
 #include "mainwindow.h"
+#include "recoverycopy.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,12 +17,18 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     robomichi::setUpProgram(app);
+    robomichi::endCleanlyOnSignals(app);
     const QString file = robomichi::menuFileFromCommandLine(app);
     robomichi::MainWindow window;
     window.show();
     // The file named on the command line opens as "開く" opens it, once the
     // window stands on the screen, so any message is placed over it.
-    if (!file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
+    // An unsaved menu an earlier run left is offered first (it then stands
+    // before the file, which asks about it as "開く" does).
+    QTimer::singleShot(0, &window, [&window, file] {
+        window.keepRecoveryCopy(robomichi::RecoveryCopy::defaultFolder());
+        if (!file.isEmpty())
+            window.openFile(file);
+    });
     return app.exec();
 }

@@ -71,8 +71,10 @@ QString MenuFileOpen::kindName(Kind kind)
 MenuFileOpen::Status MenuFileOpen::fail(Status status, int error)
 {
     close();
-    if (error != 0)
+    if (error != 0) {
+        mError = error;
         mReason = qt_error_string(error);
+    }
     return status;
 }
 
@@ -81,7 +83,9 @@ MenuFileOpen::Status MenuFileOpen::open()
     close();
     mKind = Kind::Regular;
     mReason.clear();
+    mError = 0;
     mSize = 0;
+    mStamp = FileStamp{};
     const QByteArray name = QFile::encodeName(mPath);
 
     // What stands at the name decides before anything is opened: opening a
@@ -128,6 +132,7 @@ MenuFileOpen::Status MenuFileOpen::open()
         return fail(Status::CannotOpen);
     }
     mSize = qint64(st.st_size);
+    mStamp = FileStamp::ofDescriptor(mFile.handle());
     return Status::Ok;
 }
 
@@ -141,6 +146,7 @@ MenuFileOpen::Status MenuFileOpen::read(MenuSnapshot &record)
                                              : Status::BadSignature;
     if (mFile.error() != QFileDevice::NoError) {
         mReason = mFile.errorString();
+        mError = EIO;
         status = Status::CannotRead;
     }
     close();

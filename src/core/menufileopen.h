@@ -7,6 +7,7 @@
 // (flock), as a file being saved does, so a file another instance is reading or
 // writing is refused as in use instead of being read half-written.
 
+#include "filestamp.h"
 #include "menusnapshot.h"
 
 #include <QFile>
@@ -53,8 +54,15 @@ public:
     Kind kind() const { return mKind; }
     // The system's reason for CannotOpen and CannotRead.
     const QString &reason() const { return mReason; }
+    // The system's error number (errno) behind reason(), or 0.
+    int error() const { return mError; }
     // The file's size in bytes, once it has been opened.
     qint64 size() const { return mSize; }
+    // The file as it was opened (kept after close()), to tell later whether
+    // another program has changed it.
+    const FileStamp &stamp() const { return mStamp; }
+    // The open file's descriptor while it is open, else -1.
+    int handle() const { return mFile.isOpen() ? mFile.handle() : -1; }
 
     // "a folder", "a named pipe (FIFO)", ...: the kind in words, for messages
     // of the form "<file> is <kind>".
@@ -68,6 +76,8 @@ private:
     Kind mKind = Kind::Regular;
     QString mReason;
     qint64 mSize = 0;
+    int mError = 0;
+    FileStamp mStamp;
 };
 
 } // namespace robomichi

@@ -1,11 +1,13 @@
 #include "filecommands.h"
 
+#include "fileerrors.h"
 #include "listgrid.h"
 #include "menufileopen.h"
 #include "menufilesave.h"
 #include "overwritequestion.h"
 #include "startfolder.h"
 #include "windowplacement.h"
+#include "yesnoquestion.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -115,7 +117,7 @@ void showOpenFailure(QWidget *parent, const QString &path, const QString &reason
                               QStringLiteral("ファイル「%1」を開けません。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-const QString kInUse = QStringLiteral("他のプログラムがこのファイルを使用中です。");
+const QString kInUse = fileErrorText(EBUSY);
 
 // Why a file could not be opened or replaced, in the words of the error box:
 // one in use, or not a regular file.
@@ -126,7 +128,7 @@ QString refusalReason(bool inUse, MenuFileOpen::Kind kind)
         return kInUse;
     switch (kind) {
     case Kind::Folder:
-        return qt_error_string(EISDIR);
+        return fileErrorText(EISDIR);
     case Kind::Pipe:
         return QStringLiteral("名前付きパイプ (FIFO) です。メニューファイルではありません。");
     case Kind::Socket:
@@ -138,10 +140,38 @@ QString refusalReason(bool inUse, MenuFileOpen::Kind kind)
     }
 }
 
-const QString kCutInPlace = QStringLiteral(
-    "フォルダーに書き込めないため、ファイルに直接書き込みました。ファイルが途中で切れているかもしれません。");
+const QString kIntactInPlace = QStringLiteral("元のファイルは変更されていません。前の内容はそのまま残っています。");
+const QString kLostInPlace = QStringLiteral(
+    "ファイルに直接書き込む途中で失敗し、元の内容に戻せませんでした。このファイルの前の内容は失われています。");
 
 } // namespace
+
+QString FileCommands::replaceFailureReason(const FileReplace &file)
+{
+    switch (file.status()) {
+    case FileReplace::Status::InUse:
+        return refusalReason(true, file.kind());
+    case FileReplace::Status::NotRegular:
+        return refusalReason(false, file.kind());
+    default:
+        break;
+    }
+    if (!file.wroteInPlace())
+        return file.reason();
+    return file.reason() + QLatin1Char('\n') + (file.oldIntact() ? kIntactInPlace : kLostInPlace);
+}
+
+bool FileCommands::mayReplace(QWidget &window, const QString &path)
+{
+    const ResolvedName resolved = resolveName(path);
+    if (resolved.status == ResolvedName::Status::UnsafeLink) {
+        showSaveFailure(&window, path, unsafeLinkReason(resolved.link));
+        return false;
+    }
+    // Only a regular file is replaced; for anything else the write says why not.
+    const QString target = resolved.status == ResolvedName::Status::Ok ? resolved.target : path;
+    return !QFileInfo(target).isFile() || confirmOverwrite(&window, target);
+}
 
 QString FileCommands::notRegularFileReason(const QString &path)
 {
@@ -162,6 +192,7 @@ bool FileCommands::openMenuFile(const QString &chosen)
     MenuDocument::TabIndexes tabs;
     switch (const MenuFileOpen::Status status = mDocument.loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
+        remember(path, file.stamp());
         emit menuLoaded(tabs);
         StartFolder::remember(path);
         return true;
@@ -177,7 +208,7 @@ bool FileCommands::openMenuFile(const QString &chosen)
         showOpenFailure(&mWindow, path, refusalReason(status == MenuFileOpen::Status::InUse, file.kind()));
         return false;
     default:
-        showOpenFailure(&mWindow, path, file.reason());
+        showOpenFailure(&mWindow, path, file.error() ? fileErrorText(file.error()) : file.reason());
         return false;
     }
 }
@@ -190,24 +221,31 @@ bool FileCommands::saveMenuFile(const QString &chosen)
     const MenuSnapshot record = mDocument.recordToSave(
         mDocument.tabIndexes(), [this](int list, int step) { return mLists.valueLabelPosition(list, step); });
     MenuFileSave file(path);
-    switch (file.save(record)) {
-    case MenuFileSave::Status::Ok:
-        // The file the menu now is the same as, named in the title and on
-        // printed pages.
-        mDocument.markSaved(path);
-        StartFolder::remember(path);
-        return true;
-    case MenuFileSave::Status::InUse:
-        showSaveFailure(&mWindow, path, refusalReason(true, file.kind()));
-        return false;
-    case MenuFileSave::Status::NotRegular:
-        showSaveFailure(&mWindow, path, refusalReason(false, file.kind()));
-        return false;
-    default:
-        showSaveFailure(&mWindow, path,
-                        file.wroteInPlace() ? file.reason() + QLatin1Char('\n') + kCutInPlace : file.reason());
+    if (file.save(record) != MenuFileSave::Status::Ok) {
+        showSaveFailure(&mWindow, path, replaceFailureReason(file));
         return false;
     }
+    remember(path, file.stamp());
+    // The file the menu now is the same as, named in the title and on printed
+    // pages.
+    mDocument.markSaved(path);
+    StartFolder::remember(path);
+    return true;
+}
+
+void FileCommands::remember(const QString &path, const FileStamp &stamp)
+{
+    const ResolvedName resolved = resolveName(path);
+    mKnownFile = resolved.status == ResolvedName::Status::Ok ? resolved.target : QString();
+    mKnownStamp = stamp;
+}
+
+bool FileCommands::changedSinceKnown(const QString &target) const
+{
+    if (mKnownFile.isEmpty() || target != mKnownFile || !mKnownStamp.isValid())
+        return false;
+    const FileStamp now = FileStamp::ofPath(target);
+    return now.isValid() && now != mKnownStamp;
 }
 
 void FileCommands::openMenu()
@@ -225,10 +263,18 @@ bool FileCommands::saveAs()
                                                       kMenuFilter, kMenuSuffix));
     if (path.isEmpty())
         return false;
-    // Only a regular file is replaced; for anything else the save says why not.
-    if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
-        return false;
-    return saveMenuFile(path);
+    // The file last opened or saved, changed since by another program: the
+    // user decides whether those changes go.
+    const ResolvedName resolved = resolveName(path);
+    if (resolved.status == ResolvedName::Status::Ok && changedSinceKnown(resolved.target)) {
+        if (!YesNoQuestion::ask(QStringLiteral("ChangedOnDiskQuestion"), QStringLiteral("名前を付けて保存の確認"),
+                                QStringLiteral("このファイルは開いた後で他のプログラムによって変更されています。"
+                                               "上書きしますか？"),
+                                QDir::toNativeSeparators(resolved.target), false, &mWindow))
+            return false;
+        return saveMenuFile(path);
+    }
+    return mayReplace(mWindow, path) && saveMenuFile(path);
 }
 
 } // namespace robomichi

@@ -7,6 +7,7 @@
 // The dialog and box helpers are shared with every command that reads or
 // writes a file, so its dialog and its errors look like those of menu files.
 
+#include "filestamp.h"
 #include "menudocument.h"
 
 #include <QFileDialog>
@@ -18,6 +19,7 @@ class QWidget;
 
 namespace robomichi {
 
+class FileReplace;
 class ListGrid;
 
 class FileCommands : public QObject
@@ -43,9 +45,9 @@ public:
     // loaded or the file written.
     bool openMenuFile(const QString &path);
     // Writes the document's menu; no question is asked here about an existing
-    // file. Where the folder refuses the temporary file of the safe save, an
-    // existing file the user may write is written in place; a failure then can
-    // leave it cut, and the error box says so.
+    // file. An existing file keeps its owner, group, mode, attributes and other
+    // names (written in place where a replacement cannot keep them); a failure
+    // leaves it as it was, or says plainly that it could not.
     bool saveMenuFile(const QString &path);
 
     // A file dialog made for one use ("name" its objectName) that starts in
@@ -61,15 +63,31 @@ public:
     // Why path cannot be written over: it names a folder, named pipe, socket or
     // device. An empty string for a regular file or no file at all.
     static QString notRegularFileReason(const QString &path);
+    // Why a replacement failed, in the words of the error box, with what
+    // became of the old file when the bytes went straight into it.
+    static QString replaceFailureReason(const FileReplace &file);
+    // Before a file command writes path: refuses (with the error box) a name
+    // that leads through another user's link in a sticky folder anyone may
+    // write, and asks before replacing an existing file, naming the file the
+    // name really leads to. True when the command may write.
+    static bool mayReplace(QWidget &window, const QString &path);
 
 signals:
     // A file's menu is shown; the window selects these tabs.
     void menuLoaded(robomichi::MenuDocument::TabIndexes tabs);
 
 private:
+    // True when path leads to the file last opened or saved and another
+    // program has changed or replaced it since.
+    bool changedSinceKnown(const QString &target) const;
+    void remember(const QString &path, const FileStamp &stamp);
+
     QWidget &mWindow;
     MenuDocument &mDocument;
     const ListGrid &mLists;
+    // The file last opened or saved (as resolved) and how it was then.
+    QString mKnownFile;
+    FileStamp mKnownStamp;
 };
 
 } // namespace robomichi

@@ -17,16 +17,20 @@
 #include "picturewidget.h"
 #include "positionpanel.h"
 #include "printcommands.h"
+#include "recoverycopy.h"
 #include "transfercommand.h"
 #include "uifont.h"
 #include "unsavedquestion.h"
 #include "windowplacement.h"
+#include "yesnoquestion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 
 namespace robomichi {
@@ -248,6 +252,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The user has saved or left the menu: no copy of it is kept.
+    if (mRecovery)
+        mRecovery->discard();
     // A running transfer polls this flag and stops at its next check.
     setAbortFlag(true);
     event->accept();
@@ -262,6 +269,32 @@ void MainWindow::openMenu()
 bool MainWindow::openFile(const QString &path)
 {
     return settleUnsavedWork(*this, mDoc, *mFiles) && mFiles->openMenuFile(path);
+}
+
+void MainWindow::keepRecoveryCopy(const QString &folder)
+{
+    if (mRecovery)
+        return;
+    mRecovery = new RecoveryCopy(mDoc, folder, this);
+    MenuSnapshot record{};
+    QDateTime changed;
+    if (mRecovery->findLeftCopy(&record, &changed)) {
+        const QString when = QLocale(QLocale::Japanese).toString(changed, QStringLiteral("yyyy年M月d日 H:mm"));
+        YesNoQuestion question(QStringLiteral("RecoveryQuestion"), QStringLiteral("メニューの復元"),
+                               QStringLiteral("前回保存されなかったメニューがあります。復元しますか？"),
+                               QStringLiteral("最後に変更した時刻: %1").arg(when), true, this);
+        question.exec();
+        // Only an answer decides: a program ended while the question shows
+        // keeps the copy for the next start.
+        if (question.clickedButton() == question.yesButton()) {
+            // Shown, the menu is this program's to keep a copy of.
+            selectTabs(mDoc.loadRecord(record));
+            mRecovery->dropLeftCopy();
+        } else if (question.clickedButton() == question.noButton()) {
+            mRecovery->dropLeftCopy();
+        }
+    }
+    mRecovery->start();
 }
 
 void MainWindow::saveAs() { mFiles->saveAs(); }

@@ -20,6 +20,7 @@ class CellMenu;
 class FileCommands;
 class KeyboardController;
 class PrintCommands;
+class RecoveryCopy;
 class DragController;
 class ListGrid;
 class Palette;
@@ -62,6 +63,14 @@ public:
     // dropped on the window) as "開く" opens the file chosen in its dialog,
     // after the same question about unsaved changes; true when it was loaded.
     bool openFile(const QString &path);
+
+    // Keeps a recovery copy of the unsaved menu in folder from now on (the
+    // program uses RecoveryCopy::defaultFolder()). A copy an earlier run left
+    // there is offered first: "前回保存されなかったメニューがあります。復元しますか？"
+    // with the time of its last change; はい shows it as an unsaved menu (whose
+    // copy is this program's from then on), いいえ removes it. Closing the window after the question about unsaved changes
+    // removes the copy; an end by a signal or a lost display keeps it.
+    void keepRecoveryCopy(const QString &folder);
 
 public slots:
     void openMenu();
@@ -117,6 +126,7 @@ private:
     FileCommands *mFiles = nullptr;
     PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;
+    RecoveryCopy *mRecovery = nullptr;
 };
 
 } // namespace robomichi

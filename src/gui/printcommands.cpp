@@ -2,6 +2,8 @@
 
 #include "encoder.h"
 #include "filecommands.h"
+#include "fileerrors.h"
+#include "filereplace.h"
 #include "startfolder.h"
 #include "listgrid.h"
 #include "listing.h"
@@ -76,33 +78,6 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-// Writes bytes to a temporary file beside path, which replaces path only once
-// every byte is written and flushed; the reason of a failure, or an empty
-// string. Unbuffered, so that every write is checked as it happens.
-QString writeSafely(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return out.errorString();
-    // A write cut short by a full disk or a size limit returns what it wrote;
-    // the next one gives the reason.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = out.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written != bytes.size()) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : qt_error_string(EIO);
-        out.cancelWriting();
-        return reason;
-    }
-    if (!out.commit())
-        return out.errorString();
-    return {};
-}
-
 } // namespace
 
 PrintCommands::PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists)
@@ -117,7 +92,11 @@ bool PrintCommands::writeExport(const QString &path, const std::function<QByteAr
     QString reason = FileCommands::notRegularFileReason(path);
     if (reason.isEmpty()) {
         const QByteArray bytes = make();
-        reason = bytes.isEmpty() ? QStringLiteral("ファイルの内容を作れませんでした。") : writeSafely(path, bytes);
+        FileReplace file(path);
+        if (bytes.isEmpty())
+            reason = QStringLiteral("ファイルの内容を作れませんでした。");
+        else if (file.write(bytes) != FileReplace::Status::Ok)
+            reason = FileCommands::replaceFailureReason(file);
     }
     if (reason.isEmpty()) {
         StartFolder::remember(path);
@@ -134,10 +113,8 @@ void PrintCommands::exportWith(const QString &dialogName, const QString &title, 
         FileCommands::chooseFile(mWindow, dialogName, title, QFileDialog::AcceptSave, filter, suffix), suffix);
     if (path.isEmpty())
         return;
-    // Only a regular file is replaced; for anything else the export says why not.
-    if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
-        return;
-    (this->*write)(path);
+    if (FileCommands::mayReplace(mWindow, path))
+        (this->*write)(path);
 }
 
 MenuPages PrintCommands::menuPages() const
@@ -204,7 +181,7 @@ void PrintCommands::print()
     const QString file = printer.outputFileName();
     if (!file.isEmpty()) {
         QSaveFile probe(file);
-        const QString reason = probe.open(QIODevice::WriteOnly) ? qt_error_string(EIO) : probe.errorString();
+        const QString reason = probe.open(QIODevice::WriteOnly) ? fileErrorText(EIO) : probe.errorString();
         probe.cancelWriting();
         FileCommands::showSaveFailure(&mWindow, file, reason);
         return;

@@ -4,9 +4,10 @@
 // (MenuPages) carry the menu's picture and the listing; the picture alone
 // (MenuSheet) goes to the PNG. The two exports choose their file as Save As
 // does (the same dialog, a suffix added to a bare name, the overwrite
-// question) and write it safely: the bytes are made in memory and replace the
-// file only once all of them are on disk, so a failure, reported with the
-// reason in the "错误" box, leaves an old file as it was and no new one behind.
+// question) and write it as a menu file is written (FileReplace): the bytes
+// are made in memory and replace the file only once all of them are on disk,
+// keeping what the file carries, so a failure, reported with the reason in the
+// "错误" box, leaves an old file as it was and no new one behind.
 
 #include <QObject>
 #include <QString>

@@ -1,17 +1,22 @@
 #include "programsetup.h"
 
+#include "abortflag.h"
 #include "pictures.h"
 #include "uifont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QSocketNotifier>
 #include <QTranslator>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace robomichi {
 
@@ -31,6 +36,46 @@ void setUpProgram(QApplication &app)
     // name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.robomichi.Robomichi"));
     setUpApplication(app);
+}
+
+namespace {
+
+// The pipe a signal handler writes its signal's number into; the event loop
+// reads it. Only async-signal-safe calls happen in the handler.
+int gSignalPipe[2] = {-1, -1};
+
+void passSignalOn(int signal)
+{
+    const int saved = errno;
+    const char number = char(signal);
+    [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void endCleanlyOnSignals(QCoreApplication &app)
+{
+    if (gSignalPipe[0] >= 0 || ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char number;
+        while (::read(gSignalPipe[0], &number, 1) > 0) {
+        }
+        // A transfer stops at its next check; exit() leaves the main loop and
+        // every modal loop inside it without a question (quit() would ask the
+        // windows to close, and the question about unsaved changes would wait
+        // for a user who has gone).
+        setAbortFlag(true);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action{};
+    action.sa_handler = passSignalOn;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 bool setUpProgramTexts(QCoreApplication &app)

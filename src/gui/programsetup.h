@@ -22,6 +22,14 @@ void setUpApplication(QApplication &app);
 // setUpProgramTexts), the desktop entry's id and setUpApplication().
 void setUpProgram(QApplication &app);
 
+// Ends the program cleanly on SIGTERM, SIGHUP and SIGINT (a logout, a
+// shutdown, a closed terminal or Ctrl+C): the signal is passed through a pipe
+// into the event loop, which stops any transfer and leaves every loop, asking
+// nothing, so main() returns and the windows go as on a normal end. The
+// recovery copy of an unsaved menu stays for the next start. Called once by
+// main() after the application exists.
+void endCleanlyOnSignals(QCoreApplication &app);
+
 // The program's name and version, and Qt's own Japanese translation
 // (qtbase_ja from Qt's translations folder), loaded always: the program speaks
 // Japanese, so the buttons and labels of Qt's file dialogs and message boxes

@@ -15,6 +15,7 @@
 #include "tabstrip.h"
 #include "testfiles.h"
 #include "unsavedquestion.h"
+#include "yesnoquestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QTest>
 
 #include <memory>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -122,6 +124,11 @@ private slots:
     void saveInReadOnlyFolder_data();
     void saveInReadOnlyFolder();
     void fileSizeLimitKeepsOldFile();
+    void inPlaceFailureSaysOldMenuIsIntact();
+    void changedOnDiskAsksFirst_data();
+    void changedOnDiskAsksFirst();
+    void saveAsThroughLinks_data();
+    void saveAsThroughLinks();
 
 private:
     QString path(const QString &name) const { return mDir->filePath(name); }
@@ -268,7 +275,7 @@ void tst_FileCommands::openRefusals_data()
     QTest::addRow("short") << "short.dat" << good.left(738) << false << "文件内容错误..." << false;
     QTest::addRow("held by another program") << "held.dat" << good << true
                                              << "他のプログラムがこのファイルを使用中です。" << true;
-    QTest::addRow("a folder") << "box.dat" << QByteArray() << false << qt_error_string(EISDIR) << true;
+    QTest::addRow("a folder") << "box.dat" << QByteArray() << false << "フォルダーです。" << true;
     // Opening a named pipe for reading would wait for a writer; it is refused
     // without being opened.
     QTest::addRow("a named pipe") << "pipe.dat" << QByteArray() << false << "名前付きパイプ" << true;
@@ -441,8 +448,8 @@ void tst_FileCommands::saveFailuresKeepOldFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing folder") << "no/such/folder/m.dat" << qt_error_string(ENOENT);
-    QTest::addRow("target is a folder") << "box.dat" << qt_error_string(EISDIR);
+    QTest::addRow("missing folder") << "no/such/folder/m.dat" << "ファイルまたはフォルダーが見つかりません。";
+    QTest::addRow("target is a folder") << "box.dat" << "フォルダーです。";
     QTest::addRow("held by another program") << "held.dat"
                                              << "他のプログラムがこのファイルを使用中です。";
     QTest::addRow("target is a named pipe") << "pipe.dat" << "名前付きパイプ";
@@ -575,9 +582,170 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
 
     const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
-    QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
     QCOMPARE(readFile(file), old);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("limited.dat")});
+}
+
+// A file with a second name is written in place. Under a file size limit
+// below its size the save is refused before the first byte, and the box says
+// plainly that the old menu is whole.
+void tst_FileCommands::inPlaceFailureSaysOldMenuIsIntact()
+{
+    const QString file = path(QStringLiteral("linked.dat"));
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(file, old);
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("b.dat"))).constData()), 0);
+    mWin->document().setMenu(sampleMenu());
+
+    ChildOutcome child;
+    runInChild([&](QByteArray *send) {
+        if (!limitFileSize(500))
+            return 3;
+        ModalScript script;
+        Shown shown;
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+        const bool saved = mWin->fileCommands()->saveMenuFile(file);
+        *send = shown.text.toUtf8();
+        return saved ? 1 : 0;
+    }, &child);
+    QVERIFY(WIFEXITED(child.status));
+    QCOMPARE(WEXITSTATUS(child.status), 0);
+    const QString shown = QString::fromUtf8(child.sent);
+    QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("前の内容はそのまま残っています")), qPrintable(shown));
+    QCOMPARE(readFile(file), old);
+    QCOMPARE(readFile(path(QStringLiteral("b.dat"))), old);
+}
+
+void tst_FileCommands::changedOnDiskAsksFirst_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("rewritten, answered no") << "rewritten" << false;
+    QTest::addRow("rewritten, answered yes") << "rewritten" << true;
+    QTest::addRow("replaced by another file") << "replaced" << false;
+    QTest::addRow("unchanged: the usual question") << "none" << false;
+    QTest::addRow("saved since: the usual question") << "saved" << false;
+}
+
+// Save As onto the file that was opened (or last saved), which another program
+// has written or replaced since: a question of its own, which Enter answers
+// いいえ, before anything is written.
+void tst_FileCommands::changedOnDiskAsksFirst()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, yes);
+    const QString file = path(QStringLiteral("class.dat"));
+    const QByteArray name = QFile::encodeName(file);
+    writeFile(file, menuBytes(Menu{}, 0, 0));
+    QVERIFY(mWin->fileCommands()->openMenuFile(file));
+    mWin->document().setMenu(sampleMenu());
+    if (change == QLatin1String("saved"))
+        QVERIFY(mWin->fileCommands()->saveMenuFile(file));
+
+    // Another program's version: the same size and, for the replacement, the
+    // same time, so only what can tell them apart does.
+    const QByteArray theirs = menuBytes(sampleMenu(), 0, 2);
+    struct stat before{};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    if (change == QLatin1String("rewritten")) {
+        writeFile(file, theirs);
+        const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 5, before.st_mtim.tv_nsec}};
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), later, 0), 0);
+    } else if (change == QLatin1String("replaced")) {
+        const QString other = path(QStringLiteral("theirs.tmp"));
+        writeFile(other, theirs);
+        const timespec same[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), same, 0), 0);
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), name.constData()), 0);
+    }
+    const QByteArray onDisk = readFile(file);
+
+    ModalScript script;
+    choose(script, file);
+    QString asked;
+    const bool changed = change == QLatin1String("rewritten") || change == QLatin1String("replaced");
+    if (changed) {
+        script.then<YesNoQuestion>([&](YesNoQuestion *q) {
+            asked = q->text();
+            QCOMPARE(q->yesButton()->accessibleName(), QStringLiteral("はい"));
+            QCOMPARE(q->yesButton()->text(), QStringLiteral("はい (&Y)"));
+            if (yes)
+                q->yesButton()->click();
+            else
+                QTest::keyClick(q, Qt::Key_Return);
+        });
+    } else {
+        script.then<OverwriteQuestion>([&](OverwriteQuestion *q) {
+            asked = q->message()->text();
+            q->noButton()->click();
+        });
+    }
+    trigger("Close1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+
+    QCOMPARE(asked, changed ? QStringLiteral("このファイルは開いた後で他のプログラムによって変更されています。上書きしますか？")
+                            : QStringLiteral("class.datは既に存在します。上書きしますか？"));
+    if (yes) {
+        QCOMPARE(readFile(file).size(), kMenuFileSize);
+        QVERIFY(readFile(file) != onDisk);
+        QVERIFY(!mWin->document().isModified());
+    } else {
+        QCOMPARE(readFile(file), onDisk);
+    }
+}
+
+void tst_FileCommands::saveAsThroughLinks_data()
+{
+    QTest::addColumn<bool>("othersLink");
+    QTest::addRow("own link: the question names the real file") << false;
+    QTest::addRow("another user's link in a sticky folder: refused") << true;
+}
+
+// A name that is a link: the overwrite question names the file it leads to,
+// and another user's link in a folder such as /tmp is not followed at all.
+void tst_FileCommands::saveAsThroughLinks()
+{
+    QFETCH(bool, othersLink);
+    if (othersLink && ::geteuid() != 0)
+        QSKIP("needs root to make a link of another user");
+    const QString shared = path(QStringLiteral("st"));
+    QVERIFY(QDir().mkdir(shared));
+    const QString real = path(QStringLiteral("real.dat"));
+    const QByteArray old = menuBytes(Menu{}, 0, 0);
+    writeFile(real, old);
+    const QString link = shared + QStringLiteral("/link.dat");
+    QCOMPARE(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(link).constData()), 0);
+    if (othersLink)
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 42421, 42421), 0);
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    mWin->document().setMenu(sampleMenu());
+
+    ModalScript script;
+    choose(script, link);
+    QString asked;
+    Shown shown;
+    if (othersLink) {
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+    } else {
+        script.then<OverwriteQuestion>([&](OverwriteQuestion *q) {
+            asked = q->message()->text();
+            q->noButton()->click();
+        });
+    }
+    trigger("Close1");
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char(','))));
+    if (othersLink) {
+        QCOMPARE(shown.title, QStringLiteral("错误"));
+        QVERIFY2(shown.text.contains(QStringLiteral("他のユーザーのシンボリックリンク")), qPrintable(shown.text));
+    } else {
+        QCOMPARE(asked, QStringLiteral("real.datは既に存在します。上書きしますか？"));
+    }
+    QCOMPARE(readFile(real), old);
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 QTEST_MAIN(tst_FileCommands)

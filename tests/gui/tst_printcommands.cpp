@@ -178,6 +178,8 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void fileSizeLimitKeepsOldPdf();
+    void exportKeepsOtherNames_data();
+    void exportKeepsOtherNames();
     void printDialogCancelled();
     void printToFile_data();
     void printToFile();
@@ -428,8 +430,8 @@ void tst_PrintCommands::failuresLeaveNoFile_data()
         // Tests may run as root, whom permissions do not stop: a folder that
         // is a regular file stops everyone.
         QTest::addRow("%s under a regular file", command)
-            << ext << QStringLiteral("file.txt/out.") + ext << qt_error_string(ENOTDIR);
-        QTest::addRow("%s target is a folder", command) << ext << QStringLiteral("box.") + ext << qt_error_string(EISDIR);
+            << ext << QStringLiteral("file.txt/out.") + ext << QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        QTest::addRow("%s target is a folder", command) << ext << QStringLiteral("box.") + ext << QStringLiteral("フォルダーです。");
         QTest::addRow("%s target is a named pipe", command) << ext << QStringLiteral("pipe.") + ext
                                                             << QStringLiteral("名前付きパイプ");
         QTest::addRow("%s in /proc", command) << ext << QStringLiteral("/proc/robomichi-out.") + ext << QString();
@@ -503,7 +505,7 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
 
     const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
-    QVERIFY2(shown.contains(qt_error_string(EFBIG)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
     QCOMPARE(readFile(file), old);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("limited.pdf")});
 }
@@ -594,6 +596,33 @@ void tst_PrintCommands::printedPageRange()
     const QString text = runTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%1\\b").arg(count))), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("動作終了!")));
+}
+
+void tst_PrintCommands::exportKeepsOtherNames_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addRow("pdf") << "pdf";
+    QTest::addRow("png") << "png";
+}
+
+// An export replaces a file as a menu save does: a file with a second name
+// (a worksheet folder's copy) stays one file, with the new contents under
+// both names.
+void tst_PrintCommands::exportKeepsOtherNames()
+{
+    QFETCH(QString, command);
+    const QString file = path(QStringLiteral("sheet.") + command);
+    const QString other = path(QStringLiteral("copy.") + command);
+    writeFile(file, "old");
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    mWin->document().setMenu(exampleMenu());
+
+    const bool written = command == QLatin1String("pdf") ? mWin->printCommands()->exportPdfFile(file)
+                                                         : mWin->printCommands()->saveImageFile(file);
+    QVERIFY(written);
+    const QByteArray now = readFile(file);
+    QVERIFY(now.startsWith(command == QLatin1String("pdf") ? QByteArray("%PDF-") : QByteArray("\x89PNG")));
+    QCOMPARE(readFile(other), now);
 }
 
 QTEST_MAIN(tst_PrintCommands)

@@ -4,13 +4,17 @@
 // and tells where windows stand.
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QGuiApplication>
 #include <QMap>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace realeditor {
 
@@ -115,6 +119,18 @@ inline QString startAndFindWindow(QProcess &editor, const QStringList &arguments
 {
     editor.setProgram(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"));
     editor.setArguments(arguments);
+    // The program keeps a copy of an unsaved menu in the user's data folder
+    // and offers it at the next start: each run gets a data folder of its own
+    // unless the test chose one, so no run meets another's copy.
+    QProcessEnvironment environment = editor.processEnvironment().isEmpty()
+        ? QProcessEnvironment::systemEnvironment()
+        : editor.processEnvironment();
+    if (!environment.contains(QStringLiteral("XDG_DATA_HOME"))) {
+        static QList<std::shared_ptr<QTemporaryDir>> dataFolders;
+        dataFolders.append(std::make_shared<QTemporaryDir>());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolders.last()->path());
+        editor.setProcessEnvironment(environment);
+    }
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     for (int attempt = 1; attempt <= 3; ++attempt) {
         editor.start();

@@ -1,0 +1,154 @@
+#include "recoverycopy.h"
+
+#include "filereplace.h"
+#include "fileerrors.h"
+#include "menudocument.h"
+#include "menufile.h"
+#include "menufileopen.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace robomichi {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("unsaved-menu-");
+
+QString lockFileOf(const QString &copy)
+{
+    return copy.left(copy.size() - 4) + QStringLiteral(".lock");
+}
+
+// True while a running program holds the lock beside the copy.
+bool inUse(const QString &copy)
+{
+    const int fd = ::open(QFile::encodeName(lockFileOf(copy)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+} // namespace
+
+RecoveryCopy::RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent)
+    : QObject(parent), mDocument(document), mFolder(folder),
+      mId(QString::number(QRandomGenerator::global()->generate64(), 36))
+{
+}
+
+RecoveryCopy::~RecoveryCopy()
+{
+    if (mLock < 0)
+        return;
+    // Without a copy, the lock file has nothing left to guard.
+    if (!QFileInfo::exists(path()))
+        QFile::remove(lockFileOf(path()));
+    ::close(mLock);
+}
+
+QString RecoveryCopy::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString RecoveryCopy::path() const
+{
+    return mFolder + QLatin1Char('/') + kPrefix + mId + QStringLiteral(".dat");
+}
+
+bool RecoveryCopy::findLeftCopy(MenuSnapshot *record, QDateTime *lastChanged)
+{
+    mLeftCopy.clear();
+    const QFileInfoList copies = QDir(mFolder).entryInfoList({kPrefix + QStringLiteral("*.dat")}, QDir::Files,
+                                                             QDir::Time);
+    for (const QFileInfo &copy : copies) {
+        if (copy.filePath() == path() || inUse(copy.filePath()))
+            continue;
+        MenuFileOpen file(copy.filePath());
+        MenuSnapshot read{};
+        if (file.read(read) != MenuFileOpen::Status::Ok)
+            continue;
+        *record = read;
+        *lastChanged = QDateTime::fromMSecsSinceEpoch(file.stamp().modifiedNs / 1000000);
+        mLeftCopy = copy.filePath();
+        return true;
+    }
+    return false;
+}
+
+void RecoveryCopy::dropLeftCopy()
+{
+    if (mLeftCopy.isEmpty())
+        return;
+    QFile::remove(mLeftCopy);
+    QFile::remove(lockFileOf(mLeftCopy));
+    mLeftCopy.clear();
+}
+
+void RecoveryCopy::start()
+{
+    if (mStarted)
+        return;
+    mStarted = true;
+    connect(&mDocument, &MenuDocument::changed, this, &RecoveryCopy::follow);
+    connect(&mDocument, &MenuDocument::modifiedChanged, this, &RecoveryCopy::follow);
+    follow();
+}
+
+void RecoveryCopy::follow()
+{
+    mLastError.clear();
+    if (!mDocument.isModified()) {
+        discard();
+        return;
+    }
+    // The positions of the value labels do not matter to a copy.
+    const MenuSnapshot record = mDocument.recordToSave(mDocument.tabIndexes(), [](int, int) { return QPoint(); });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeMenuFile(buffer, record);
+    if (bytes == mWritten)
+        return;
+    if (!QDir().mkpath(mFolder)) {
+        mLastError = fileErrorText(EACCES);
+        return;
+    }
+    // The lock says this program runs: taken before its first copy.
+    if (mLock < 0) {
+        mLock = ::open(QFile::encodeName(lockFileOf(path())).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (mLock >= 0)
+            ::flock(mLock, LOCK_EX | LOCK_NB);
+    }
+    // Rewritten after every change on the window's thread: whole at every
+    // moment (a temporary file renamed over it) without waiting for the disk
+    // each time; a clean shutdown writes the caches out.
+    FileReplace file(path());
+    file.setDurable(false);
+    if (file.write(bytes) != FileReplace::Status::Ok) {
+        mLastError = file.reason();
+        return;
+    }
+    mWritten = bytes;
+}
+
+void RecoveryCopy::discard()
+{
+    if (QFileInfo::exists(path()) && !QFile::remove(path()))
+        mLastError = fileErrorText(EACCES);
+    mWritten.clear();
+}
+
+} // namespace robomichi
