@@ -138,9 +138,9 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
     QObject::connect(&confirm, &QTimer::timeout, [] {
         // The example menu has a light condition without the sensor reference,
         // which the checker reports: send it anyway.
-        if (TransferCheck *c = TransferCheck::current(); c && c->isVisible())
+        if (TransferCheck *c = qobject_cast<TransferCheck *>(QApplication::activeModalWidget()); c && c->isVisible())
             c->sendButton()->click();
-        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible())
+        if (TransferInstructions *d = qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()); d && d->isVisible())
             d->findChild<QPushButton *>(QStringLiteral("FlatButton1"))->click();
     });
     confirm.start(10);

@@ -72,12 +72,28 @@ QString CliTool::helpText()
         "\n"
         "Exit status: 0 success; 1 check found warnings; 2 the file is refused (not a\n"
         "menu file, or shorter than 739 bytes); 3 the file cannot be read; 4 bad\n"
-        "arguments.\n");
+        "arguments; 5 the output cannot be written.\n");
 }
 
 void CliTool::print(const QString &text)
 {
-    mOut.write(text.toUtf8());
+    if (!mOutError.isEmpty())
+        return;
+    if (!mOut.isOpen()) {
+        mOutError = QStringLiteral("standard output is closed");
+        return;
+    }
+    // A nearly full disk takes part of a write without an error; the next
+    // write of the rest then fails and says why.
+    const QByteArray bytes = text.toUtf8();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = mOut.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            mOutError = mOut.errorString();
+            return;
+        }
+        done += written;
+    }
 }
 
 void CliTool::printError(const QString &text)
@@ -92,6 +108,20 @@ int CliTool::usageError(const QString &message)
 }
 
 int CliTool::run(const QStringList &args)
+{
+    const int status = runCommand(args);
+    if (auto *file = qobject_cast<QFileDevice *>(&mOut); file && file->isOpen() && mOutError.isEmpty()
+        && !file->flush())
+        mOutError = file->errorString();
+    if (mOutError.isEmpty())
+        return status;
+    // What the command found never reached its reader: this failure is the
+    // one to report.
+    printError(QStringLiteral("cannot write the output: %1").arg(mOutError));
+    return kExitOutputError;
+}
+
+int CliTool::runCommand(const QStringList &args)
 {
     // The command comes first; trace alone has options besides help.
     const QString command = args.value(0);

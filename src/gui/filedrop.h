@@ -1,9 +1,12 @@
 #pragma once
-// Menu files dropped onto a window from a file manager. The window takes a
-// drop of one local file (not a folder) while the predicate allows it (the
-// main window: while "開く" is available) and, once the drop has ended, hands
-// the file's path on to be opened. Opening runs after the drop event, so the
-// file manager is not kept waiting while the program asks or reports.
+// Menu files dropped onto a window from a file manager or any other program.
+// The window takes a drop of addresses while the predicate allows it (the main
+// window: while "開く" is available). Once the drop has ended, one local file
+// is handed on to be opened; a folder, several files or an address on another
+// computer are refused in the "错误" box, saying why. Opening and the box come
+// after the drop event, so the other program is not kept waiting while this
+// one asks or reports. The file is only read: the drop is answered as a copy
+// (or a link), never as a move, so the other program never removes its file.
 
 #include <QObject>
 
@@ -23,8 +26,14 @@ public:
 
     FileDrop(QWidget &window, Allowed allowed, Open open);
 
-    // The path of the one local file the data carries, or an empty string.
-    static QString droppedFile(const QMimeData *data);
+    // What a drop carries: the path of the one local file to open, or why the
+    // drop is refused (for the error box). Both are empty when the data holds
+    // no address at all (text, say): such a drag is not taken.
+    struct Reading {
+        QString path;
+        QString refusal;
+    };
+    static Reading read(const QMimeData *data);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +42,9 @@ private:
     QWidget &mWindow;
     Allowed mAllowed;
     Open mOpen;
+    // The drag over the window carries a file or a refusal: read once when it
+    // enters, not on every move (another program's data comes by a round trip).
+    bool mTaking = false;
 };
 
 } // namespace robomichi

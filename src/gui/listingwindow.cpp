@@ -15,9 +15,6 @@ namespace robomichi {
 
 namespace {
 
-// The window's one instance while it is shown.
-QPointer<ListingWindow> gShownListing;
-
 QFont listingFont(int pixelSize)
 {
     return uiFont(pixelSize);
@@ -58,11 +55,6 @@ ListingWindow::ListingWindow(QWidget *parent)
 
 ListingWindow::~ListingWindow() = default;
 
-ListingWindow *ListingWindow::instance()
-{
-    return gShownListing.data();
-}
-
 // A numbered line is: number, TAB, repeat-start text, TAB, action word, TAB,
 // condition. The first three tab stops sit just past the widest text of each
 // column, so the columns line up whatever the entry holds.
@@ -94,17 +86,9 @@ void ListingWindow::fillMenuText(const TransferStrings &strings)
     mText->moveCursor(QTextCursor::Start);
 }
 
-void ListingWindow::closeEvent(QCloseEvent *event)
-{
-    if (gShownListing == this)
-        gShownListing.clear();
-    QDialog::closeEvent(event);
-}
-
 void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
 {
     QPointer<ListingWindow> dlg = new ListingWindow(&mainWindow);
-    gShownListing = dlg;
 
     // Right edge on the main window's right edge, top on its top (outer sizes).
     placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);
@@ -113,8 +97,6 @@ void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
     dlg->exec();
 
     // Any way of closing counts; the window goes with its contents.
-    if (gShownListing == dlg)
-        gShownListing.clear();
     delete dlg;
 }
 

@@ -29,12 +29,6 @@ public:
     // Clears the memo and writes the listing of the three strings.
     void fillMenuText(const TransferStrings &strings);
 
-    // The window while it exists, otherwise null.
-    static ListingWindow *instance();
-
-protected:
-    void closeEvent(QCloseEvent *event) override; // FormClose
-
 private:
     void setTabStops();
 

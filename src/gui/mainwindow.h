@@ -87,7 +87,9 @@ public slots:
     void showAbout();
 
 protected:
-    void closeEvent(QCloseEvent *event) override; // FormCloseQuery
+    // Asks about unsaved work first; a close that goes ahead stops a running
+    // transfer at its next check.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 
@@ -16,9 +15,6 @@
 namespace robomichi {
 
 namespace {
-
-// The dialog while a question is under way.
-QPointer<OverwriteQuestion> gShownQuestion;
 
 // A button that shows only its picture, painted for the ratio it is drawn at,
 // inside a black border with a black shadow. Unlike the picture buttons of the
@@ -124,17 +120,11 @@ void OverwriteQuestion::setFileName(const QString &name)
     mQuestion->setText(name + QStringLiteral("は既に存在します。上書きしますか？"));
 }
 
-OverwriteQuestion *OverwriteQuestion::current()
-{
-    return gShownQuestion.data();
-}
-
 bool confirmOverwrite(QWidget *parent, const QString &path)
 {
     // The name is what follows the last separator, or the whole text without one.
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const std::unique_ptr<OverwriteQuestion> dialog = std::make_unique<OverwriteQuestion>(parent);
-    gShownQuestion = dialog.get();
     dialog->setFileName(name);
     placeWindow(*dialog, parent, WindowPlace::Centred);
     // Any way of closing but はい (いいえ, Escape, the close box) rejects.

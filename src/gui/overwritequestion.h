@@ -26,9 +26,6 @@ public:
     QPushButton *yesButton() const { return mYesButton; }
     QPushButton *noButton() const { return mNoButton; }
 
-    // The dialog while a question is under way, otherwise null.
-    static OverwriteQuestion *current();
-
 protected:
     // Y answers はい and N いいえ, as the buttons' pictures say.
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,17 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace robomichi {
-namespace {
-
-QPointer<TransferCheck> gCurrent;
-
-} // namespace
-
 TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -75,22 +68,12 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     resize(560, 300);
 }
 
-TransferCheck::~TransferCheck()
-{
-    if (gCurrent == this)
-        gCurrent = nullptr;
-}
-
-TransferCheck *TransferCheck::current()
-{
-    return gCurrent.data();
-}
+TransferCheck::~TransferCheck() = default;
 
 bool TransferCheck::sendAnyway(QWidget *parent, const QStringList &findings)
 {
     TransferCheck dialog(findings, parent);
     placeWindow(dialog, parent, WindowPlace::Centred);
-    gCurrent = &dialog;
     // Escape and the close box reject, as "戻る" does.
     return dialog.exec() == QDialog::Accepted;
 }

@@ -30,9 +30,6 @@ public:
     // send anyway.
     static bool sendAnyway(QWidget *parent, const QStringList &findings);
 
-    // The question while it is shown, otherwise null.
-    static TransferCheck *current();
-
 private:
     QLabel *mHeading = nullptr;
     QListWidget *mFindings = nullptr;

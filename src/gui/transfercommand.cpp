@@ -16,6 +16,7 @@
 #include "transferinstructions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -174,10 +175,9 @@ bool TransferCommand::eventFilter(QObject *watched, QEvent *event)
         // the window must outlive the handler that is still on the stack.
         setAbortFlag(true);
         mClosePending = true;
-        if (TransferCheck *check = TransferCheck::current())
-            check->reject();
-        if (TransferInstructions::current())
-            TransferInstructions::current()->reject();
+        QWidget *question = QApplication::activeModalWidget();
+        if (qobject_cast<TransferCheck *>(question) || qobject_cast<TransferInstructions *>(question))
+            static_cast<QDialog *>(question)->reject();
         event->ignore();
         return true;
     }

@@ -10,7 +10,6 @@
 
 namespace robomichi {
 
-TransferInstructions *TransferInstructions::sCurrent = nullptr;
 bool TransferInstructions::sConfirmed = false;
 
 const QStringList &TransferInstructions::instructionLines()
@@ -63,11 +62,7 @@ TransferInstructions::TransferInstructions(QWidget *parent)
     connect(mOkButton, &QPushButton::clicked, this, &TransferInstructions::okClicked);
 }
 
-TransferInstructions::~TransferInstructions()
-{
-    if (sCurrent == this)
-        sCurrent = nullptr;
-}
+TransferInstructions::~TransferInstructions() = default;
 
 QString TransferInstructions::durationLine(qint64 ms)
 {
@@ -102,9 +97,7 @@ bool TransferInstructions::showInstructions(QWidget *parent, qint64 durationMs)
     TransferInstructions dialog(parent);
     dialog.setDuration(durationMs);
     placeWindow(dialog, parent, WindowPlace::Centred);
-    sCurrent = &dialog;
     dialog.exec();
-    sCurrent = nullptr;
     return sConfirmed;
 }
 

@@ -36,8 +36,6 @@ public:
     // pressed OK. durationMs as for setDuration.
     static bool showInstructions(QWidget *parent, qint64 durationMs = 0);
 
-    // The dialog while it is shown, otherwise null.
-    static TransferInstructions *current() { return sCurrent; }
     // Whether the last showing ended with OK.
     static bool confirmed() { return sConfirmed; }
 
@@ -45,7 +43,6 @@ public slots:
     void okClicked();
 
 private:
-    static TransferInstructions *sCurrent;
     static bool sConfirmed;
     QLabel *mPicture = nullptr;
     QLabel *mDuration = nullptr;

@@ -6,6 +6,8 @@
 #   -DSTATUS=<exit status> -DACTUAL=<where to leave the actual output>
 #   -DINPUT=<input file, relative to WORKDIR, or empty>
 #   -DFIFO=<name>: first makes WORKDIR and a named pipe of that name in it
+#   -DSTDOUT=full|closed: the command's standard output is /dev/full (every
+#    write fails: no space left) or closed; the expected .out is then empty
 #   -DUPDATE=1 writes the expected files from the actual run instead.
 # A command that has not ended after 120 s has hung, and fails.
 string(REPLACE "|" ";" args "${ARGS}")
@@ -20,7 +22,13 @@ endif()
 if(INPUT AND EXISTS "${WORKDIR}/${INPUT}" AND NOT IS_DIRECTORY "${WORKDIR}/${INPUT}")
   file(SHA256 "${WORKDIR}/${INPUT}" before)
 endif()
-execute_process(COMMAND "${CLI}" ${args}
+set(command "${CLI}" ${args})
+if(STDOUT STREQUAL "full")
+  set(command sh -c "exec \"$0\" \"$@\" >/dev/full" ${command})
+elseif(STDOUT STREQUAL "closed")
+  set(command sh -c "exec \"$0\" \"$@\" >&-" ${command})
+endif()
+execute_process(COMMAND ${command}
   WORKING_DIRECTORY "${WORKDIR}"
   TIMEOUT 120
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

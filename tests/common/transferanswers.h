@@ -3,6 +3,7 @@
 
 #include "transferinstructions.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,7 @@ namespace testkit {
 inline void answerInstructions(bool ok)
 {
     QTimer::singleShot(0, [ok] {
-        robomichi::TransferInstructions *dialog = robomichi::TransferInstructions::current();
+        robomichi::TransferInstructions *dialog = qobject_cast<robomichi::TransferInstructions *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
             answerInstructions(ok);
             return;

@@ -427,7 +427,7 @@ void tst_FileCommands::overwriteQuestion()
     QCOMPARE(size, QSize(491, 143));
     QCOMPARE(text, QStringLiteral("old.datは既に存在します。上書きしますか？"));
     QCOMPARE(focus, QStringLiteral("FlatButton1"));
-    QVERIFY(!OverwriteQuestion::current());
+    QVERIFY(!qobject_cast<OverwriteQuestion *>(QApplication::activeModalWidget()));
 
     const QByteArray now = readFile(file);
     if (replaced) {

@@ -107,7 +107,7 @@ void tst_ListingWindow::showsListingAtTopRight()
         topLeft = dlg->frameGeometry().topLeft();
         expectedTopLeft = QPoint(main.left() + main.width() - dlg->frameGeometry().width(), main.top());
         modal = dlg->isModal();
-        isInstance = ListingWindow::instance() == dlg;
+        isInstance = QApplication::activeModalWidget() == dlg;
         auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1"));
         if (!memo)
             return;
@@ -176,7 +176,7 @@ void tst_ListingWindow::closingDestroys()
                 QTest::keyClick(dlg, Qt::Key_Escape);
         });
     QVERIFY(first.isNull());
-    QVERIFY(!ListingWindow::instance());
+    QVERIFY(!qobject_cast<ListingWindow *>(QApplication::activeModalWidget()));
     QCOMPARE(mWin->menu(), before);
 
     QString text;

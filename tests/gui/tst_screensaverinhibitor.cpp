@@ -279,7 +279,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
     mWin->document().setMenu(Menu{});
     QTimer::singleShot(0, [] {
         // The question is up: it is shown before this first event is handled.
-        if (TransferCheck *check = TransferCheck::current())
+        if (TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget()))
             check->sendButton()->click();
         answerInstructions(true);
     });

@@ -132,7 +132,7 @@ void answerUnsavedQuestion(MainWindow &window, bool &duringTransfer)
 void answerCheck(bool send, std::function<void()> then = {})
 {
     QTimer::singleShot(0, [send, then] {
-        TransferCheck *check = TransferCheck::current();
+        TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget());
         if (!check || !check->isVisible()) {
             answerCheck(send, then);
             return;
@@ -213,7 +213,7 @@ void tst_Transfer::instructionsDialog()
     // The dialog as the user meets it; OK confirms, anything else cancels.
     bool checked = false;
     QTimer::singleShot(0, [&checked] {
-        TransferInstructions *dialog = TransferInstructions::current();
+        TransferInstructions *dialog = qobject_cast<TransferInstructions *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("メニュー転送"));
         QCOMPARE(dialog->size(), QSize(464, 312));
@@ -227,7 +227,7 @@ void tst_Transfer::instructionsDialog()
     });
     QVERIFY(TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(checked);
-    QVERIFY(!TransferInstructions::current());
+    QVERIFY(!qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()));
 
     answerInstructions(false);
     QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
@@ -505,7 +505,7 @@ void tst_Transfer::closeWhileConfirming()
 
     QVERIFY(!closedAtOnce);
     QCOMPARE(mPorts, 0);
-    QVERIFY(!TransferInstructions::current());
+    QVERIFY(!qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()));
     QTRY_VERIFY(!mWin->isVisible());
     QVERIFY(!askedDuringTransfer);
 }
@@ -538,7 +538,7 @@ void tst_Transfer::durationAndCountdown()
 
     bool checked = false;
     const auto checkDialog = [&] {
-        TransferInstructions *dialog = TransferInstructions::current();
+        TransferInstructions *dialog = qobject_cast<TransferInstructions *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
         QVERIFY(line);
@@ -625,7 +625,7 @@ void tst_Transfer::findingsBeforeSending()
     QList<bool> commandsWhileAsking;
     if (!findings.isEmpty()) {
         answerCheck(send, [&, this] {
-            TransferCheck *check = TransferCheck::current();
+            TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget());
             QCOMPARE(check->windowTitle(), QStringLiteral("メニューの確認"));
             QVERIFY(check->isModal());
             QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送"));
@@ -643,7 +643,7 @@ void tst_Transfer::findingsBeforeSending()
     }
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible()) {
+        if (TransferInstructions *d = qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()); d && d->isVisible()) {
             instructionsShown = true;
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
         }
@@ -661,7 +661,7 @@ void tst_Transfer::findingsBeforeSending()
     QCOMPARE(instructionsShown, send);
     const bool sends = send && !transferStringsEmpty(menu);
     QCOMPARE(mPorts, sends ? 1 : 0);
-    QVERIFY(!TransferCheck::current());
+    QVERIFY(!qobject_cast<TransferCheck *>(QApplication::activeModalWidget()));
     QVERIFY(!transfer()->panel()->isVisible());
     QVERIFY(!transfer()->isRunning());
     QList<bool> commandsAfter;
@@ -679,7 +679,7 @@ void tst_Transfer::closeWhileFindingsShown()
     answerCheck(false, [&, this] { closedAtOnce = mWin->close(); });
     bool instructionsShown = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= TransferInstructions::current() != nullptr; });
+    connect(&watch, &QTimer::timeout, this, [&] { instructionsShown |= qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()) != nullptr; });
     watch.start(5);
     mWin->sendMenu();
 
