@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <limits>
+
 #include <xcb/xcb.h>
 
 namespace robomichi {
@@ -21,6 +23,12 @@ const QString kInterface = QStringLiteral("org.freedesktop.ScreenSaver");
 // desktops (KDE among them) also or only offer.
 const QString kPaths[] = {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver")};
 constexpr int kPathCount = 2;
+
+// The session bus, where the environment names one.
+bool sessionBusNamed()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
 
 QDBusMessage methodCall(int path, const QString &method)
 {
@@ -60,7 +68,7 @@ ScreenSaverInhibitor::ScreenSaverInhibitor(QObject *parent) : QObject(parent)
         connect(mXReset, &QTimer::timeout, this, &ScreenSaverInhibitor::resetXScreenSaver);
         mXReset->start();
     }
-    if (QDBusConnection::sessionBus().isConnected())
+    if (sessionBusNamed() && QDBusConnection::sessionBus().isConnected())
         inhibit(0);
 }
 
@@ -90,7 +98,9 @@ void ScreenSaverInhibitor::inhibit(int path)
     mPath = path;
     QDBusMessage call = methodCall(path, QStringLiteral("Inhibit"));
     call << QStringLiteral("robomichi") << QStringLiteral("メニュー転送中");
-    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
+    // No time limit (libdbus takes INT_MAX as none): the answer is kept
+    // however late it comes, so that its inhibition can be released.
+    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, std::numeric_limits<int>::max());
     mPending = new QDBusPendingCallWatcher(pending, this);
     connect(mPending, &QDBusPendingCallWatcher::finished, this, &ScreenSaverInhibitor::answered);
 }
@@ -106,7 +116,7 @@ void ScreenSaverInhibitor::answered(QDBusPendingCallWatcher *watcher)
     } else if (wrongPlace(reply.error()) && mPath + 1 < kPathCount) {
         inhibit(mPath + 1);
     }
-    // Any other error (no such service, no answer in time): go on without.
+    // Any other error (no such service, the service gone): go on without.
 }
 
 void ScreenSaverInhibitor::resetXScreenSaver()

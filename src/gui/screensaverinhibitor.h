@@ -10,11 +10,16 @@
 // The transfer command makes one when the squares start and destroys it when
 // the transfer ends, however it ends.
 //
-// Nothing here may hold up or fail a transfer: the calls are asynchronous with
-// a short timeout, and where no session bus or no such service answers (or it
-// answers with an error) the transfer simply goes on without it. An Inhibit
-// still unanswered when the inhibitor goes is released as soon as its answer
-// comes.
+// Nothing here may hold up or fail a transfer: the calls are asynchronous, and
+// where no session bus or no such service answers (or it answers with an
+// error) the transfer simply goes on without it. The session bus is the one
+// DBUS_SESSION_BUS_ADDRESS names; without it no bus is asked (D-Bus would
+// otherwise look for one itself, or launch a daemon that outlives the program).
+//
+// Inhibit is awaited without a time limit: a call given up on would leave a
+// slow service's inhibition granted with nobody to release it. Its answer
+// holds the screen while the transfer runs; an answer that comes once the
+// inhibitor is gone is released at once.
 
 #include <QDBusPendingCall>
 #include <QObject>
@@ -29,7 +34,6 @@ class ScreenSaverInhibitor : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kCallTimeoutMs = 2000;
     static constexpr int kXResetIntervalMs = 30'000;
 
     explicit ScreenSaverInhibitor(QObject *parent = nullptr);

@@ -59,6 +59,11 @@ void tst_ProgramSetup::informationWithoutDisplay_data()
                                              << "^robomichi 1\\.1\\n$";
     QTest::addRow("-reverse -h") << QStringList{"-reverse", "-h"} << false << 0 << "--version";
     QTest::addRow("--help -display :5") << QStringList{"--help", "-display", ":5"} << false << 0 << "--version";
+    // No display to open, or a platform that does not exist: one Japanese
+    // line and exit status 1, no core dump.
+    QTest::addRow("no display") << QStringList{} << false << 1 << "^robomichi: ディスプレイがありません[^\\n]*\\n$";
+    QTest::addRow("-- -platform x.dat") << QStringList{"--", "-platform", "x.dat"} << true << 1
+                                        << "^robomichi: 画面の種類「x\\.dat」がない[^\\n]*\\n$";
     QTest::addRow("two files") << QStringList{"a.dat", "b.dat"} << true << 1 << "一つだけ";
     QTest::addRow("unknown option") << QStringList{"--print"} << true << 1 << "print";
 }
