@@ -7,12 +7,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QGuiApplication>
 #include <QTimer>
 
-#include <limits>
+#include "displayserver.h"
 
-#include <xcb/xcb.h>
+#include <limits>
 
 namespace robomichi {
 namespace {
@@ -61,11 +60,10 @@ bool wrongPlace(const QDBusError &error)
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QObject *parent) : QObject(parent)
 {
-    resetXScreenSaver();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (displayserver::resetScreenSaver()) {
         mXReset = new QTimer(this);
         mXReset->setInterval(kXResetIntervalMs);
-        connect(mXReset, &QTimer::timeout, this, &ScreenSaverInhibitor::resetXScreenSaver);
+        connect(mXReset, &QTimer::timeout, this, [] { displayserver::resetScreenSaver(); });
         mXReset->start();
     }
     if (sessionBusNamed() && QDBusConnection::sessionBus().isConnected())
@@ -117,18 +115,6 @@ void ScreenSaverInhibitor::answered(QDBusPendingCallWatcher *watcher)
         inhibit(mPath + 1);
     }
     // Any other error (no such service, the service gone): go on without.
-}
-
-void ScreenSaverInhibitor::resetXScreenSaver()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    xcb_force_screen_saver(connection, XCB_SCREEN_SAVER_RESET);
-    xcb_flush(connection);
 }
 
 } // namespace robomichi

@@ -5,8 +5,13 @@
 //
 // While an inhibitor lives it holds off the desktop's screen saver and screen
 // blanking through org.freedesktop.ScreenSaver on the session bus (Inhibit,
-// and UnInhibit with the cookie when it is destroyed), and on X11 it resets the
-// X server's own screen saver when it is made and every 30 seconds after.
+// and UnInhibit with the cookie when it is destroyed), and where the display
+// server has a screen saver of its own (X11) it resets it when it is made and
+// every 30 seconds after (displayserver).
+//
+// screensaverinhibitor.cpp is the desktop's way through the session bus;
+// screensaverinhibitor_portable.cpp, for a build without D-Bus, keeps only
+// the display server's part (see docs/PORTING.md for other systems).
 // The transfer command makes one when the squares start and destroys it when
 // the transfer ends, however it ends.
 //
@@ -21,7 +26,6 @@
 // holds the screen while the transfer runs; an answer that comes once the
 // inhibitor is gone is released at once.
 
-#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 
@@ -41,10 +45,6 @@ public:
 
     // The cookie of the granted inhibition, once the service has answered.
     bool isInhibiting() const { return mInhibited; }
-
-    // Resets the X server's screen saver timer, as input would; nothing on a
-    // platform other than xcb.
-    static void resetXScreenSaver();
 
 private:
     void inhibit(int path);
