@@ -11,6 +11,8 @@
 //           stopped by the benchmark), and prints both runs.
 // --gui-thread  drives the link from the GUI thread instead (ScreenPort), the
 //           way the sequencer was first run, for comparison.
+// On a platform other than xcb (bench/transfer --wayland) the link thread's
+// lights take the portable path: the GUI thread repaints the squares.
 //
 // Run through bench/transfer, which provides the X display.
 
@@ -245,8 +247,8 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        std::fprintf(stderr, "warning: platform %s, not an X display; use bench/transfer\n",
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        std::fprintf(stderr, "warning: platform %s, no display; use bench/transfer\n",
                      qPrintable(QGuiApplication::platformName()));
     setUpApplication(app);
     MainWindow window;

@@ -1,3 +1,4 @@
+#include "displaystartguard.h"
 #include "programsetup.h"
 #include "mainwindow.h"
 #include "recoverycopy.h"
@@ -15,7 +16,11 @@ int main(int argc, char *argv[])
         robomichi::answerInformationRequest(app);
     }
 
+    // A display that cannot be opened ends the program with one line, not a
+    // core dump.
+    robomichi::DisplayStartGuard displayGuard(argc, argv);
     QApplication app(argc, argv);
+    displayGuard.release();
     robomichi::setUpProgram(app);
     robomichi::endCleanlyOnSignals(app);
     const QString file = robomichi::menuFileFromCommandLine(app);

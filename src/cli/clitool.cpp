@@ -8,6 +8,7 @@
 #include "menucheck.h"
 #include "menufile.h"
 #include "menufileopen.h"
+#include "programinfo.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -69,6 +70,7 @@ QString CliTool::helpText()
         "\n"
         "Options:\n"
         "  -h, --help        show this text\n"
+        "  -v, --version     show the version\n"
         "\n"
         "Exit status: 0 success; 1 check found warnings; 2 the file is refused (not a\n"
         "menu file, or shorter than 739 bytes); 3 the file cannot be read; 4 bad\n"
@@ -131,9 +133,11 @@ int CliTool::runCommand(const QStringList &args)
     // "-name" is one option, like "--name", so an unknown one is named as typed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("csv|vcd"));
     const QCommandLineOption abortAfterPhases(QStringLiteral("abort-after-phases"), QString(), QStringLiteral("N"));
     parser.addOption(help);
+    parser.addOption(version);
     if (isTrace) {
         parser.addOption(format);
         parser.addOption(abortAfterPhases);
@@ -143,6 +147,10 @@ int CliTool::runCommand(const QStringList &args)
 
     if (parser.isSet(help)) {
         print(helpText());
+        return kExitOk;
+    }
+    if (parser.isSet(version)) {
+        print(kProgram + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion) + QLatin1Char('\n'));
         return kExitOk;
     }
     if (args.isEmpty())

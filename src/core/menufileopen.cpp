@@ -1,33 +1,15 @@
 #include "menufileopen.h"
 
+#include "fileaccess.h"
 #include "menufile.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace robomichi {
 
 namespace {
-
-MenuFileOpen::Kind kindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return MenuFileOpen::Kind::Regular;
-    if (S_ISDIR(mode))
-        return MenuFileOpen::Kind::Folder;
-    if (S_ISFIFO(mode))
-        return MenuFileOpen::Kind::Pipe;
-    if (S_ISSOCK(mode))
-        return MenuFileOpen::Kind::Socket;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return MenuFileOpen::Kind::Device;
-    return MenuFileOpen::Kind::Other;
-}
 
 bool hasExtension(const QString &path)
 {
@@ -86,54 +68,25 @@ MenuFileOpen::Status MenuFileOpen::open()
     mError = 0;
     mSize = 0;
     mStamp = FileStamp{};
-    const QByteArray name = QFile::encodeName(mPath);
-
-    // What stands at the name decides before anything is opened: opening a
-    // device alone can have effects, and a pipe would wait for a writer.
-    struct stat st{};
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0) {
-        const int error = name.isEmpty() ? ENOENT : errno;
-        return error == ENOENT || error == ENOTDIR ? fail(Status::Missing) : fail(Status::CannotOpen, error);
-    }
-    if ((mKind = kindOf(st.st_mode)) != Kind::Regular)
+    const fileaccess::Opened opened = fileaccess::openLockedForReading(mPath, mFile);
+    mKind = Kind(opened.kind);
+    switch (opened.status) {
+    case fileaccess::Status::Ok:
+        mSize = opened.size;
+        mStamp = FileStamp::ofDescriptor(mFile.handle());
+        return Status::Ok;
+    case fileaccess::Status::Missing:
+        return fail(Status::Missing);
+    case fileaccess::Status::NotRegular:
         return fail(Status::NotRegular);
-
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int error = errno;
-        return error == ENOENT ? fail(Status::Missing) : fail(Status::CannotOpen, error);
-    }
-    // The name may have been replaced since the test above. O_NONBLOCK has no
-    // effect on the reads of a regular file, so it stays set.
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(Status::CannotOpen, error);
-    }
-    if ((mKind = kindOf(st.st_mode)) != Kind::Regular) {
-        ::close(fd);
-        return fail(Status::NotRegular);
-    }
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    // Only another holder refuses the file; where the file system has no
-    // locks the file is read without one.
-    if (rc != 0 && errno == EWOULDBLOCK) {
-        ::close(fd);
+    case fileaccess::Status::InUse:
         return fail(Status::InUse);
+    case fileaccess::Status::CannotOpen:
+        break;
     }
-    if (!mFile.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        mReason = mFile.errorString();
-        return fail(Status::CannotOpen);
-    }
-    mSize = qint64(st.st_size);
-    mStamp = FileStamp::ofDescriptor(mFile.handle());
-    return Status::Ok;
+    mReason = opened.reason;
+    mError = opened.error;
+    return fail(Status::CannotOpen);
 }
 
 MenuFileOpen::Status MenuFileOpen::read(MenuSnapshot &record)

@@ -5,7 +5,8 @@
 // name that turns into a pipe between the test and the open is caught by a
 // second test of what was opened. While open, the file holds an exclusive lock
 // (flock), as a file being saved does, so a file another instance is reading or
-// writing is refused as in use instead of being read half-written.
+// writing is refused as in use instead of being read half-written. The system's
+// part of it is fileaccess (platform/).
 
 #include "filestamp.h"
 #include "menusnapshot.h"

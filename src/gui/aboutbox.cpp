@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include "pictures.h"
+#include "programinfo.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,7 @@ AboutBox::AboutBox(QWidget *parent)
     picture->setObjectName(QStringLiteral("Image1"));
     Pictures::show(picture, Pictures::aboutPicture());
     picture->setGeometry(0, 0, 414, 313);
-    picture->setAccessibleName(QStringLiteral(u"ロボミチ バージョン 1.1"));
+    picture->setAccessibleName(QStringLiteral("ロボミチ バージョン ") + QString::fromLatin1(kProgramVersion));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("FlatButton1"));

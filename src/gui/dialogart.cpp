@@ -5,6 +5,7 @@
 
 #include "paintkit.h"
 #include "picturecache.h"
+#include "programinfo.h"
 #include "robotart.h"
 
 #include <QFontMetricsF>
@@ -243,7 +244,7 @@ QPixmap aboutPicture(qreal ratio)
         g.fillRect(QRectF(0, 0, 414, 313), sky);
 
         text(g, QRectF(0, 38, 414, 64), QStringLiteral("ロボミチ"), 48, true, kInk);
-        text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン 1.1"), 18, true, QColor(70, 96, 140));
+        text(g, QRectF(0, 108, 414, 26), QStringLiteral("バージョン ") + QString::fromLatin1(kProgramVersion), 18, true, QColor(70, 96, 140));
         g.setPen(QPen(QColor(238, 146, 36), 3, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(137, 142), QPointF(277, 142));
 

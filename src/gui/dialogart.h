@@ -26,6 +26,6 @@ QPixmap noButton(qreal ratio = 1.0);               // 113 x 30, "いいえ（N�
 
 QPixmap transferInstructions(qreal ratio = 1.0);   // 586 x 337, heading and the four instructions
 QPixmap abortTransferButton(qreal ratio = 1.0);    // 102 x 28, "転送中止"
-QPixmap aboutPicture(qreal ratio = 1.0);           // 414 x 313, the program's name and version 1.1
+QPixmap aboutPicture(qreal ratio = 1.0);           // 414 x 313, the program's name and version
 
 } // namespace robomichi::Pictures

@@ -7,9 +7,9 @@
 // It shares with the rest of the program only the abort flag (an atomic that
 // the GUI sets and the sequencer reads) and what it reports through queued
 // signals: each byte sent and the seconds left. The lights are changed through
-// the painter it is given: LightWindows on X11 (its own display connection),
-// or elsewhere a synchronous repaint of the squares that the GUI thread
-// performs while this thread waits. Once the sequencer reaches its first
+// the painter it is given (a LightOutput: windows on X11 through a display
+// connection of its own, or elsewhere a synchronous repaint of the squares
+// that the GUI thread performs while this thread waits). Once the sequencer reaches its first
 // phase the thread asks for a real-time priority (RealtimeScheduling) and goes
 // on without one where none is offered.
 

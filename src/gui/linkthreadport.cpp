@@ -2,9 +2,7 @@
 
 #include "abortflag.h"
 #include "flashlink.h"
-
-#include <cerrno>
-#include <ctime>
+#include "precisetimer.h"
 
 namespace robomichi {
 
@@ -12,16 +10,12 @@ LinkThreadPort::LinkThreadPort(Hooks hooks) : mHooks(std::move(hooks)) {}
 
 qint64 LinkThreadPort::nowNs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return precisetimer::nowNs();
 }
 
 void LinkThreadPort::sleepUntil(qint64 ns)
 {
-    const timespec until{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
+    precisetimer::sleepUntilNs(ns);
 }
 
 void LinkThreadPort::paint(bool clock, bool white)

@@ -11,7 +11,8 @@
 // decides when the sequencer looks at the clock again.
 //
 // Why phases hold on a busy machine: between the changes the thread sleeps
-// with clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME) to the phase's deadline,
+// to the phase's deadline on the monotonic clock (precisetimer: on Linux
+// clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME)),
 // so it wakes at the deadline itself rather than after a sleep measured from a
 // late start, and a thread that sleeps nearly all the time is the one the
 // scheduler wakes first. A real-time priority, where the system grants one,

@@ -2,6 +2,7 @@
 
 #include "abortflag.h"
 #include "pictures.h"
+#include "programinfo.h"
 #include "uifont.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void setUpProgram(QApplication &app)
     setUpProgramTexts(app);
     // The desktop entry's id, so a desktop ties the window to the entry's
     // name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.robomichi.Robomichi"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     setUpApplication(app);
 }
 
@@ -81,7 +82,7 @@ void endCleanlyOnSignals(QCoreApplication &app)
 bool setUpProgramTexts(QCoreApplication &app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("robomichi"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ROBOMICHI_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     auto *qtTexts = new QTranslator(&app);
     if (!qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qtTexts;

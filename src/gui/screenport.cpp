@@ -1,36 +1,15 @@
 #include "screenport.h"
 
 #include "abortflag.h"
+#include "displayserver.h"
 #include "flashlink.h"
 #include "lightsquare.h"
-#include "squarewindow.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QProgressBar>
 #include <QThread>
 
-#include <cstdlib>
-
-#include <xcb/xcb.h>
-
 namespace robomichi {
-namespace {
-
-// The application's connection to the X server when it runs on the xcb
-// platform; null on every other platform, where the squares are repainted.
-xcb_connection_t *xcbConnection()
-{
-    static xcb_connection_t *const connection = []() -> xcb_connection_t * {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return nullptr;
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? x11->connection() : nullptr;
-    }();
-    return connection;
-}
-
-} // namespace
 
 ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
     : mClock(clockSquare), mData(dataSquare), mGauge(gauge)
@@ -48,10 +27,8 @@ ScreenPort::~ScreenPort()
     if (mRecording)
         mRecording->endNs = nowNs();
     showPendingProgress();
-    for (quint32 w : {mDataWindow, mClockWindow}) {
-        if (w)
-            xcb_destroy_window(xcbConnection(), w);
-    }
+    for (quint32 w : {mDataWindow, mClockWindow})
+        displayserver::destroySquareWindow(w);
     if (mClockWindow || mDataWindow)
         flushDisplay();
 }
@@ -60,23 +37,12 @@ ScreenPort::~ScreenPort()
 // black outline as its border and its current colour as its background.
 quint32 ScreenPort::createLightWindow(LightSquare *square)
 {
-    xcb_connection_t *connection = xcbConnection();
-    if (!square || !square->isVisible() || !connection)
-        return 0;
-    return createSquareWindow(connection, square);
+    return displayserver::createSquareWindow(square);
 }
 
 void ScreenPort::flushDisplay()
 {
-    xcb_connection_t *connection = xcbConnection();
-    if (!connection) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::sync();
-        return;
-    }
-    // A reply can only come back once the server has handled every request
-    // sent before it, the drawing of the square included.
-    displayRoundTrip(connection);
+    displayserver::sync();
 }
 
 void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
@@ -86,8 +52,7 @@ void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
     if (square)
         square->setBrushColor(white ? Qt::white : Qt::black);
     if (window) {
-        xcb_connection_t *connection = xcbConnection();
-        setSquareWindowWhite(connection, window, white);
+        displayserver::setSquareWindowWhite(window, white);
     } else if (square) {
         square->repaint();
     }

@@ -62,7 +62,7 @@ public:
     void phaseBegins() override;
 
     // Makes sure everything painted so far has been processed by the display
-    // server. A no-op on platforms without a server connection.
+    // server (displayserver::sync).
     static void flushDisplay();
 
 private:

@@ -4,7 +4,7 @@
 #include "countdownport.h"
 #include "flashlink.h"
 #include "lightsquare.h"
-#include "lightwindows.h"
+#include "lightoutput.h"
 #include "linkthread.h"
 #include "menucheck.h"
 #include "menudocument.h"
@@ -302,19 +302,12 @@ void TransferCommand::runLinkThread(qint64 durationMs)
     link.setRecording(mLinkRecording);
     // On X11 the thread changes windows over the squares through a display
     // connection of its own; elsewhere it has the GUI thread repaint a square
-    // and waits until that is done.
-    const std::unique_ptr<LightWindows> windows = LightWindows::create(mClockSquare, mDataSquare);
-    if (LightWindows *w = windows.get()) {
-        link.setLights([w](bool clock, bool white) { w->set(clock, white); }, [w] { w->dropEvents(); });
-    } else {
-        link.setLights([this](bool clock, bool white) {
-            QMetaObject::invokeMethod(this, [this, clock, white] { paintSquare(clock, white); },
-                                      Qt::BlockingQueuedConnection);
-        });
-    }
+    // and waits until that is done (LightOutput).
+    const std::unique_ptr<LightOutput> lights = makeLightOutput(mClockSquare, mDataSquare);
+    LightOutput *out = lights.get();
+    link.setLights([out](bool clock, bool white) { out->set(clock, white); }, [out] { out->pumpEvents(); });
     if (mLinkRecording)
-        mLinkRecording->lights = windows ? QStringLiteral("X11 windows through the link thread's own connection")
-                                         : QStringLiteral("squares repainted by the GUI thread");
+        mLinkRecording->lights = lights->description();
 
     connect(&link, &LinkThread::byteSent, this, [this] { mGauge->setValue(qMin(mGauge->value() + 1, mGauge->maximum())); });
     connect(&link, &LinkThread::secondsLeft, this, &TransferCommand::showSecondsLeft);
@@ -331,14 +324,6 @@ void TransferCommand::runLinkThread(qint64 durationMs)
     }
     // What the link reported last is shown before the panel goes.
     QCoreApplication::sendPostedEvents(this);
-}
-
-void TransferCommand::paintSquare(bool clock, bool white)
-{
-    LightSquare *square = clock ? mClockSquare : mDataSquare;
-    square->setBrushColor(white ? Qt::white : Qt::black);
-    square->repaint();
-    ScreenPort::flushDisplay();
 }
 
 bool TransferCommand::confirmFindings()

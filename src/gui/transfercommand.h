@@ -85,7 +85,6 @@ private:
     void finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled);
     // Sends the strings on the link thread and returns when it is done.
     void runLinkThread(qint64 durationMs);
-    void paintSquare(bool clock, bool white);
 
     QWidget *mWindow;
     QWidget *mClient;

@@ -164,6 +164,11 @@ QRect placedFrame(const QRect &reference, const QSize &frameSize, WindowPlace pl
 
 void placeWindow(QWidget &window, const QWidget *reference, WindowPlace place)
 {
+    // A Wayland compositor places top-level windows itself (a dialog over the
+    // window it belongs to, which Qt tells it) and lets no client choose a
+    // position: nothing to do there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // A window placed while it is being shown (from its show event, say) has
     // its handle but no frame yet: it is placed as one not yet shown.
     const bool framed = shownHandle(window) && (isFrameless(window) || !frameMarginsNow(window).isNull());

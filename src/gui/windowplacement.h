@@ -30,7 +30,8 @@ QRect placedFrame(const QRect &reference, const QSize &frameSize, WindowPlace pl
 // same window manager frames both alike) or, for a frameless window or with no
 // reference, none. When the window is first shown and its own frame is known,
 // it is moved once more if that frame differs from the expected one; after
-// that the window is the user's to move.
+// that the window is the user's to move. On Wayland the compositor places
+// every window and this does nothing.
 void placeWindow(QWidget &window, const QWidget *reference, WindowPlace place);
 
 } // namespace robomichi

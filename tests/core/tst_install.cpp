@@ -5,6 +5,7 @@
 // Qt's MIME database reading the installed type.
 
 #include "menufile.h"
+#include "programinfo.h"
 #include "testfiles.h"
 
 #include <QDomDocument>
@@ -19,7 +20,7 @@ using namespace robomichi;
 
 namespace {
 
-const QString kId = QStringLiteral("io.github.robomichi.Robomichi");
+const QString kId = QString::fromLatin1(kDesktopId);
 const QString kMimeType = QStringLiteral("application/x-robomichi-menu");
 
 struct Run {
@@ -98,7 +99,8 @@ void tst_Install::installedFiles_data()
     QTest::newRow("mime type") << QStringLiteral("share/mime/packages/%1.xml").arg(kId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId);
     QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/48x48/apps/robomichi.png");
-    QTest::newRow("licence") << QStringLiteral("share/doc/robomichi/LICENSE");
+    QTest::newRow("licence") << QStringLiteral("share/doc/robomichi/copyright");
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/robomichi.1.gz");
 }
 
 void tst_Install::installedFiles()
@@ -137,14 +139,15 @@ void tst_Install::appStreamMetadata()
     QCOMPARE(provides.firstChildElement(QStringLiteral("mediatype")).text(), kMimeType);
     QVERIFY(!component.firstChildElement(QStringLiteral("content_rating")).isNull());
 
-    // The licences named match the LICENSE file installed with the program.
+    // The licences named match the licence installed with the program (as
+    // Debian's machine-readable copyright file, MIT being "Expat" there).
     QCOMPARE(component.firstChildElement(QStringLiteral("project_license")).text(), QStringLiteral("MIT"));
     QCOMPARE(component.firstChildElement(QStringLiteral("metadata_license")).text(), QStringLiteral("MIT"));
-    QFile licence(mPrefix.filePath(QStringLiteral("share/doc/robomichi/LICENSE")));
+    QFile licence(mPrefix.filePath(QStringLiteral("share/doc/robomichi/copyright")));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(licence.readAll());
-    QVERIFY(text.startsWith(QStringLiteral("MIT License\n")));
-    QVERIFY(text.contains(QStringLiteral("Copyright (c) 2026 the ロボミチ developers")));
+    QVERIFY(text.contains(QStringLiteral("\nLicense: Expat\n MIT License\n .\n Copyright (c) 2026 the ロボミチ developers\n")));
+    QVERIFY(text.contains(QStringLiteral(" Permission is hereby granted, free of charge")));
 }
 
 // The type is known by the file's first bytes, the menu file's signature, with

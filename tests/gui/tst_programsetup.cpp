@@ -1,6 +1,7 @@
 // The program's start-up as main() makes it: Qt's own Japanese texts in Qt's
 // dialogs, and the command line (FILE, --help, --version) of the real program.
 
+#include "programinfo.h"
 #include "programsetup.h"
 
 #include <QApplication>
@@ -50,15 +51,22 @@ void tst_ProgramSetup::informationWithoutDisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");  // a regular expression for stdout and stderr
 
-    QTest::addRow("--version") << QStringList{"--version"} << false << 0 << "^robomichi 1\\.1\\n$";
-    QTest::addRow("-v") << QStringList{"-v"} << false << 0 << "^robomichi 1\\.1\\n$";
+    // The version is the project's (CMake's project()).
+    const QString version = QStringLiteral("^robomichi %1\\n$").arg(QRegularExpression::escape(QString::fromLatin1(kProgramVersion)));
+    QTest::addRow("--version") << QStringList{"--version"} << false << 0 << version;
+    QTest::addRow("-v") << QStringList{"-v"} << false << 0 << version;
     QTest::addRow("--help") << QStringList{"--help"} << false << 0 << "robomichi \\[.*\\] \\[FILE\\]";
     QTest::addRow("--help after a file") << QStringList{"menu.dat", "--help"} << false << 0 << "--version";
     // Qt's window-system options stand beside them when a launcher adds them.
     QTest::addRow("-platform xcb --version") << QStringList{"-platform", "xcb", "--version"} << false << 0
-                                             << "^robomichi 1\\.1\\n$";
+                                             << version;
     QTest::addRow("-reverse -h") << QStringList{"-reverse", "-h"} << false << 0 << "--version";
     QTest::addRow("--help -display :5") << QStringList{"--help", "-display", ":5"} << false << 0 << "--version";
+    // No display to open, or a platform that does not exist: one Japanese
+    // line and exit status 1, no core dump.
+    QTest::addRow("no display") << QStringList{} << false << 1 << "^robomichi: ディスプレイがありません[^\\n]*\\n$";
+    QTest::addRow("-- -platform x.dat") << QStringList{"--", "-platform", "x.dat"} << true << 1
+                                        << "^robomichi: 画面の種類「x\\.dat」がない[^\\n]*\\n$";
     QTest::addRow("two files") << QStringList{"a.dat", "b.dat"} << true << 1 << "一つだけ";
     QTest::addRow("unknown option") << QStringList{"--print"} << true << 1 << "print";
 }

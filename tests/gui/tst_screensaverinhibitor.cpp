@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,8 @@ public:
         QMutexLocker lock(&mMutex);
         return mCalls;
     }
+    // How long Inhibit keeps its caller waiting for the answer.
+    std::atomic<int> answerDelayMs = 0;
 
 public slots:
     uint Inhibit(const QString &application, const QString &reason)
@@ -56,6 +59,12 @@ public slots:
         QMutexLocker lock(&mMutex);
         const uint cookie = mNextCookie++;
         mCalls << QStringLiteral("Inhibit %1 %2 %3 -> %4").arg(message().path(), application, reason).arg(cookie);
+        if (answerDelayMs > 0) {
+            // A slow service: the answer goes out later from this thread.
+            setDelayedReply(true);
+            const QDBusMessage reply = message().createReply(cookie);
+            QTimer::singleShot(answerDelayMs.load(), this, [bus = connection(), reply] { bus.send(reply); });
+        }
         return cookie;
     }
     void UnInhibit(uint cookie)
@@ -125,6 +134,7 @@ private slots:
 
     void heldWhileSending_data();
     void heldWhileSending();
+    void lateAnswerReleased();
     void nothingWithoutSending();
     void noServiceNoFuss();
 
@@ -259,6 +269,21 @@ void tst_ScreenSaverInhibitor::heldWhileSending()
         QTRY_VERIFY(!mWin->isVisible());
     }
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_ScreenSaverInhibitor::lateAnswerReleased()
+{
+    // The service answers Inhibit 2.5 s after the call, when the transfer has
+    // long ended: the inhibition it grants then is released at once.
+    offer({QStringLiteral("/org/freedesktop/ScreenSaver")});
+    mService->answerDelayMs = 2500;
+    mWin->transfer()->setPortFactory([](TransferCommand &) { return std::make_unique<TestPort>(false); });
+    answerInstructions(true);
+    mWin->sendMenu();
+    QVERIFY(!abortFlag());
+    const QStringList expected{QStringLiteral("Inhibit /org/freedesktop/ScreenSaver robomichi メニュー転送中 -> 41"),
+                               QStringLiteral("UnInhibit /org/freedesktop/ScreenSaver 41")};
+    QTRY_COMPARE_WITH_TIMEOUT(mService->calls(), expected, 10000);
 }
 
 void tst_ScreenSaverInhibitor::nothingWithoutSending()

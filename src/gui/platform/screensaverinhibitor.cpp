@@ -7,10 +7,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QGuiApplication>
 #include <QTimer>
 
-#include <xcb/xcb.h>
+#include "displayserver.h"
+
+#include <limits>
 
 namespace robomichi {
 namespace {
@@ -21,6 +22,12 @@ const QString kInterface = QStringLiteral("org.freedesktop.ScreenSaver");
 // desktops (KDE among them) also or only offer.
 const QString kPaths[] = {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver")};
 constexpr int kPathCount = 2;
+
+// The session bus, where the environment names one.
+bool sessionBusNamed()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
 
 QDBusMessage methodCall(int path, const QString &method)
 {
@@ -53,14 +60,13 @@ bool wrongPlace(const QDBusError &error)
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QObject *parent) : QObject(parent)
 {
-    resetXScreenSaver();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (displayserver::resetScreenSaver()) {
         mXReset = new QTimer(this);
         mXReset->setInterval(kXResetIntervalMs);
-        connect(mXReset, &QTimer::timeout, this, &ScreenSaverInhibitor::resetXScreenSaver);
+        connect(mXReset, &QTimer::timeout, this, [] { displayserver::resetScreenSaver(); });
         mXReset->start();
     }
-    if (QDBusConnection::sessionBus().isConnected())
+    if (sessionBusNamed() && QDBusConnection::sessionBus().isConnected())
         inhibit(0);
 }
 
@@ -90,7 +96,9 @@ void ScreenSaverInhibitor::inhibit(int path)
     mPath = path;
     QDBusMessage call = methodCall(path, QStringLiteral("Inhibit"));
     call << QStringLiteral("robomichi") << QStringLiteral("メニュー転送中");
-    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
+    // No time limit (libdbus takes INT_MAX as none): the answer is kept
+    // however late it comes, so that its inhibition can be released.
+    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, std::numeric_limits<int>::max());
     mPending = new QDBusPendingCallWatcher(pending, this);
     connect(mPending, &QDBusPendingCallWatcher::finished, this, &ScreenSaverInhibitor::answered);
 }
@@ -106,19 +114,7 @@ void ScreenSaverInhibitor::answered(QDBusPendingCallWatcher *watcher)
     } else if (wrongPlace(reply.error()) && mPath + 1 < kPathCount) {
         inhibit(mPath + 1);
     }
-    // Any other error (no such service, no answer in time): go on without.
-}
-
-void ScreenSaverInhibitor::resetXScreenSaver()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    xcb_force_screen_saver(connection, XCB_SCREEN_SAVER_RESET);
-    xcb_flush(connection);
+    // Any other error (no such service, the service gone): go on without.
 }
 
 } // namespace robomichi

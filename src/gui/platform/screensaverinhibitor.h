@@ -5,18 +5,27 @@
 //
 // While an inhibitor lives it holds off the desktop's screen saver and screen
 // blanking through org.freedesktop.ScreenSaver on the session bus (Inhibit,
-// and UnInhibit with the cookie when it is destroyed), and on X11 it resets the
-// X server's own screen saver when it is made and every 30 seconds after.
+// and UnInhibit with the cookie when it is destroyed), and where the display
+// server has a screen saver of its own (X11) it resets it when it is made and
+// every 30 seconds after (displayserver).
+//
+// screensaverinhibitor.cpp is the desktop's way through the session bus;
+// screensaverinhibitor_portable.cpp, for a build without D-Bus, keeps only
+// the display server's part (see docs/PORTING.md for other systems).
 // The transfer command makes one when the squares start and destroys it when
 // the transfer ends, however it ends.
 //
-// Nothing here may hold up or fail a transfer: the calls are asynchronous with
-// a short timeout, and where no session bus or no such service answers (or it
-// answers with an error) the transfer simply goes on without it. An Inhibit
-// still unanswered when the inhibitor goes is released as soon as its answer
-// comes.
+// Nothing here may hold up or fail a transfer: the calls are asynchronous, and
+// where no session bus or no such service answers (or it answers with an
+// error) the transfer simply goes on without it. The session bus is the one
+// DBUS_SESSION_BUS_ADDRESS names; without it no bus is asked (D-Bus would
+// otherwise look for one itself, or launch a daemon that outlives the program).
+//
+// Inhibit is awaited without a time limit: a call given up on would leave a
+// slow service's inhibition granted with nobody to release it. Its answer
+// holds the screen while the transfer runs; an answer that comes once the
+// inhibitor is gone is released at once.
 
-#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 
@@ -29,7 +38,6 @@ class ScreenSaverInhibitor : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kCallTimeoutMs = 2000;
     static constexpr int kXResetIntervalMs = 30'000;
 
     explicit ScreenSaverInhibitor(QObject *parent = nullptr);
@@ -37,10 +45,6 @@ public:
 
     // The cookie of the granted inhibition, once the service has answered.
     bool isInhibiting() const { return mInhibited; }
-
-    // Resets the X server's screen saver timer, as input would; nothing on a
-    // platform other than xcb.
-    static void resetXScreenSaver();
 
 private:
     void inhibit(int path);
