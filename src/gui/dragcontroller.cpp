@@ -7,8 +7,6 @@
 #include "palette.h"
 #include "pictures.h"
 #include "picturewidget.h"
-#include "repeatcountdialog.h"
-#include "timepresetdialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,12 +25,6 @@ constexpr QSize kSmallDragSize(28, 28);
 
 bool isRepeatCategory(int cat) { return cat == kCatRepeat || cat == kCatRepeatStart; }
 
-const QString kPresetTitles[kPresetCount] = {
-    QStringLiteral("①時間設定"), QStringLiteral("②時間設定"), QStringLiteral("③時間設定"),
-    QStringLiteral("④時間設定"), QStringLiteral("⑤時間設定"), QStringLiteral("⑥時間設定"),
-    QStringLiteral("⑦時間設定"), QStringLiteral("⑧時間設定"), QStringLiteral("⑨時間設定"),
-};
-
 } // namespace
 
 DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
@@ -48,11 +40,10 @@ DragController::DragController(QWidget *client, Palette &palette, ListGrid &list
         connect(icon, &PictureWidget::mouseMoved, this, &DragController::paletteMoved);
         connect(icon, &PictureWidget::mouseReleased, this, &DragController::paletteReleased);
     }
-    for (int n = 5; n <= 13; ++n)
-        connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::openTimePresetDialog);
-    connect(mPalette.icon(23), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
+    // The time preset icons (5-13) and the repeat icon (23) open their value
+    // dialogs on a double click.
     for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 23})
-        connect(mPalette.icon(n), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
+        connect(mPalette.icon(n), &PictureWidget::doubleClicked, this, &DragController::doubleClicked);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -317,49 +308,10 @@ void DragController::endCursor()
     }
 }
 
-void DragController::openTimePresetDialog(PictureWidget *sender)
+void DragController::doubleClicked(PictureWidget *)
 {
-    runPresetTimeCommand(sender);
+    mThreshold = 0;
     mSuppressPress = true;
-}
-
-void DragController::openRepeatCountDialog(PictureWidget *sender)
-{
-    runRepeatCountCommand(sender);
-    mSuppressPress = true;
-}
-
-void DragController::editFromKeyboard(PictureWidget *icon)
-{
-    if (mDragging)
-        return;
-    if (category(icon->tag()) == kCatRepeat)
-        runRepeatCountCommand(icon);
-    else if (category(icon->tag()) == kCatTimePreset)
-        runPresetTimeCommand(icon);
-}
-
-void DragController::runPresetTimeCommand(PictureWidget *sender)
-{
-    const int k = codeIndex(sender->tag());
-    mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
-        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-        int time = current;
-        if (!editPresetTime(mWindow, kPresetTitles[k], time))
-            return std::nullopt;
-        return time;
-    });
-}
-
-void DragController::runRepeatCountCommand(PictureWidget *sender)
-{
-    mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
-        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-        int count = current;
-        if (!editRepeatCount(mWindow, count))
-            return std::nullopt;
-        return count;
-    });
 }
 
 } // namespace robomichi

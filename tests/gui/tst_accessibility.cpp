@@ -221,7 +221,7 @@ void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
     QCOMPARE(access(mWin->listGrid()->valueLabel(0, 2))->text(QAccessible::Value), QStringLiteral("1.0"));
 
     // A new preset time renames the step that uses it; Undo renames it back.
-    mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(35); });
+    mWin->document().editPresetTime(0, 35);
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 3.5 秒"));
     mWin->undo();
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
