@@ -249,12 +249,9 @@ bool TransferPanel::eventFilter(QObject *watched, QEvent *event)
             setGeometry(mClient->rect());
         return QFrame::eventFilter(watched, event);
     }
-    if (watched == mCancelButton) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            update(mCancelButton->geometry().adjusted(-kRingGap - kRingWidth, -kRingGap - kRingWidth,
-                                                      kRingGap + kRingWidth, kRingGap + kRingWidth));
-        return QFrame::eventFilter(watched, event);
-    }
+    if (watched == mCancelButton && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(mCancelButton->geometry().adjusted(-kRingGap - kRingWidth, -kRingGap - kRingWidth,
+                                                  kRingGap + kRingWidth, kRingGap + kRingWidth));
     if (!mCovering)
         return QFrame::eventFilter(watched, event);
     auto *w = qobject_cast<QWidget *>(watched);

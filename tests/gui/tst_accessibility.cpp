@@ -148,9 +148,9 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
     if (!window.isEmpty()) {
         std::unique_ptr<QWidget> dialog;
         if (window == "TimeFrm")
-            dialog = std::make_unique<TimePresetDialog>(mWin.get());
+            dialog = std::make_unique<TimePresetDialog>(0, 10, mWin.get());
         else if (window == "FrmCyc")
-            dialog = std::make_unique<RepeatCountDialog>(mWin.get());
+            dialog = std::make_unique<RepeatCountDialog>(5, mWin.get());
         else if (window == "FrmMsg")
             dialog = std::make_unique<OverwriteQuestion>(mWin.get());
         else if (window == "FrmWarn")
@@ -255,8 +255,8 @@ void tst_Accessibility::tabs()
 
 void tst_Accessibility::digitDialogs()
 {
-    TimePresetDialog time(mWin.get());
-    RepeatCountDialog count(mWin.get());
+    TimePresetDialog time(0, 10, mWin.get());
+    RepeatCountDialog count(5, mWin.get());
     struct Expected {
         QDialog *dialog;
         QStringList panels;
