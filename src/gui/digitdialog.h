@@ -36,10 +36,6 @@ class DigitDialog : public QDialog
 public:
     // The value the three places show.
     int value() const { return valueOf(mDigits); }
-    // The three digits as the panels show them, hundreds first.
-    Digits digits() const { return mDigits; }
-    // Why the last change did not go in as asked; empty when it did.
-    QString refusal() const { return mRefusal; }
 
 signals:
     // OK was chosen: emitted with the value before the dialog closes, so a
@@ -74,6 +70,7 @@ private:
 
     DigitDialogKind mKind;
     Digits mDigits{};
+    // Why the last change did not go in as asked; empty when it did.
     QString mRefusal;
     std::array<DigitPanel *, 3> mPanels{};
     std::array<PictureButton *, 3> mPlus{};

@@ -112,6 +112,17 @@ private:
         return -1;
     }
 
+    // Takes in what the listener logs in the next half second.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 500) {
+            mListener.waitForReadyRead(100);
+            readLog();
+        }
+    }
+
     QString logFrom(qsizetype from) const
     {
         QStringList lines;
@@ -179,7 +190,7 @@ void tst_TransferTalkX11::presetAndTransferByKeys()
     xdotool({"key", "Return"});
     QTest::qWait(300);
     xdotool({"key", "Return"});
-    at = waitFor(at, is("focus", QStringLiteral(u"メニュー 1 番 動作: 前進")));
+    at = waitFor(at, is("name", QStringLiteral(u"メニュー 1 番 動作: 前進")));
     QVERIFY2(at >= 0, qPrintable(logFrom(0)));
 
     // Preset ① through F2: the dialog is named, the value is read with the
@@ -198,6 +209,10 @@ void tst_TransferTalkX11::presetAndTransferByKeys()
     at = waitFor(at, [](const Event &e) { return e.type == "focus" && e.name.startsWith(QStringLiteral(u"時間 ①")); });
     QVERIFY2(at >= 0, qPrintable(logFrom(dialog)));
     QVERIFY2(mLog[at].name == QStringLiteral(u"時間 ① 2.5 秒"), qPrintable(logFrom(dialog)));
+    // The new name came before the focus, not as a correction after it.
+    settle();
+    for (qsizetype i = at + 1; i < mLog.size(); ++i)
+        QVERIFY2(!(mLog[i].type == "name" && mLog[i].name.startsWith(QStringLiteral(u"時間 ①"))), qPrintable(logFrom(dialog)));
 
     // The transfer, first with the instructions closed by Escape: nothing
     // tells of "転送中止", and the focus is back on the icon.
