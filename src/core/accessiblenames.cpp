@@ -141,4 +141,36 @@ QString digitStepName(DigitDialogKind kind, int position, int step)
     return digitPlaceName(kind, position) + (step > 0 ? QStringLiteral(u"を 1 増やす") : QStringLiteral(u"を 1 減らす"));
 }
 
+QString digitDialogName(DigitDialogKind kind, int preset)
+{
+    if (kind == DigitDialogKind::Count)
+        return QStringLiteral(u"リピート回数");
+    return circledNumber(preset) + QStringLiteral(u" の時間");
+}
+
+QString digitValueText(DigitDialogKind kind, int value)
+{
+    if (kind == DigitDialogKind::Time)
+        return secondsText(value);
+    return QStringLiteral(u"%1 回").arg(value);
+}
+
+QString digitRefusal(DigitDialogKind kind, const Digits &before, int position, int wanted, const Digits &shown)
+{
+    if (position < 0 || position > 2)
+        return QString();
+    if (wanted > 9)
+        return digitPlaceName(kind, position) + QStringLiteral(u"は 9 までです");
+    if (wanted < 0)
+        return digitPlaceName(kind, position) + QStringLiteral(u"は 0 からです");
+    Digits asked = before;
+    asked[position] = wanted;
+    if (asked == shown)
+        return QString();
+    const bool time = kind == DigitDialogKind::Time;
+    if (valueOf(asked) > valueOf(shown))
+        return QStringLiteral(u"最大は ") + digitValueText(kind, time ? kTimeHigh : kCountHigh) + QStringLiteral(u"です");
+    return QStringLiteral(u"最小は ") + digitValueText(kind, time ? kTimeLow : kCountLow) + QStringLiteral(u"です");
+}
+
 } // namespace robomichi

@@ -4,6 +4,7 @@
 // They are built from the menu, so a name follows every change of what it
 // names; the words of actions, light conditions and times are the listing's own.
 
+#include "digitlogic.h"
 #include "menu.h"
 #include "menuwords.h"
 #include "paletteicons.h"
@@ -49,5 +50,15 @@ QString digitPlaceName(DigitDialogKind kind, int position);
 // A plus (+1) or minus (-1) button of a place: "十の位を 1 増やす",
 // "十の位を 1 減らす".
 QString digitStepName(DigitDialogKind kind, int position, int step);
+// A digit dialog's name, also its window title: "① の時間" for time preset k
+// (0-8), "リピート回数".
+QString digitDialogName(DigitDialogKind kind, int preset = 0);
+// The whole value a digit dialog shows, as it is read: "2.5 秒", "255 回".
+QString digitValueText(DigitDialogKind kind, int value);
+// Why a change of one place did not give what was asked, or an empty string
+// when it did: the place was asked to take `wanted` (below 0 or above 9 for a
+// step past the end of the place) and the dialog now shows `shown`.
+// "十の位は 9 までです", "最大は 255 回です", "最小は 0.5 秒です".
+QString digitRefusal(DigitDialogKind kind, const Digits &before, int position, int wanted, const Digits &shown);
 
 } // namespace robomichi

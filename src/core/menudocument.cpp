@@ -198,19 +198,17 @@ void MenuDocument::initialiseTimes()
     emit changed();
 }
 
-void MenuDocument::editPresetTime(int k, const AskValue &ask)
+void MenuDocument::editPresetTime(int k, std::optional<std::int32_t> time)
 {
     pushSnapshot();
-    if (k < 0 || k >= kPresetCount)
-        return;
-    if (const std::optional<std::int32_t> time = ask(mMenu.presets[k]))
+    if (time && k >= 0 && k < kPresetCount)
         setPresetTime(k, *time);
 }
 
-void MenuDocument::editRepeatCount(const AskValue &ask)
+void MenuDocument::editRepeatCount(std::optional<std::int32_t> count)
 {
     pushSnapshot();
-    if (const std::optional<std::int32_t> count = ask(mMenu.repeatCount))
+    if (count)
         setRepeatCount(*count);
 }
 

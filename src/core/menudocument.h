@@ -109,12 +109,11 @@ public:
     void recordUnplacedCommand();
     void initialiseMenu();
     void initialiseTimes();
-    // The time preset and repeat count dialogs: the level is recorded before
-    // ask() runs (so a cancelled dialog leaves one), ask() gets the current
-    // value and returns the new one, or nothing when the dialog was cancelled.
-    using AskValue = std::function<std::optional<std::int32_t>(std::int32_t current)>;
-    void editPresetTime(int k, const AskValue &ask);
-    void editRepeatCount(const AskValue &ask);
+    // What the time preset and repeat count dialogs gave: the new value, or
+    // nothing when the dialog was cancelled, which records its level all the
+    // same. A preset k outside 0-8 changes nothing.
+    void editPresetTime(int k, std::optional<std::int32_t> time);
+    void editRepeatCount(std::optional<std::int32_t> count);
 
     // Replace the menu, or one preset time or the repeat count (with the value
     // labels that show it), without touching the history (tests, tools).

@@ -181,43 +181,12 @@ QPixmap noButton(qreal ratio)
 QPixmap transferInstructions(qreal ratio)
 {
     return cached(QStringLiteral("instructions"), ratio, [](qreal r) {
-        // Only the top left 464 x 312 is seen, and an OK button covers the
-        // middle of the bottom from y 268: everything is laid out above that,
-        // and the dialog writes how long the transfer takes in the band from
-        // y 232 to 262, below the four steps.
+        // Only the top left 464 x 312 is seen; the dialog writes the heading
+        // and the steps over the paper, and the robot keeps the top right.
         QPixmap p = blank(586, 337, r, QColor(255, 253, 244));
         QPainter g(&p);
         prepare(g);
-        const QColor ink(40, 44, 60);
-        text(g, QRectF(24, 16, 400, 28), QStringLiteral("メニュー転送方法"), 20, true, ink,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        const qreal headingWidth = QFontMetricsF(pictureFont(20, true)).horizontalAdvance(QStringLiteral("メニュー転送方法"));
-        g.setPen(QPen(QColor(238, 146, 36), 2.5, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(24, 47), QPointF(24 + headingWidth, 47));
-
         paintRobot(g, QRectF(384, 8, 64, 64), false);
-
-        const QStringList steps[4] = {
-            {QStringLiteral("なるべく部屋を暗くしてください。")},
-            {QStringLiteral("ロボミチの電源が入っていたら、"), QStringLiteral("電源を切って５秒以上待ってください。")},
-            {QStringLiteral("ロボミチの電源を入れ、ピー音という音が"), QStringLiteral("鳴り終わるまで待ちます。")},
-            {QStringLiteral("「OK」をクリックすると転送が開始されます。")},
-        };
-        const QColor discs[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
-                                 QColor(106, 66, 160)};
-        qreal y = 62;
-        const qreal line = 23;
-        for (int i = 0; i < 4; ++i) {
-            g.setPen(Qt::NoPen);
-            g.setBrush(discs[i]);
-            g.drawEllipse(QPointF(36, y + line / 2), 10, 10);
-            text(g, QRectF(26, y + 2, 20, line - 2), QString::number(i + 1), 14, true, Qt::white);
-            for (const QString &l : steps[i]) {
-                text(g, QRectF(56, y, 400, line), l, 16, false, ink, Qt::AlignLeft | Qt::AlignVCenter);
-                y += line;
-            }
-            y += 7;
-        }
         return p;
     });
 }

@@ -24,7 +24,7 @@ QPixmap messageButtonBand(qreal ratio = 1.0);      // 491 x 58, plain light grey
 QPixmap yesButton(qreal ratio = 1.0);              // 113 x 30, "はい（Y）"
 QPixmap noButton(qreal ratio = 1.0);               // 113 x 30, "いいえ（N）"
 
-QPixmap transferInstructions(qreal ratio = 1.0);   // 586 x 337, heading and the four instructions
+QPixmap transferInstructions(qreal ratio = 1.0);   // 586 x 337, paper and the robot under the instructions
 QPixmap abortTransferButton(qreal ratio = 1.0);    // 102 x 28, "転送中止"
 QPixmap aboutPicture(qreal ratio = 1.0);           // 414 x 313, the program's name and version
 

@@ -16,22 +16,36 @@ constexpr int kSide = 298;
 constexpr int kPanelWidth = 33;
 constexpr int kPanelHeight = 129;
 constexpr int kMinusTop = 96;
+// The refusal note: one line between the digits and the buttons.
+constexpr int kNoteHeight = 18;
+constexpr int kNoteMargin = 9;
 
 QFont dialogFont(int pixelSize)
 {
     return uiFont(pixelSize, true);
 }
 
+int lowOf(DigitDialogKind kind)
+{
+    return kind == DigitDialogKind::Time ? kTimeLow : kCountLow;
+}
+
+int highOf(DigitDialogKind kind)
+{
+    return kind == DigitDialogKind::Time ? kTimeHigh : kCountHigh;
+}
+
 } // namespace
 
-DigitDialog::DigitDialog(QWidget *parent, DigitDialogKind kind, int low, int high)
+DigitDialog::DigitDialog(QWidget *parent, DigitDialogKind kind, int value, const QString &name)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , mKind(kind)
-    , mLow(low)
-    , mHigh(high)
+    , mDigits(digitsOf(value))
 {
     setModal(true);
     setFixedSize(kSide, kSide);
+    setWindowTitle(name);
+    setAccessibleName(name);
 
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
@@ -55,8 +69,8 @@ QLabel *DigitDialog::addCaption(const QString &name, const QRect &place, const Q
     return caption;
 }
 
-void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLeft, PictureButton **plus,
-                                PictureButton **minus, const QString &plusName, const QString &minusName)
+void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLeft, const QString &plusName,
+                                const QString &minusName)
 {
     auto *panel = new DigitPanel(this);
     panel->setObjectName(name);
@@ -69,36 +83,55 @@ void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLef
     colours.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(colours);
     panel->setAccessibleName(digitPlaceName(mKind, position));
+    panel->setDigit(mDigits[position]);
     mPanels[position] = panel;
+    describeValue();
     if (position == 0)
         panel->setFocus(Qt::OtherFocusReason);
 
-    *plus = new PictureButton(Pictures::plusButton(), panel);
-    (*plus)->setObjectName(plusName);
-    (*plus)->setGeometry(0, 0, kPanelWidth, kPanelWidth);
-    (*plus)->setAccessibleName(digitStepName(mKind, position, +1));
-    *minus = new PictureButton(Pictures::minusButton(), panel);
-    (*minus)->setObjectName(minusName);
-    (*minus)->setGeometry(0, kMinusTop, kPanelWidth, kPanelWidth);
-    (*minus)->setAccessibleName(digitStepName(mKind, position, -1));
-    mPlus[position] = *plus;
-    mMinus[position] = *minus;
+    auto *plus = new PictureButton(Pictures::plusButton(), panel);
+    plus->setObjectName(plusName);
+    plus->setGeometry(0, 0, kPanelWidth, kPanelWidth);
+    plus->setAccessibleName(digitStepName(mKind, position, +1));
+    connect(plus, &QAbstractButton::clicked, this, [this, position] { stepDigit(position, +1); });
+    auto *minus = new PictureButton(Pictures::minusButton(), panel);
+    minus->setObjectName(minusName);
+    minus->setGeometry(0, kMinusTop, kPanelWidth, kPanelWidth);
+    minus->setAccessibleName(digitStepName(mKind, position, -1));
+    connect(minus, &QAbstractButton::clicked, this, [this, position] { stepDigit(position, -1); });
+    mPlus[position] = plus;
+    mMinus[position] = minus;
 }
 
-PictureButton *DigitDialog::addButton(const QString &name, QPoint topLeft, const QPixmap &picture,
-                                      const QString &accessibleName)
+void DigitDialog::addCommandButtons(const QString &okName, QPoint okAt, const QString &cancelName, QPoint cancelAt)
 {
-    auto *button = new PictureButton(picture, this);
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->move(topLeft);
-    return button;
-}
+    mNote = new QLabel(this);
+    mNote->setObjectName(QStringLiteral("DigitNote"));
+    mNote->setGeometry(kNoteMargin, okAt.y() - kNoteHeight - 3, kSide - 2 * kNoteMargin, kNoteHeight);
+    mNote->setAlignment(Qt::AlignCenter);
+    mNote->setFont(dialogFont(12));
+    mNote->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette notePalette = mNote->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(170, 24, 24));
+    mNote->setPalette(notePalette);
+    mNote->hide();
 
-void DigitDialog::setCommandButtons(PictureButton *ok, PictureButton *cancel)
-{
-    mOk = ok;
-    mCancel = cancel;
+    // Tab reaches the two buttons after the places, in this order.
+    mOk = new PictureButton(Pictures::okButton(), this);
+    mOk->setObjectName(okName);
+    mOk->setAccessibleName(QStringLiteral("OK"));
+    mOk->move(okAt);
+    mOk->takeFocusByTab();
+    connect(mOk, &QAbstractButton::clicked, this, [this] {
+        emit accepting(value());
+        accept();
+    });
+    mCancel = new PictureButton(Pictures::cancelButton(), this);
+    mCancel->setObjectName(cancelName);
+    mCancel->setAccessibleName(QStringLiteral(u"キャンセル"));
+    mCancel->move(cancelAt);
+    mCancel->takeFocusByTab();
+    connect(mCancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 int DigitDialog::focusedPlace() const
@@ -122,7 +155,8 @@ void DigitDialog::keyPressEvent(QKeyEvent *event)
     };
     const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9 && place >= 0) {
-        showDigits(robomichi::typeDigit(mDigits, place, key - Qt::Key_0, mLow, mHigh));
+        const int digit = key - Qt::Key_0;
+        showChange(place, digit, typeDigit(mDigits, place, digit, lowOf(mKind), highOf(mKind)));
         focusPlace(place + 1);
         return;
     }
@@ -142,7 +176,9 @@ void DigitDialog::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (mOk)
+        if (focusWidget() == mCancel)
+            mCancel->click();
+        else if (mOk)
             mOk->click();
         return;
     case Qt::Key_Escape:
@@ -157,30 +193,38 @@ void DigitDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void DigitDialog::showValue(int value)
-{
-    showDigits(digitsOf(value));
-}
-
 void DigitDialog::stepDigit(int position, int step)
 {
-    showDigits(robomichi::stepDigit(mDigits, position, step, mLow, mHigh));
+    showChange(position, mDigits[position] + step,
+               robomichi::stepDigit(mDigits, position, step, lowOf(mKind), highOf(mKind)));
 }
 
-int DigitDialog::valueFromCaptions() const
+void DigitDialog::showChange(int position, int wanted, const Digits &shown)
 {
-    Digits shown{};
-    for (int i = 0; i < 3; ++i)
-        shown[i] = mPanels[i] ? mPanels[i]->text().toInt() : 0;
-    return valueOf(shown);
-}
-
-void DigitDialog::showDigits(const Digits &digits)
-{
-    mDigits = digits;
+    mRefusal = digitRefusal(mKind, mDigits, position, wanted, shown);
+    mDigits = shown;
     for (int i = 0; i < 3; ++i) {
         if (mPanels[i])
-            mPanels[i]->setDigit(digits[i]);
+            mPanels[i]->setDigit(shown[i]);
+    }
+    if (mNote) {
+        mNote->setText(mRefusal);
+        mNote->setVisible(!mRefusal.isEmpty());
+    }
+    describeValue();
+}
+
+// Each place's description is the whole value, and the reason of a refusal
+// after it: a screen reader reads it with the focused place and again when it
+// changes.
+void DigitDialog::describeValue()
+{
+    QString text = digitValueText(mKind, value());
+    if (!mRefusal.isEmpty())
+        text += QStringLiteral(u"。") + mRefusal;
+    for (DigitPanel *panel : mPanels) {
+        if (panel)
+            panel->describe(text, !mRefusal.isEmpty() && panel == focusWidget());
     }
 }
 

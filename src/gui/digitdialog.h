@@ -1,21 +1,25 @@
 #pragma once
 // The frame shared by the time preset and repeat count dialogs: a frameless,
-// modal 298 x 298 window on the digit dialog background, centred on its parent
-// window, with three digit panels that step one digit at a time and keep the
-// value within the dialog's bounds. The subclasses lay out their own controls.
+// modal 298 x 298 window on the digit dialog background with three digit
+// panels that step one digit at a time and keep the value within the dialog's
+// bounds, and OK and キャンセル. The dialog takes its value when it is made and
+// gives the value shown through value(); the subclasses only lay out their
+// controls, the plus, minus, OK and cancel wiring is all here.
 //
 // Keyboard: the leftmost digit has the focus when the dialog opens; a typed
 // digit goes into the focused place and the focus moves on to the next one;
-// Up and Down press the place's plus and minus buttons; Left, Right and Tab move
-// between the places; Enter presses OK and Escape Cancel.
+// Up and Down press the place's plus and minus buttons; Left and Right move
+// between the places; Tab walks the places, OK and キャンセル; Enter presses the
+// focused button (OK from a place), Escape Cancel.
+//
+// A screen reader hears the dialog's name ("① の時間", also the window title),
+// and with every place the whole value ("2.5 秒") and, after a change that did
+// not go in as asked, why ("最大は 255 回です"), which the dialog also shows.
 
 #include "accessiblenames.h"
 #include "digitlogic.h"
-#include "windowplacement.h"
 
 #include <QDialog>
-#include <QPointer>
-#include <QScopeGuard>
 
 #include <array>
 
@@ -30,59 +34,50 @@ class DigitDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The three digits as the panels show them, hundreds first.
-    Digits digits() const { return mDigits; }
+    // The value the three places show.
+    int value() const { return valueOf(mDigits); }
+
+signals:
+    // OK was chosen: emitted with the value before the dialog closes, so a
+    // command can show the new value before the focus goes back.
+    void accepting(int value);
 
 protected:
-    // kind names the digit places and buttons for a screen reader.
-    DigitDialog(QWidget *parent, DigitDialogKind kind, int low, int high);
+    // kind names the places and buttons for a screen reader and sets the
+    // bounds; value is shown as its low byte; name is the dialog's name.
+    DigitDialog(QWidget *parent, DigitDialogKind kind, int value, const QString &name);
 
     // A transparent caption in bold "MS UI Gothic" of the given pixel size; an
     // empty size lets the caption size itself to its text.
     QLabel *addCaption(const QString &name, const QRect &place, const QString &text, int pixelSize);
     // Digit panel `position` (0 hundreds, 1 tens, 2 units), 33 x 129 at `topLeft`,
     // with its plus button on top and its minus button at the bottom.
-    void addDigitPanel(int position, const QString &name, QPoint topLeft, PictureButton **plus,
-                       PictureButton **minus, const QString &plusName, const QString &minusName);
-    // A picture button; accessibleName is what its picture says.
-    PictureButton *addButton(const QString &name, QPoint topLeft, const QPixmap &picture,
-                             const QString &accessibleName);
-    // The buttons Enter and Escape press.
-    void setCommandButtons(PictureButton *ok, PictureButton *cancel);
-
-    // Shows value AND 255 in the three panels.
-    void showValue(int value);
-    // Steps one digit by +1 or -1 and shows the value held within the bounds.
-    void stepDigit(int position, int step);
-    // The value the three panels show, read back from their captions.
-    int valueFromCaptions() const;
+    void addDigitPanel(int position, const QString &name, QPoint topLeft, const QString &plusName,
+                       const QString &minusName);
+    // OK and キャンセル at their places; the note that says why a digit was
+    // refused stands just above them.
+    void addCommandButtons(const QString &okName, QPoint okAt, const QString &cancelName, QPoint cancelAt);
 
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void showDigits(const Digits &digits);
+    // Place `position` was asked to take `wanted`; the dialog shows `shown`.
+    void showChange(int position, int wanted, const Digits &shown);
+    void stepDigit(int position, int step);
+    void describeValue();
     // The place of the digit panel that has the focus, or -1.
     int focusedPlace() const;
 
     DigitDialogKind mKind;
-    int mLow;
-    int mHigh;
     Digits mDigits{};
+    // Why the last change did not go in as asked; empty when it did.
+    QString mRefusal;
     std::array<DigitPanel *, 3> mPanels{};
     std::array<PictureButton *, 3> mPlus{};
     std::array<PictureButton *, 3> mMinus{};
     PictureButton *mOk = nullptr;
     PictureButton *mCancel = nullptr;
+    QLabel *mNote = nullptr;
 };
-
-// Creates a Form for one use, centred on the parent, shows it modally and
-// destroys it on every path; true when it closed with OK.
-template<class Form> bool runDigitDialog(QWidget *parent)
-{
-    QPointer<Form> form = new Form(parent);
-    const auto destroy = qScopeGuard([&form] { delete form.data(); });
-    placeWindow(*form, parent, WindowPlace::Centred);
-    return form->exec() == QDialog::Accepted;
-}
 
 } // namespace robomichi

@@ -68,6 +68,16 @@ void DigitPanel::setDigit(int digit)
     QAccessible::updateAccessibility(&event);
 }
 
+void DigitPanel::describe(const QString &text, bool again)
+{
+    if (text != accessibleDescription()) {
+        setAccessibleDescription(text);
+    } else if (again) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QRect DigitPanel::digitArea() const
 {
     return QRect(0, kButtonSide, width(), height() - 2 * kButtonSide);

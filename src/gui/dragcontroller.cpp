@@ -5,10 +5,9 @@
 #include "listgrid.h"
 #include "menudocument.h"
 #include "palette.h"
+#include "paletteicons.h"
 #include "pictures.h"
 #include "picturewidget.h"
-#include "repeatcountdialog.h"
-#include "timepresetdialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,13 +41,11 @@ DragController::DragController(QWidget *client, Palette &palette, ListGrid &list
         connect(icon, &PictureWidget::mouseMoved, this, &DragController::paletteMoved);
         connect(icon, &PictureWidget::mouseReleased, this, &DragController::paletteReleased);
     }
-    for (int k = 0; k < kPresetCount; ++k) {
-        connect(mPalette.icon(presetIcon(k)), &PictureWidget::doubleClicked, this,
-                &DragController::openTimePresetDialog);
-        connect(mPalette.icon(presetIcon(k)), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
-    }
-    connect(mPalette.icon(kIconRepeat), &PictureWidget::doubleClicked, this, &DragController::openRepeatCountDialog);
-    connect(mPalette.icon(kIconRepeat), &PictureWidget::editRequested, this, &DragController::editFromKeyboard);
+    // The time preset icons and the repeat icon open their value dialogs on a
+    // double click.
+    for (int k = 0; k < kPresetCount; ++k)
+        connect(mPalette.icon(presetIcon(k)), &PictureWidget::doubleClicked, this, &DragController::doubleClicked);
+    connect(mPalette.icon(kIconRepeat), &PictureWidget::doubleClicked, this, &DragController::doubleClicked);
 
     // Stands for a mouse hook of the GUI thread: sees every mouse event, whichever
     // widget it is for, before that widget handles it.
@@ -314,49 +311,10 @@ void DragController::endCursor()
     }
 }
 
-void DragController::openTimePresetDialog(PictureWidget *sender)
+void DragController::doubleClicked(PictureWidget *)
 {
-    runPresetTimeCommand(sender);
+    mThreshold = 0;
     mSuppressPress = true;
-}
-
-void DragController::openRepeatCountDialog(PictureWidget *sender)
-{
-    runRepeatCountCommand(sender);
-    mSuppressPress = true;
-}
-
-void DragController::editFromKeyboard(PictureWidget *icon)
-{
-    if (mDragging)
-        return;
-    if (category(icon->tag()) == kCatRepeat)
-        runRepeatCountCommand(icon);
-    else if (category(icon->tag()) == kCatTimePreset)
-        runPresetTimeCommand(icon);
-}
-
-void DragController::runPresetTimeCommand(PictureWidget *sender)
-{
-    const int k = codeIndex(sender->tag());
-    mDocument.editPresetTime(k, [&](std::int32_t current) -> std::optional<std::int32_t> {
-        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-        int time = current;
-        if (!editPresetTime(mWindow, presetTitle(k), time))
-            return std::nullopt;
-        return time;
-    });
-}
-
-void DragController::runRepeatCountCommand(PictureWidget *sender)
-{
-    mDocument.editRepeatCount([&](std::int32_t current) -> std::optional<std::int32_t> {
-        paletteReleased(sender, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-        int count = current;
-        if (!editRepeatCount(mWindow, count))
-            return std::nullopt;
-        return count;
-    });
 }
 
 } // namespace robomichi

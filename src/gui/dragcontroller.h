@@ -1,7 +1,6 @@
 #pragma once
 // The drag of palette icons into the lists: press, threshold, drag image,
-// placement rules and drop, plus the double-click commands of the time preset
-// and repeat icons. A press arms, a move of more than 10 pixels lifts a copy of
+// placement rules and drop. A press arms, a move of more than 10 pixels lifts a copy of
 // the icon (Panel1) that an application-wide event filter moves with every
 // mouse event of the GUI thread; the release drops on the one cell found by the
 // last move, or changes nothing. Whatever takes the mouse from the drag (a
@@ -57,13 +56,11 @@ public:
     // mouse event found, if there is one; without, nothing changes.
     void endDrag(bool drop);
 
-    // Double-click commands of the time preset icons and of the repeat icon.
-    void openTimePresetDialog(PictureWidget *sender);
-    void openRepeatCountDialog(PictureWidget *sender);
-    // F2 on a focused time preset icon or repeat icon: the same dialog and
-    // document verb as the double click. No press follows a key, so none is
-    // suppressed afterwards; during a mouse drag the key does nothing.
-    void editFromKeyboard(PictureWidget *icon);
+    // A double click on a time preset icon or the repeat icon opens a value
+    // dialog: the press that came with it arms nothing, and the press the
+    // window system may report for the second click after the dialog has
+    // closed arms nothing either.
+    void doubleClicked(PictureWidget *icon);
 
     bool isDragging() const { return mDragging; }
     bool isArmed() const { return mThreshold > 0; }
@@ -77,10 +74,6 @@ protected:
 
 private:
     void buildDragImage();
-    // The commands behind the double click and F2: one undo level, the
-    // dialog, the new value on OK.
-    void runPresetTimeCommand(PictureWidget *icon);
-    void runRepeatCountCommand(PictureWidget *icon);
     void endCursor();
 
     QWidget *mWindow;   // the main window, compared with watched objects only
@@ -101,9 +94,9 @@ private:
     QPoint mGrabOffset;         // mouse minus the drag image's top-left corner
     CellCode mDragCode = kEmptyCode;
     DropTarget mTarget;
-    // Set when a digit dialog closes: the press that the window system
-    // reports for the double-click's second click arrives afterwards and must
-    // not arm a drag.
+    // Set by a double click that opens a value dialog: the press that the
+    // window system reports for the double click's second click may arrive
+    // after the dialog and must not arm a drag.
     bool mSuppressPress = false;
 };
 

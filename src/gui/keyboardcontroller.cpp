@@ -67,14 +67,6 @@ KeyboardController::KeyboardController(QWidget *client, Palette &palette, ListGr
     QScrollBar *spread = positions.scrollBar();
     spread->setFocusPolicy(Qt::TabFocus);
     mFocusFrame->watch(spread);
-    // The other controls that take keys: their keys stop while a transfer
-    // covers them.
-    for (QWidget *w : {static_cast<QWidget *>(spread), static_cast<QWidget *>(&mPalette),
-                       static_cast<QWidget *>(&mLists)})
-        w->installEventFilter(this);
-    mTransferPanel = client->findChild<QWidget *>(QStringLiteral("FlatPanel4"), Qt::FindDirectChildrenOnly);
-    if (mTransferPanel)
-        mTransferPanel->installEventFilter(this);
 
     // Tab goes from the palette's tabs to its item, then from the list tabs to
     // the grid's item. (The order is set while every icon and cell takes the
@@ -175,28 +167,8 @@ PictureWidget *KeyboardController::currentCell() const
     return mLists.cell(list, mCell[list].lane, mCell[list].number);
 }
 
-bool KeyboardController::covered() const
-{
-    return mTransferPanel && mTransferPanel->isVisible();
-}
-
-void KeyboardController::transferPanelShown(bool shown)
-{
-    auto *cancel = mTransferPanel->findChild<QWidget *>(QStringLiteral("FlatButton1"));
-    if (shown) {
-        mFocusBeforeTransfer = QApplication::focusWidget();
-        if (cancel)
-            cancel->setFocus(Qt::OtherFocusReason);
-    } else if (mFocusBeforeTransfer) {
-        mFocusBeforeTransfer->setFocus(Qt::OtherFocusReason);
-        mFocusBeforeTransfer.clear();
-    }
-}
-
 void KeyboardController::focusNextPane()
 {
-    if (covered())
-        return;
     if (iconNumber(qobject_cast<PictureWidget *>(mWindow->focusWidget())))
         focusGrid();
     else
@@ -205,8 +177,6 @@ void KeyboardController::focusNextPane()
 
 void KeyboardController::focusPreviousPane()
 {
-    if (covered())
-        return;
     int list = 0;
     CellPlace place;
     if (locateCell(qobject_cast<PictureWidget *>(mWindow->focusWidget()), &list, &place))
@@ -538,26 +508,6 @@ void KeyboardController::listOrPageShown()
 
 bool KeyboardController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mTransferPanel) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            transferPanelShown(event->type() == QEvent::Show);
-        return QObject::eventFilter(watched, event);
-    }
-    if (covered()) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return true;
-        case QEvent::FocusIn:
-            // Tab from the cancel button leads under the panel: back to it.
-            if (auto *cancel = mTransferPanel->findChild<QWidget *>(QStringLiteral("FlatButton1")))
-                QMetaObject::invokeMethod(cancel, [cancel] { cancel->setFocus(Qt::OtherFocusReason); },
-                                          Qt::QueuedConnection);
-            return QObject::eventFilter(watched, event);
-        default:
-            break;
-        }
-    }
     // (An icon or a cell being destroyed is no PictureWidget any more.)
     auto *w = qobject_cast<PictureWidget *>(watched);
     if (!w)

@@ -20,11 +20,6 @@
 // cell menu on the cell; Ctrl+Tab / Ctrl+Shift+Tab switch the list shown.
 // Nothing here changes what the mouse does: icons and cells take the focus
 // from the keyboard only.
-//
-// While a transfer's black panel covers the window, the keys reach none of the
-// controls under it (as the mouse reaches none): the panel's cancel button has
-// the focus, and afterwards the focus is back where it was. Nothing is
-// disabled or repainted for this, so the squares' timing is left alone.
 
 #include "paletteicons.h"
 #include "placement.h"
@@ -109,9 +104,6 @@ private:
     // reader what is carried and whether the cell takes it.
     void showCarry();
     void listOrPageShown();
-    // Whether the transfer panel covers the window now.
-    bool covered() const;
-    void transferPanelShown(bool shown);
 
     QWidget *mWindow;
     Palette &mPalette;
@@ -125,8 +117,6 @@ private:
     CellCode mCarried = kEmptyCode;
     int mCarriedIcon = 0;
     PictureWidget *mDescribedCell = nullptr;
-    QWidget *mTransferPanel = nullptr;
-    QPointer<QWidget> mFocusBeforeTransfer;
 };
 
 } // namespace robomichi

@@ -21,6 +21,7 @@
 #include "transfercommand.h"
 #include "uifont.h"
 #include "unsavedquestion.h"
+#include "valuecommands.h"
 #include "windowplacement.h"
 #include "yesnoquestion.h"
 
@@ -102,6 +103,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     mTransfer = new TransferCommand(mClient, *mPositionPanel, mDoc, menuCommands());
     mDrag = new DragController(mClient, *mPalette, *mListGrid, mDoc);
+    // After the drag controller, which disarms the press of a double click
+    // before a value dialog opens.
+    new ValueCommands(this, *mPalette, mDoc, *mDrag);
     mCellMenu = new CellMenu(*mListGrid, mDoc);
     mKeyboard = new KeyboardController(mClient, *mPalette, *mListGrid, *mPositionPanel, mDoc, *mCellMenu, *mDrag);
     mFiles = new FileCommands(*this, mDoc, *mListGrid);

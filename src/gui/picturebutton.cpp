@@ -1,5 +1,6 @@
 #include "picturebutton.h"
 
+#include "focusframe.h"
 #include "picturecache.h"
 #include "picturedisplay.h"
 
@@ -17,6 +18,11 @@ PictureButton::PictureButton(const QPixmap &picture, QWidget *parent)
     resize(sizeHint());
 }
 
+void PictureButton::takeFocusByTab()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
 QSize PictureButton::sizeHint() const
 {
     return mPicture.deviceIndependentSize().toSize();
@@ -32,6 +38,12 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), QColor(0, 0, 0, 40));
     else if (underMouse())
         painter.fillRect(rect(), QColor(255, 255, 255, 36));
+    if (hasFocus()) {
+        // The keyboard's mark, inside the picture's own edge.
+        painter.setPen(QPen(FocusFrame::kColour, FocusFrame::kWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
 }
 
 } // namespace robomichi

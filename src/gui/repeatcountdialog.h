@@ -1,6 +1,6 @@
 #pragma once
 // The repeat count dialog: three digit panels for hundreds, tens and units,
-// held within 1 to 255. Created for one use by editRepeatCount; closing it any
+// held within 1 to 255. Made for one use with the menu's count; closing it any
 // way but OK cancels.
 
 #include "digitdialog.h"
@@ -11,23 +11,9 @@ class RepeatCountDialog : public DigitDialog
 {
     Q_OBJECT
 public:
-    // Reads the count handed over by editRepeatCount.
-    explicit RepeatCountDialog(QWidget *parent = nullptr);
-
-    void buildDigitPanels();
-    void incrementHundreds();   // hundreds +1
-    void decrementHundreds();   // hundreds -1
-    void incrementTens();   // tens +1
-    void decrementTens();  // tens -1
-    void incrementUnits();  // units +1
-    void decrementUnits();  // units -1
-    void okClicked();        // OK
-    void cancelClicked();        // Cancel
+    // A count read from a file may lie outside 1-255: like the time dialog,
+    // the dialog shows its low byte, so that every panel holds a digit 0-9.
+    explicit RepeatCountDialog(int count, QWidget *parent = nullptr);
 };
-
-// Shows the dialog modally over parent's window with the given count. On OK
-// returns true with the new count in value; any other close returns false and
-// leaves value as it was.
-bool editRepeatCount(QWidget *parent, int &value);
 
 } // namespace robomichi

@@ -32,17 +32,25 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     mQuestion = new QLabel(QStringLiteral("このまま転送しますか？"), this);
     mQuestion->setObjectName(QStringLiteral("CheckQuestion"));
 
-    mSend = new QPushButton(QStringLiteral("このまま転送"), this);
+    mSend = new QPushButton(QStringLiteral("このまま転送 (&T)"), this);
     mSend->setObjectName(QStringLiteral("SendAnyway"));
     mSend->setAccessibleName(QStringLiteral("このまま転送"));
-    mSend->setAutoDefault(false);
+    // The button that has the focus takes Enter.
+    mSend->setAutoDefault(true);
     connect(mSend, &QPushButton::clicked, this, &QDialog::accept);
 
     mBack = new QPushButton(QStringLiteral("戻る"), this);
     mBack->setObjectName(QStringLiteral("GoBack"));
     mBack->setAccessibleName(QStringLiteral("戻る"));
+    mBack->setAutoDefault(true);
     mBack->setDefault(true);
     connect(mBack, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Room around the words: both answers as wide as the wider one, with a
+    // margin inside the frame.
+    const QSize room = mSend->sizeHint().expandedTo(mBack->sizeHint()) + QSize(28, 8);
+    mSend->setMinimumSize(room);
+    mBack->setMinimumSize(room);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -2,9 +2,10 @@
 // The question before a transfer when the menu checker has found something:
 // each finding on a line of its own, in Japanese with its list and step
 // ("メニュー 3 番: …"), and two answers, "このまま転送" (send anyway) and "戻る"
-// (go back to the menu). Going back is the safe answer, so it is the default:
-// Enter, Escape and the close box all go back, and only "このまま転送" itself
-// sends. Created for one question, modal, centred on the main window.
+// (go back to the menu). Going back is the safe answer, so it is the default
+// and has the focus when the question opens: Enter there, Escape and the close
+// box all go back. Enter on a focused "このまま転送", its access key Alt+T or a
+// click sends. Created for one question, modal, centred on the main window.
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
-// The transfer command "メニュー転送": the black transfer panel over the client
-// area, the instructions dialog, encoding and the screen-flash link. It runs
+// The transfer command "メニュー転送": the menu check, the instructions dialog,
+// encoding and the screen-flash link, shown on the black transfer panel. It runs
 // inside the menu command's handler; while it runs every command of the menu
 // bar is disabled, and a close request only sets the abort flag and closes the
 // window once the transfer has unwound.
@@ -20,18 +20,14 @@
 #include <memory>
 
 class QAction;
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QToolButton;
 class QWidget;
 
 namespace robomichi {
 
 class LinkPort;
-class LightSquare;
 struct LinkRecording;
 class MenuDocument;
+class TransferPanel;
 class TransferPositionPanel;
 
 class TransferCommand : public QObject
@@ -58,14 +54,7 @@ public:
     // Timestamps of the link thread's next transfers go here (the benchmark).
     void setLinkRecording(LinkRecording *recording) { mLinkRecording = recording; }
 
-    QFrame *panel() const { return mTransferPanel; }          // FlatPanel4
-    QProgressBar *gauge() const { return mGauge; }    // FlatGauge1
-    QLabel *secondsLeft() const { return mSecondsLeft; }   // beside the gauge
-    QToolButton *cancelButton() const { return mCancelButton; }
-    LightSquare *clockSquare() const { return mClockSquare; }
-    LightSquare *dataSquare() const { return mDataSquare; }
-    QLabel *upperPicture() const { return mUpperTargetPicture; }
-    QLabel *lowerPicture() const { return mLowerTargetPicture; }
+    TransferPanel *panel() const { return mPanel; }
     // The strings of the running or last transfer, checksum bytes included.
     const TransferStrings &strings() const { return mStrings; }
 
@@ -76,19 +65,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPanel();
-    void showSecondsLeft(qint64 seconds);
+    // The steps of a transfer, in the order sendMenu takes them.
+    QList<bool> disableCommands();
     // Shows what the menu checker finds, if anything; true to go on sending.
     bool confirmFindings();
-    // Gives the menu bar back and ends the command (closing the window if a
-    // close came meanwhile).
-    void finish(const QList<QAction *> &commands, const QList<bool> &wasEnabled);
+    // The instructions with how long it will take; true on OK.
+    bool confirmInstructions(qint64 durationMs);
+    // Blinks mStrings out, keeping the screen awake; returns when it is done.
+    void sendStrings(qint64 durationMs);
     // Sends the strings on the link thread and returns when it is done.
     void runLinkThread(qint64 durationMs);
+    // Gives the menu bar back and ends the command (closing the window if a
+    // close came meanwhile).
+    void finish(const QList<bool> &wasEnabled);
 
     QWidget *mWindow;
-    QWidget *mClient;
-    const TransferPositionPanel &mPositions;
     const MenuDocument &mDocument;
     QList<QAction *> mCommands;
     bool mRunning = false;
@@ -96,17 +87,7 @@ private:
     TransferStrings mStrings;
     PortFactory mPortFactory;
     LinkRecording *mLinkRecording = nullptr;
-
-    QFrame *mTransferPanel = nullptr;
-    QLabel *mGaugeCaption = nullptr;
-    QProgressBar *mGauge = nullptr;
-    QLabel *mSecondsLeft = nullptr;
-    QToolButton *mCancelButton = nullptr;
-    QFrame *mSquaresPanel = nullptr;
-    QLabel *mUpperTargetPicture = nullptr;
-    QLabel *mLowerTargetPicture = nullptr;
-    LightSquare *mClockSquare = nullptr;
-    LightSquare *mDataSquare = nullptr;
+    TransferPanel *mPanel = nullptr;
 };
 
 } // namespace robomichi

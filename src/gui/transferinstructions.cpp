@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "windowplacement.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,16 +13,49 @@ namespace robomichi {
 
 bool TransferInstructions::sConfirmed = false;
 
-const QStringList &TransferInstructions::instructionLines()
+namespace {
+
+// Where the text stands over the picture: the heading, then the steps from
+// kStepsTop, each line kLineHeight high, kStepGap between steps, a numbered
+// disc left of each; all above the band from y 232 that the duration takes.
+constexpr int kLeft = 24;
+constexpr int kStepsTop = 62;
+constexpr int kLineHeight = 23;
+constexpr int kStepGap = 7;
+constexpr int kDiscSize = 20;
+constexpr int kTextLeft = 56;
+const QColor kInk(40, 44, 60);
+const QColor kDiscColours[4] = {QColor(46, 116, 201), QColor(238, 146, 36), QColor(60, 160, 90),
+                                QColor(106, 66, 160)};
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
 {
-    static const QStringList lines{
-        QStringLiteral("メニュー転送方法"),
-        QStringLiteral("1. なるべく部屋を暗くしてください。"),
-        QStringLiteral("2. ロボミチの電源が入っていたら、電源を切って５秒以上待ってください。"),
-        QStringLiteral("3. ロボミチの電源を入れ、ピー音という音が鳴り終わるまで待ちます。"),
-        QStringLiteral("4. 「OK」をクリックすると転送が開始されます。"),
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, kInk);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+QString TransferInstructions::heading()
+{
+    return QStringLiteral("メニュー転送方法");
+}
+
+const QStringList &TransferInstructions::steps()
+{
+    static const QStringList steps{
+        QStringLiteral("なるべく部屋を暗くしてください。"),
+        QStringLiteral("ロボミチの電源が入っていたら、\n電源を切って５秒以上待ってください。"),
+        QStringLiteral("ロボミチの電源を入れ、ピー音という音が\n鳴り終わるまで待ちます。"),
+        QStringLiteral("「OK」をクリックすると転送が開始されます。"),
     };
-    return lines;
+    return steps;
 }
 
 TransferInstructions::TransferInstructions(QWidget *parent)
@@ -34,13 +68,47 @@ TransferInstructions::TransferInstructions(QWidget *parent)
     setFont(uiFont(font().pixelSize() > 0 ? font().pixelSize() : 11));
 
     // The picture is larger than the dialog; its top left part is what shows.
-    mPicture = new QLabel(this);
-    mPicture->setObjectName(QStringLiteral("FlatImage1"));
-    mPicture->setGeometry(0, 0, kClientWidth, kClientHeight);
-    mPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Pictures::show(mPicture, Pictures::transferInstructions());
-    mPicture->setAccessibleName(instructionLines().first());
-    mPicture->setAccessibleDescription(instructionLines().mid(1).join(QLatin1Char('\n')));
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("FlatImage1"));
+    picture->setGeometry(0, 0, kClientWidth, kClientHeight);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Pictures::show(picture, Pictures::transferInstructions());
+
+    QLabel *title = textLabel(this, QStringLiteral("InstructionsHeading"), heading(), uiFont(20, true));
+    title->setGeometry(kLeft, 16, 400, 28);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *underline = new QFrame(this);
+    underline->setObjectName(QStringLiteral("InstructionsUnderline"));
+    underline->setGeometry(kLeft, 46, title->fontMetrics().horizontalAdvance(heading()), 3);
+    underline->setStyleSheet(QStringLiteral("QFrame { background: rgb(238, 146, 36); border-radius: 1px; }"));
+
+    int top = kStepsTop;
+    for (int i = 0; i < steps().size(); ++i) {
+        const QString number = QString::number(i + 1);
+        auto *disc = new QLabel(number, this);
+        disc->setObjectName(QStringLiteral("StepNumber%1").arg(number));
+        disc->setFont(uiFont(14, true));
+        disc->setGeometry(kTextLeft - 30, top + (kLineHeight - kDiscSize) / 2, kDiscSize, kDiscSize);
+        disc->setAlignment(Qt::AlignCenter);
+        disc->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: %2px; }")
+                                .arg(kDiscColours[i % 4].name())
+                                .arg(kDiscSize / 2));
+
+        const QStringList lines = steps()[i].split(QLatin1Char('\n'));
+        QLabel *step = textLabel(this, QStringLiteral("Step%1").arg(number), QString(), uiFont(16));
+        // Each line kLineHeight high, as the discs are spaced.
+        QStringList html;
+        for (const QString &line : lines)
+            html << line.toHtmlEscaped();
+        step->setTextFormat(Qt::RichText);
+        step->setText(QStringLiteral("<div style=\"line-height: %1px\">%2</div>")
+                          .arg(kLineHeight)
+                          .arg(html.join(QStringLiteral("<br>"))));
+        step->setAccessibleName(number + QStringLiteral(". ") + lines.join(QString()));
+        step->setGeometry(kTextLeft, top, 400, kLineHeight * int(lines.size()));
+        step->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        top += kLineHeight * int(lines.size()) + kStepGap;
+    }
 
     // How long it takes, over the picture's free band below the steps.
     mDuration = new QLabel(this);
@@ -71,18 +139,15 @@ QString TransferInstructions::durationLine(qint64 ms)
 
 void TransferInstructions::setDuration(qint64 ms)
 {
-    QStringList description = instructionLines().mid(1);
     if (ms > 0) {
         const QString line = durationLine(ms);
         mDuration->setText(line);
         mDuration->setAccessibleName(line);
         mDuration->show();
-        description << line;
     } else {
         mDuration->clear();
         mDuration->hide();
     }
-    mPicture->setAccessibleDescription(description.join(QLatin1Char('\n')));
 }
 
 void TransferInstructions::okClicked()

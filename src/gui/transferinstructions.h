@@ -1,6 +1,8 @@
 #pragma once
 // The instructions dialog "メニュー転送" shown before a transfer: how to get the
-// robot ready, and OK to start. Created for one showing and destroyed; only its
+// robot ready, and OK to start. The heading and the steps are text on the
+// dialog's picture (which is only paper and the robot), so a screen reader
+// reads them as they stand. Created for one showing and destroyed; only its
 // OK button counts as confirming, any other way of closing it is a cancel.
 
 #include <QDialog>
@@ -17,8 +19,10 @@ public:
     static constexpr int kClientWidth = 464;
     static constexpr int kClientHeight = 312;
 
-    // The text the instructions picture carries, line by line.
-    static const QStringList &instructionLines();
+    // The heading, and the steps in order; a step breaks its line on the
+    // dialog where it has a '\n'.
+    static QString heading();
+    static const QStringList &steps();
 
     explicit TransferInstructions(QWidget *parent = nullptr);
     ~TransferInstructions() override;
@@ -27,9 +31,8 @@ public:
     // whole seconds rounded up: "転送には約 13 秒かかります。".
     static QString durationLine(qint64 ms);
 
-    // Shows how long the transfer will take below the steps, and in the
-    // accessible description with them; 0 or less shows no such line (nothing
-    // will be sent).
+    // Shows how long the transfer will take below the steps; 0 or less shows
+    // no such line (nothing will be sent).
     void setDuration(qint64 ms);
 
     // Shows the dialog modally, centred over parent; true when the user
@@ -44,7 +47,6 @@ public slots:
 
 private:
     static bool sConfirmed;
-    QLabel *mPicture = nullptr;
     QLabel *mDuration = nullptr;
     QPushButton *mOkButton = nullptr;
 };

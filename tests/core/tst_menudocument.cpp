@@ -141,7 +141,7 @@ void TestMenuDocument::cancelledDialogLeavesOneLevel()
 
     // The dialog commands record a level before opening; a cancel then changes
     // nothing.
-    doc.editPresetTime(3, [](std::int32_t) { return std::optional<std::int32_t>(); });
+    doc.editPresetTime(3, std::nullopt);
     QCOMPARE(doc.snapshotCount(), 2);
     QVERIFY(doc.undo());
     QVERIFY(doc.menu() == before);
@@ -193,26 +193,16 @@ void TestMenuDocument::dialogVerbs()
 {
     MenuDocument doc;
     doc.setMenu(editedMenu());
-    std::int32_t seen = -1;
-    doc.editPresetTime(2, [&](std::int32_t current) {
-        seen = current;
-        return std::optional<std::int32_t>(125);
-    });
-    QCOMPARE(seen, 45);
+    doc.editPresetTime(2, 125);
     QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
-    doc.editRepeatCount([&](std::int32_t current) {
-        seen = current;
-        return std::optional<std::int32_t>();
-    });
-    QCOMPARE(seen, 12);
+    doc.editRepeatCount(std::nullopt);
     QCOMPARE(doc.menu().repeatCount, 12);
     QCOMPARE(doc.snapshotCount(), 2);
-    // A preset that does not exist asks nothing but keeps its level.
-    doc.editPresetTime(9, [](std::int32_t) -> std::optional<std::int32_t> {
-        QTest::qFail("asked for a preset that does not exist", __FILE__, __LINE__);
-        return 1;
-    });
+    // A preset that does not exist changes nothing but keeps its level.
+    const Menu before = doc.menu();
+    doc.editPresetTime(9, 50);
     QCOMPARE(doc.snapshotCount(), 3);
+    QVERIFY(doc.menu() == before);
 }
 
 void TestMenuDocument::undoSelectsTabs_data()
@@ -291,9 +281,11 @@ void TestMenuDocument::modifiedSinceOpen_data()
     QTest::addColumn<DocumentSteps>("steps");
     QTest::addColumn<bool>("modified");
 
-    const auto cancel = [](std::int32_t) { return std::optional<std::int32_t>(); };
-    const auto same = [](std::int32_t current) { return std::optional<std::int32_t>(current); };
-    const auto other = [](std::int32_t current) { return std::optional<std::int32_t>(current + 1); };
+    const std::optional<std::int32_t> cancel;
+    const Menu start = editedMenu();
+    const std::optional<std::int32_t> same = start.presets[2];
+    const std::optional<std::int32_t> other = start.presets[2] + 1;
+    const std::optional<std::int32_t> otherCount = start.repeatCount + 1;
     const auto drop = [](MenuDocument &d) { d.dropIcon(DropTarget{0, 5, Lane::Action}, kForwardCode); };
 
     QTest::addRow("just opened") << DocumentSteps([](MenuDocument &) {}) << false;
@@ -316,7 +308,7 @@ void TestMenuDocument::modifiedSinceOpen_data()
     QTest::addRow("cancelled count dialog")
         << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(cancel); }) << false;
     QTest::addRow("count dialog, new count")
-        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(other); }) << true;
+        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(otherCount); }) << true;
     QTest::addRow("erase of an empty cell")
         << DocumentSteps([](MenuDocument &d) { d.eraseCell(0, Lane::Action, 20); }) << false;
     QTest::addRow("delete step") << DocumentSteps([](MenuDocument &d) { d.deleteStep(0, Lane::Action, 2); })

@@ -148,9 +148,9 @@ void tst_Accessibility::noInteractiveObjectWithoutName()
     if (!window.isEmpty()) {
         std::unique_ptr<QWidget> dialog;
         if (window == "TimeFrm")
-            dialog = std::make_unique<TimePresetDialog>(mWin.get());
+            dialog = std::make_unique<TimePresetDialog>(0, 10, mWin.get());
         else if (window == "FrmCyc")
-            dialog = std::make_unique<RepeatCountDialog>(mWin.get());
+            dialog = std::make_unique<RepeatCountDialog>(5, mWin.get());
         else if (window == "FrmMsg")
             dialog = std::make_unique<OverwriteQuestion>(mWin.get());
         else if (window == "FrmWarn")
@@ -221,7 +221,7 @@ void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
     QCOMPARE(access(mWin->listGrid()->valueLabel(0, 2))->text(QAccessible::Value), QStringLiteral("1.0"));
 
     // A new preset time renames the step that uses it; Undo renames it back.
-    mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(35); });
+    mWin->document().editPresetTime(0, 35);
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 3.5 秒"));
     mWin->undo();
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
@@ -255,8 +255,8 @@ void tst_Accessibility::tabs()
 
 void tst_Accessibility::digitDialogs()
 {
-    TimePresetDialog time(mWin.get());
-    RepeatCountDialog count(mWin.get());
+    TimePresetDialog time(0, 10, mWin.get());
+    RepeatCountDialog count(5, mWin.get());
     struct Expected {
         QDialog *dialog;
         QStringList panels;

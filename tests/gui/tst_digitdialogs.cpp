@@ -1,12 +1,17 @@
 #include "modalscript.h"
 #include "repeatcountdialog.h"
 #include "timepresetdialog.h"
+#include "windowplacement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
+
+#include <memory>
+#include <optional>
 
 using namespace robomichi;
 using testkit::ModalScript;
@@ -26,8 +31,30 @@ void click(QDialog *dialog, const QString &name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Shows a dialog for one use, centred on the window as the value commands show
+// it: the value on OK, nothing after any other close.
+std::optional<int> runDialog(QWidget *window, bool count, int value, int preset = 0)
+{
+    std::unique_ptr<DigitDialog> dialog;
+    if (count)
+        dialog = std::make_unique<RepeatCountDialog>(value, window);
+    else
+        dialog = std::make_unique<TimePresetDialog>(preset, value, window);
+    placeWindow(*dialog, window, WindowPlace::Centred);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->value();
+}
+
 const QStringList kTimePanels{"FlatPanel4", "FlatPanel5", "FlatPanel6"};
 const QStringList kCountPanels{"FlatPanel7", "FlatPanel8", "FlatPanel9"};
+
+// The places, then OK and Cancel, in the order Tab walks them.
+QStringList buttonsAfter(const QStringList &panels, bool count)
+{
+    return panels + (count ? QStringList{"FlatSpeedButton1", "FlatSpeedButton2"}
+                           : QStringList{"FlatSpeedButton8", "FlatSpeedButton7"});
+}
 
 } // namespace
 
@@ -43,6 +70,8 @@ private slots:
     void editing();
     void keyboard_data();
     void keyboard();
+    void spokenValue_data();
+    void spokenValue();
 
 private:
     QWidget *mWindow = nullptr;
@@ -75,6 +104,9 @@ void TestDigitDialogs::timeDialogControls()
         QCOMPARE(d->geometry().center(), mWindow->geometry().center());
 
         QCOMPARE(d->findChild<QLabel *>("TntLabel2")->text(), QStringLiteral("③時間設定"));
+        // Named for a screen reader and the task switcher.
+        QCOMPARE(d->windowTitle(), QStringLiteral("③ の時間"));
+        QCOMPARE(d->accessibleName(), QStringLiteral("③ の時間"));
         QCOMPARE(d->findChild<QLabel *>("TntLabel2")->font().family(), QStringLiteral("MS UI Gothic"));
         QCOMPARE(d->findChild<QLabel *>("TntLabel1")->text(), QStringLiteral("秒"));
         QCOMPARE(d->findChild<QWidget *>("Image1")->geometry(), QRect(0, 0, 298, 298));
@@ -98,9 +130,8 @@ void TestDigitDialogs::timeDialogControls()
         checked = true;
         click(d, "FlatSpeedButton7");
     });
-    QVERIFY(!editPresetTime(mWindow, QStringLiteral("③時間設定"), value));
+    QVERIFY(!runDialog(mWindow, false, value, 2));
     QVERIFY(checked);
-    QCOMPARE(value, 10);
     // Created for one use only.
     QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
 }
@@ -117,6 +148,8 @@ void TestDigitDialogs::countDialogControls()
         QCOMPARE(d->geometry().center(), mWindow->geometry().center());
 
         QCOMPARE(d->findChild<QLabel *>("TntLabel2")->text(), QStringLiteral("リピート回数"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("リピート回数"));
+        QCOMPARE(d->accessibleName(), QStringLiteral("リピート回数"));
         QCOMPARE(d->findChild<QLabel *>("TntLabel1")->text(), QStringLiteral("回"));
         QVERIFY(d->findChild<QWidget *>("Image1"));
         QVERIFY(!d->findChild<QWidget *>("Shape1"));
@@ -138,9 +171,8 @@ void TestDigitDialogs::countDialogControls()
         checked = true;
         click(d, "FlatSpeedButton2");
     });
-    QVERIFY(!editRepeatCount(mWindow, value));
+    QVERIFY(!runDialog(mWindow, true, value));
     QVERIFY(checked);
-    QCOMPARE(value, 5);
     QVERIFY(mWindow->findChildren<QDialog *>().isEmpty());
 }
 
@@ -244,13 +276,11 @@ void TestDigitDialogs::editing()
             d->close();
     });
 
-    int value = start;
-    const bool accepted = count ? editRepeatCount(mWindow, value)
-                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    const std::optional<int> value = runDialog(mWindow, count, start);
     QCOMPARE(openedSeen, opened);
     QCOMPARE(shownSeen, shown);
-    QCOMPARE(accepted, close == "ok");
-    QCOMPARE(value, result);
+    QCOMPARE(value.has_value(), close == "ok");
+    QCOMPARE(value.value_or(start), result);
 }
 
 void TestDigitDialogs::keyboard_data()
@@ -259,7 +289,7 @@ void TestDigitDialogs::keyboard_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("keys");  // sent one by one to the focused widget
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("focused");   // place with the focus before closing
+    QTest::addColumn<int>("focused");   // place (3 OK, 4 Cancel) with the focus before closing
     QTest::addColumn<int>("result");    // the value after the dialog, -1 for cancelled
 
     QTest::addRow("time: typed digits fill the places from the left")
@@ -274,10 +304,14 @@ void TestDigitDialogs::keyboard_data()
         << false << 10 << "2 9 Enter" << "255" << 2 << 255;
     QTest::addRow("time: Left and Right stop at the ends")
         << false << 10 << "Left 3 Right Right Right Right 4 Enter" << "254" << 2 << 254;
-    QTest::addRow("time: Tab moves on and wraps to the left")
-        << false << 10 << "Tab Tab 4 Tab 1 Enter" << "114" << 1 << 114;
-    QTest::addRow("time: Shift+Tab moves back and wraps to the right")
-        << false << 10 << "Backtab 7 Enter" << "017" << 2 << 17;
+    QTest::addRow("time: Tab walks the places, OK and Cancel, and wraps to the left")
+        << false << 10 << "Tab Tab 4 Tab Tab Tab 1 Enter" << "114" << 1 << 114;
+    QTest::addRow("time: Shift+Tab goes back over Cancel and OK to the right")
+        << false << 10 << "Backtab Backtab Backtab 7 Enter" << "017" << 2 << 17;
+    QTest::addRow("time: Enter on a focused Cancel presses it")
+        << false << 10 << "2 Tab Tab Tab Return" << "210" << 4 << -1;
+    QTest::addRow("count: Space on a focused OK presses it")
+        << true << 5 << "Up Tab Tab Tab Space" << "105" << 3 << 105;
     QTest::addRow("time: Escape is Cancel")
         << false << 10 << "Right 9 Escape" << "090" << 2 << -1;
     QTest::addRow("count: 12 typed")
@@ -304,7 +338,7 @@ void TestDigitDialogs::keyboard()
                                        {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
                                        {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab},
                                        {"Enter", Qt::Key_Enter}, {"Return", Qt::Key_Return},
-                                       {"Escape", Qt::Key_Escape}};
+                                       {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}};
     QString firstFocus, shownSeen;
     int focusedSeen = -2;
     ModalScript script;
@@ -312,9 +346,9 @@ void TestDigitDialogs::keyboard()
         firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         for (const QString &key : keys.split(u' ')) {
             QWidget *to = d->focusWidget() ? d->focusWidget() : d;
-            if (key == "Escape" || key == "Enter" || key == "Return") {
+            if (key == "Escape" || key == "Enter" || key == "Return" || key == "Space") {
                 shownSeen = panelText(d, panels[0]) + panelText(d, panels[1]) + panelText(d, panels[2]);
-                focusedSeen = int(panels.indexOf(to->objectName()));
+                focusedSeen = int(buttonsAfter(panels, count).indexOf(to->objectName()));
             }
             if (key.size() == 1)
                 QTest::keyClick(to, key[0].toLatin1());
@@ -323,14 +357,70 @@ void TestDigitDialogs::keyboard()
         }
     });
 
-    int value = start;
-    const bool accepted = count ? editRepeatCount(mWindow, value)
-                                : editPresetTime(mWindow, QStringLiteral("①時間設定"), value);
+    const std::optional<int> value = runDialog(mWindow, count, start);
     QCOMPARE(firstFocus, panels[0]);
     QCOMPARE(shownSeen, shown);
     QCOMPARE(focusedSeen, focused);
-    QCOMPARE(accepted, result >= 0);
-    QCOMPARE(value, result >= 0 ? result : start);
+    QCOMPARE(value.value_or(-1), result);
+}
+
+// What a screen reader reads with the focused place after each key: the whole
+// value, and why a change did not go in as asked, which the dialog also shows.
+void TestDigitDialogs::spokenValue_data()
+{
+    QTest::addColumn<bool>("count");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("read");  // the focused place's description after each key
+    QTest::addColumn<QString>("note");      // shown in the dialog afterwards
+
+    QTest::addRow("time: each typed digit gives the whole value")
+        << false << 10 << "0 2 5" << QStringList{"1.0 秒", "2.0 秒", "2.5 秒"} << "";
+    QTest::addRow("count: 3 in the hundreds is held at 255, and says so")
+        << true << 5 << "3" << QStringList{"255 回。最大は 255 回です"} << "最大は 255 回です";
+    QTest::addRow("time: a place stops at 9")
+        << false << 99 << "Right Right Up" << QStringList{"9.9 秒", "9.9 秒", "9.9 秒。小数第一位は 9 までです"}
+        << "小数第一位は 9 までです";
+    QTest::addRow("time: no time below 0.5 s")
+        << false << 10 << "Right 0" << QStringList{"1.0 秒", "0.5 秒。最小は 0.5 秒です"} << "最小は 0.5 秒です";
+    QTest::addRow("count: the note goes with the next change that goes in")
+        << true << 5 << "3 Down" << QStringList{"255 回。最大は 255 回です", "245 回"} << "";
+}
+
+void TestDigitDialogs::spokenValue()
+{
+    QFETCH(bool, count);
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, read);
+    QFETCH(QString, note);
+
+    const QMap<QString, Qt::Key> named{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Right", Qt::Key_Right}};
+    QString opened, noteSeen;
+    QStringList readSeen;
+    ModalScript script;
+    script.then<QDialog>([&](QDialog *d) {
+        const auto focused = [d] {
+            return QAccessible::queryAccessibleInterface(d->focusWidget())->text(QAccessible::Description);
+        };
+        // The value is read with the place that has the focus on opening.
+        opened = focused();
+        for (const QString &key : keys.split(u' ')) {
+            QWidget *to = d->focusWidget();
+            if (key.size() == 1)
+                QTest::keyClick(to, key[0].toLatin1());
+            else
+                QTest::keyClick(to, named.value(key));
+            readSeen << focused();
+        }
+        auto *shownNote = d->findChild<QLabel *>(QStringLiteral("DigitNote"));
+        noteSeen = shownNote && shownNote->isVisible() ? shownNote->text() : QString();
+        d->reject();
+    });
+    runDialog(mWindow, count, start);
+    QCOMPARE(opened, count ? QStringLiteral("%1 回").arg(start) : QString::number(start / 10.0, 'f', 1) + " 秒");
+    QCOMPARE(readSeen, read);
+    QCOMPARE(noteSeen, note);
 }
 
 QTEST_MAIN(TestDigitDialogs)

@@ -227,7 +227,7 @@ void tst_FileDrop::dropAsksFirst()
 {
     QFETCH(bool, discard);
     mWin->document().initialiseTimes();
-    mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(33); });
+    mWin->document().editPresetTime(0, 33);
     bool asked = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {

@@ -180,7 +180,7 @@ void tst_PictureDisplay::cursorsAndDragImage()
 // are at ratio 2 in their written sizes.
 void tst_PictureDisplay::dialogs()
 {
-    TimePresetDialog preset(mWin.get());
+    TimePresetDialog preset(0, 10, mWin.get());
     preset.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preset));
     auto *background = preset.findChild<QLabel *>(QStringLiteral("Image1"));

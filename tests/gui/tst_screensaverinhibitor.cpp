@@ -11,6 +11,7 @@
 #include "transferanswers.h"
 #include "transfercheck.h"
 #include "transfercommand.h"
+#include "transferpanel.h"
 #include "transferinstructions.h"
 #include "unsavedquestion.h"
 #include "virtuallinkport.h"
@@ -240,7 +241,7 @@ void tst_ScreenSaverInhibitor::heldWhileSending()
                 return;
             callsWhileSending = mService->calls();
             if (ending == QLatin1String("cancel"))
-                QTest::mouseClick(mWin->transfer()->cancelButton(), Qt::LeftButton);
+                QTest::mouseClick(mWin->transfer()->panel()->cancelButton(), Qt::LeftButton);
             else if (ending == QLatin1String("close"))
                 closedAtOnce = mWin->close();
         };

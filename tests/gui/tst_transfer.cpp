@@ -15,8 +15,10 @@
 #include "transfercheck.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
+#include "transferpanel.h"
 #include "unsavedquestion.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -174,6 +176,11 @@ private slots:
     void closeWhileFindingsShown();
     void linkThreadStops_data();
     void linkThreadStops();
+    void keysThatCancel_data();
+    void keysThatCancel();
+    void transferTalks();
+    void instructionsLeaveTheFocus();
+    void checkButtonsTakeEnter();
 
 private:
     TransferCommand *transfer() const { return mWin->transfer(); }
@@ -182,7 +189,7 @@ private:
     {
         transfer()->setPortFactory([this, setUp](TransferCommand &c) {
             ++mPorts;
-            auto port = std::make_unique<FastPort>(c.clockSquare(), c.dataSquare(), c.gauge());
+            auto port = std::make_unique<FastPort>(c.panel()->clockSquare(), c.panel()->dataSquare(), c.panel()->gauge());
             if (setUp)
                 setUp(*port);
             return std::unique_ptr<LinkPort>(std::move(port));
@@ -222,6 +229,17 @@ void tst_Transfer::instructionsDialog()
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(ok->geometry(), QRect(192, 268, 97, 29));
         QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("FlatImage1")));
+        // The heading and the steps are text a screen reader reads as it stands.
+        QStringList read;
+        for (const char *name : {"InstructionsHeading", "Step1", "Step2", "Step3", "Step4"}) {
+            auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label && label->isVisible(), name);
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        QCOMPARE(read, (QStringList{"メニュー転送方法", "1. なるべく部屋を暗くしてください。",
+                                    "2. ロボミチの電源が入っていたら、電源を切って５秒以上待ってください。",
+                                    "3. ロボミチの電源を入れ、ピー音という音が鳴り終わるまで待ちます。",
+                                    "4. 「OK」をクリックすると転送が開始されます。"}));
         checked = true;
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -261,10 +279,10 @@ void tst_Transfer::emptyMenuSendsNothing()
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 0);
-    QCOMPARE(transfer()->gauge()->maximum(), 5);
-    QCOMPARE(transfer()->gauge()->value(), 0);
+    QCOMPARE(transfer()->panel()->gauge()->maximum(), 5);
+    QCOMPARE(transfer()->panel()->gauge()->value(), 0);
     QVERIFY(!transfer()->panel()->isVisible());
-    QVERIFY(!transfer()->clockSquare()->isVisibleTo(transfer()->panel()));
+    QVERIFY(!transfer()->panel()->clockSquare()->isVisibleTo(transfer()->panel()));
 }
 
 void tst_Transfer::squaresCoverTargets_data()
@@ -292,11 +310,10 @@ void tst_Transfer::squaresCoverTargets()
             if (checked)
                 return;
             checked = true;
-            LightSquare *clock = transfer()->clockSquare();
-            LightSquare *data = transfer()->dataSquare();
+            LightSquare *clock = transfer()->panel()->clockSquare();
+            LightSquare *data = transfer()->panel()->dataSquare();
             QVERIFY(clock->isVisible());
             QVERIFY(data->isVisible());
-            QVERIFY(!transfer()->upperPicture()->isVisible());
             QCOMPARE(QRect(clock->mapTo(mWin.get(), QPoint()), clock->size()), upper);
             QCOMPARE(QRect(data->mapTo(mWin.get(), QPoint()), data->size()), lower);
             // Where the two places overlap, the data square is the one on top.
@@ -312,10 +329,9 @@ void tst_Transfer::squaresCoverTargets()
 
     QVERIFY(checked);
     QCOMPARE(upper.intersects(lower), spread == 0);
-    // Afterwards the squares are hidden and the pictures stand in their places.
-    QVERIFY(!transfer()->clockSquare()->isVisibleTo(transfer()->panel()));
-    QVERIFY(!transfer()->dataSquare()->isVisibleTo(transfer()->panel()));
-    QVERIFY(transfer()->upperPicture()->isVisibleTo(transfer()->panel()));
+    // Afterwards the squares are hidden.
+    QVERIFY(!transfer()->panel()->clockSquare()->isVisibleTo(transfer()->panel()));
+    QVERIFY(!transfer()->panel()->dataSquare()->isVisibleTo(transfer()->panel()));
     QVERIFY(!transfer()->panel()->isVisible());
 }
 
@@ -343,14 +359,14 @@ void tst_Transfer::gaugeFinalValue()
 
     QList<int> values;
     useFastPort([&](FastPort &port) {
-        port.onProgress = [&, this] { values.append(transfer()->gauge()->value()); };
+        port.onProgress = [&, this] { values.append(transfer()->panel()->gauge()->value()); };
     });
     answerInstructions(true);
     mWin->sendMenu();
 
     QCOMPARE(mPorts, 1);
-    QCOMPARE(transfer()->gauge()->maximum(), dataBytes + 5);
-    QCOMPARE(transfer()->gauge()->value(), finalValue);
+    QCOMPARE(transfer()->panel()->gauge()->maximum(), dataBytes + 5);
+    QCOMPARE(transfer()->panel()->gauge()->value(), finalValue);
     QCOMPARE(values.size(), 3 + int(main) + int(sub1) + int(sub2) + dataBytes);
 }
 
@@ -439,14 +455,14 @@ void tst_Transfer::cancelThenTransferAgain()
         port.onProgress = [this, &port] {
             // The first transfer is cancelled once its first byte has gone.
             if (mPorts == 1 && port.steps == 1)
-                QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
+                QTest::mouseClick(transfer()->panel()->cancelButton(), Qt::LeftButton);
         };
     });
     answerInstructions(true);
     mWin->sendMenu();
 
     QVERIFY(abortFlag());
-    QCOMPARE(transfer()->gauge()->value(), 1);
+    QCOMPARE(transfer()->panel()->gauge()->value(), 1);
     QCOMPARE(mPorts, 1);
     QVERIFY(!transfer()->panel()->isVisible());
     QVERIFY(mWin->isVisible());
@@ -456,7 +472,7 @@ void tst_Transfer::cancelThenTransferAgain()
     mWin->sendMenu();
     QCOMPARE(mPorts, 2);
     QVERIFY(!abortFlag());
-    QCOMPARE(transfer()->gauge()->value(), transfer()->gauge()->maximum());
+    QCOMPARE(transfer()->panel()->gauge()->value(), transfer()->panel()->gauge()->maximum());
 }
 
 void tst_Transfer::closeDuringTransfer()
@@ -486,7 +502,7 @@ void tst_Transfer::closeDuringTransfer()
     QVERIFY(abortFlag());
     QVERIFY(clockWhite);
     QVERIFY(!dataWhite);
-    QCOMPARE(transfer()->gauge()->value(), 1);
+    QCOMPARE(transfer()->panel()->gauge()->value(), 1);
     QTRY_VERIFY(!mWin->isVisible());
     QVERIFY(!askedDuringTransfer);
 }
@@ -543,14 +559,9 @@ void tst_Transfer::durationAndCountdown()
         auto *line = dialog->findChild<QLabel *>(QStringLiteral("TransferDuration"));
         QVERIFY(line);
         QCOMPARE(line->isVisible(), seconds > 0);
-        const QString description =
-            dialog->findChild<QLabel *>(QStringLiteral("FlatImage1"))->accessibleDescription();
         if (seconds > 0) {
             QCOMPARE(line->text(), announced);
             QCOMPARE(line->accessibleName(), announced);
-            QVERIFY2(description.endsWith(announced), qPrintable(description));
-        } else {
-            QVERIFY(!description.contains(QStringLiteral("転送には")));
         }
         checked = true;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("FlatButton1")), Qt::LeftButton);
@@ -560,7 +571,7 @@ void tst_Transfer::durationAndCountdown()
     else
         answerCheck(true, [&] { QTimer::singleShot(0, checkDialog); });
 
-    QLabel *left = transfer()->secondsLeft();
+    QLabel *left = transfer()->panel()->secondsLeft();
     QCOMPARE(left->objectName(), QStringLiteral("SecondsLeft"));
     QStringList shown;
     useFastPort([&](FastPort &port) {
@@ -628,7 +639,7 @@ void tst_Transfer::findingsBeforeSending()
             TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget());
             QCOMPARE(check->windowTitle(), QStringLiteral("メニューの確認"));
             QVERIFY(check->isModal());
-            QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送"));
+            QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送 (&T)"));
             QCOMPARE(check->backButton()->text(), QStringLiteral("戻る"));
             // Going back is the safe answer: it has the focus and takes Enter.
             QVERIFY(check->backButton()->isDefault());
@@ -706,14 +717,14 @@ void tst_Transfer::linkThreadStops()
     mWin->document().setMenu(menuWithLists(true, false, false));
     bool closedAtOnce = true;
     QStringList secondsShown;
-    connect(transfer()->gauge(), &QProgressBar::valueChanged, this, [&, this](int value) {
+    connect(transfer()->panel()->gauge(), &QProgressBar::valueChanged, this, [&, this](int value) {
         if (value != 1)
             return;
-        secondsShown << transfer()->secondsLeft()->text();
+        secondsShown << transfer()->panel()->secondsLeft()->text();
         if (close)
             closedAtOnce = mWin->close();
         else
-            QTest::mouseClick(transfer()->cancelButton(), Qt::LeftButton);
+            QTest::mouseClick(transfer()->panel()->cancelButton(), Qt::LeftButton);
     });
     answerInstructions(true);
     // A close asks about the unsaved menu only once the link has stopped.
@@ -724,13 +735,13 @@ void tst_Transfer::linkThreadStops()
 
     QVERIFY(abortFlag());
     // The type byte of the first frame went out; nothing after the cancel.
-    QCOMPARE(transfer()->gauge()->value(), 1);
+    QCOMPARE(transfer()->panel()->gauge()->value(), 1);
     // By then the countdown had come down from the announced 10 s: the 32nd
     // phase had begun, 9,040 - 31 x 40 = 7,800 ms before the planned end.
     QCOMPARE(secondsShown, QStringList{QStringLiteral("残り 8 秒")});
     // The end mark leaves the clock white and the data black.
-    QCOMPARE(transfer()->clockSquare()->brushColor(), QColor(Qt::white));
-    QCOMPARE(transfer()->dataSquare()->brushColor(), QColor(Qt::black));
+    QCOMPARE(transfer()->panel()->clockSquare()->brushColor(), QColor(Qt::white));
+    QCOMPARE(transfer()->panel()->dataSquare()->brushColor(), QColor(Qt::black));
     QVERIFY(!transfer()->panel()->isVisible());
     QVERIFY(!transfer()->isRunning());
     if (close) {
@@ -739,6 +750,136 @@ void tst_Transfer::linkThreadStops()
         QVERIFY(!askedDuringTransfer);
     } else {
         QVERIFY(mWin->isVisible());
+    }
+}
+
+void tst_Transfer::keysThatCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");   // "cancel": the focused cancel button; "under": a cell under the panel
+    QTest::addRow("Escape on the cancel button") << int(Qt::Key_Escape) << "cancel";
+    QTest::addRow("Escape sent to a control under the panel") << int(Qt::Key_Escape) << "under";
+    QTest::addRow("Return on the cancel button") << int(Qt::Key_Return) << "cancel";
+    QTest::addRow("keypad Enter on the cancel button") << int(Qt::Key_Enter) << "cancel";
+    QTest::addRow("Space on the cancel button") << int(Qt::Key_Space) << "cancel";
+}
+
+// Escape anywhere in the window, or Enter or Space on the focused cancel
+// button, stops a running transfer; the end is shown on the window.
+void tst_Transfer::keysThatCancel()
+{
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    mWin->document().setMenu(menuWithLists(true, true, false));
+    mWin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
+    bool focused = false;
+    useFastPort([&](FastPort &port) {
+        port.onProgress = [&, this] {
+            if (port.steps != 1)
+                return;
+            QToolButton *cancel = transfer()->panel()->cancelButton();
+            focused = mWin->focusWidget() == cancel;
+            QWidget *target = to == "cancel" ? static_cast<QWidget *>(cancel)
+                                             : mWin->listGrid()->cell(0, Lane::Action, 0);
+            QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+    });
+    answerInstructions(true);
+    mWin->sendMenu();
+
+    QVERIFY(focused);
+    QVERIFY(abortFlag());
+    QCOMPARE(transfer()->panel()->gauge()->value(), 1);
+    QLabel *words = transfer()->panel()->endWords();
+    QVERIFY(words->isVisible());
+    QCOMPARE(words->text(), QStringLiteral("転送を中止しました"));
+    QCOMPARE(words->accessibleName(), words->text());
+}
+
+// A screen reader reads the named gauge, the seconds left now and then with
+// the focused cancel button, and how the transfer ended.
+void tst_Transfer::transferTalks()
+{
+    mWin->document().setMenu(menuWithLists(true, true, true));
+    QStringList withCancel;
+    useFastPort([&, this](FastPort &port) {
+        port.onProgress = [&, this] {
+            const QString now = transfer()->panel()->cancelButton()->accessibleDescription();
+            if (withCancel.isEmpty() || withCancel.last() != now)
+                withCancel << now;
+        };
+    });
+    answerInstructions(true);
+    mWin->sendMenu();
+    withCancel << transfer()->panel()->cancelButton()->accessibleDescription();
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(transfer()->panel()->gauge())->text(QAccessible::Name),
+             QStringLiteral("転送の進み具合"));
+    QVERIFY2(withCancel.size() >= 3, qPrintable(withCancel.join(u'|')));
+    // The whole seconds at the start, then every fifth second, then the end.
+    QVERIFY(withCancel.first().startsWith(QStringLiteral("残り ")));
+    for (qsizetype i = 1; i + 1 < withCancel.size(); ++i) {
+        const int s = withCancel[i].section(u' ', 1, 1).toInt();
+        QVERIFY2(s > 0 && s % TransferPanel::kSpokenEverySeconds == 0, qPrintable(withCancel.join(u'|')));
+    }
+    QCOMPARE(withCancel.last(), QStringLiteral("転送が終わりました"));
+    QLabel *words = transfer()->panel()->endWords();
+    QVERIFY(words->isVisible());
+    QCOMPARE(words->text(), QStringLiteral("転送が終わりました"));
+    QCOMPARE(words->accessibleName(), words->text());
+    // The words go after a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(!words->isVisible(), TransferPanel::kEndWordsMs + 5000);
+}
+
+// The window turns black behind the instructions, but the cancel button takes
+// the focus only once something is sent: while the instructions are up and
+// after they are cancelled, the focus stays on the control it was on.
+void tst_Transfer::instructionsLeaveTheFocus()
+{
+    mWin->document().setMenu(menuWithLists(true, false, false));
+    mWin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
+    PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 1);
+    cell->setFocus();
+    QCOMPARE(mWin->focusWidget(), cell);
+    useFastPort();
+    QWidget *focusDuring = nullptr;
+    QTimer::singleShot(0, this, [&, this] {
+        focusDuring = mWin->focusWidget();
+        answerInstructions(false);
+    });
+    mWin->sendMenu();
+    QCOMPARE(mPorts, 0);
+    QCOMPARE(focusDuring, cell);
+    QCOMPARE(mWin->focusWidget(), cell);
+}
+
+// In the question about the findings Enter presses the focused button: 戻る
+// where it opens, "このまま転送" once the focus is there.
+void tst_Transfer::checkButtonsTakeEnter()
+{
+    useFastPort();
+    bool instructionsShown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible()) {
+            instructionsShown = true;
+            d->reject();
+        }
+    });
+    watch.start(5);
+    for (bool toSend : {false, true}) {
+        instructionsShown = false;
+        QTimer::singleShot(0, this, [toSend] {
+            TransferCheck *check = TransferCheck::current();
+            QVERIFY(check);
+            QWidget *button = toSend ? static_cast<QWidget *>(check->sendButton()) : check->backButton();
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        });
+        mWin->sendMenu();
+        QCOMPARE(instructionsShown, toSend);
     }
 }
 

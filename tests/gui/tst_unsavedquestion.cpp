@@ -96,7 +96,7 @@ void tst_UnsavedQuestion::cleanup()
 void tst_UnsavedQuestion::openAndEdit()
 {
     QVERIFY(mWin->openFile(path(QStringLiteral("menu.dat"))));
-    mWin->document().editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(30); });
+    mWin->document().editPresetTime(0, 30);
     QVERIFY(mWin->document().isModified());
 }
 
@@ -279,7 +279,7 @@ void tst_UnsavedQuestion::title()
 {
     QCOMPARE(shownTitle(), QStringLiteral("ロボミチ"));
     mWin->document().initialiseTimes();
-    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
+    mWin->document().editRepeatCount(9);
     QCOMPARE(shownTitle(), QStringLiteral("ロボミチ*"));
     trigger("Undo1");
     QCOMPARE(shownTitle(), QStringLiteral("ロボミチ"));
@@ -294,7 +294,7 @@ void tst_UnsavedQuestion::title()
 
     QVERIFY(mWin->openFile(path(QStringLiteral("menu.dat"))));
     QCOMPARE(shownTitle(), QStringLiteral("menu.dat - ロボミチ"));
-    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
+    mWin->document().editRepeatCount(9);
     QCOMPARE(shownTitle(), QStringLiteral("menu.dat* - ロボミチ"));
 
     answers.then<QFileDialog>([this](QFileDialog *d) { testkit::typeName(d, path(QStringLiteral("renamed"))); });

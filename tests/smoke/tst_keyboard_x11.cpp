@@ -63,9 +63,9 @@ QByteArray referenceFile()
     doc.dropIcon({0, 3, Lane::Action}, kCallSub1Code);
     doc.dropIcon({0, 1, Lane::Repeat}, kRepeatStartCode);
     doc.dropIcon({0, 3, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
+    doc.editRepeatCount(12);
     doc.dropIcon({1, 0, Lane::Action}, kRightTurnCode);
-    doc.editPresetTime(0, [](std::int32_t) { return std::optional<std::int32_t>(25); });
+    doc.editPresetTime(0, 25);
     const MenuSnapshot record = doc.recordToSave(
         {0, 0}, [&window](int list, int step) { return window.listGrid()->valueLabelPosition(list, step); });
     return testkit::menuFileBytes(record);
