@@ -5,6 +5,7 @@
 #include "menufilesave.h"
 #include "overwritequestion.h"
 #include "startfolder.h"
+#include "unsavedquestion.h"
 #include "windowplacement.h"
 
 #include <QAbstractItemView>
@@ -229,6 +230,21 @@ bool FileCommands::saveAs()
     if (QFileInfo(path).isFile() && !confirmOverwrite(&mWindow, path))
         return false;
     return saveMenuFile(path);
+}
+
+bool FileCommands::settleUnsavedWork()
+{
+    if (!mDocument.isModified())
+        return true;
+    switch (UnsavedQuestion::ask(mDocument.fileName(), &mWindow)) {
+    case UnsavedQuestion::Answer::Save:
+        return saveAs();
+    case UnsavedQuestion::Answer::Discard:
+        return true;
+    case UnsavedQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace robomichi

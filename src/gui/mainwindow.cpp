@@ -19,7 +19,6 @@
 #include "printcommands.h"
 #include "transfercommand.h"
 #include "uifont.h"
-#include "unsavedquestion.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -244,7 +243,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // (A close during a transfer has been held back by the transfer command,
     // which stops the link first and closes again once it has unwound.)
-    if (!settleUnsavedWork(*this, mDoc, *mFiles)) {
+    if (!mFiles->settleUnsavedWork()) {
         event->ignore();
         return;
     }
@@ -255,13 +254,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu()
 {
-    if (settleUnsavedWork(*this, mDoc, *mFiles))
+    if (mFiles->settleUnsavedWork())
         mFiles->openMenu();
 }
 
 bool MainWindow::openFile(const QString &path)
 {
-    return settleUnsavedWork(*this, mDoc, *mFiles) && mFiles->openMenuFile(path);
+    return mFiles->settleUnsavedWork() && mFiles->openMenuFile(path);
 }
 
 void MainWindow::saveAs() { mFiles->saveAs(); }
@@ -278,7 +277,7 @@ void MainWindow::undo()
 
 void MainWindow::initialiseMenu()
 {
-    if (settleUnsavedWork(*this, mDoc, *mFiles))
+    if (mFiles->settleUnsavedWork())
         mDoc.initialiseMenu();
 }
 
