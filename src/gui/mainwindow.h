@@ -75,6 +75,7 @@ public slots:
     void initialiseTimes();
     void showListing();
     void sendMenu();
+    void showKeyTable();
     void showAbout();
 
 protected:
@@ -109,6 +110,7 @@ private:
     QAction *mInitialTimesAction = nullptr;
     QAction *mListingAction = nullptr;
     QAction *mSendAction = nullptr;
+    QAction *mKeyTableAction = nullptr;
     QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;

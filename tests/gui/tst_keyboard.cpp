@@ -58,6 +58,8 @@ private slots:
     void deleteAndCellMenu();
     void listSwitching();
     void clicksTakeNoFocus();
+    void spreadBarKeys_data();
+    void spreadBarKeys();
 
 private:
     QWidget *focused() const { return QApplication::focusWidget(); }
@@ -457,4 +459,39 @@ void tst_Keyboard::clicksTakeNoFocus()
 }
 
 QTEST_MAIN(tst_Keyboard)
+void tst_Keyboard::spreadBarKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("right") << 10 << int(Qt::Key_Right) << 11;
+    QTest::addRow("up") << 10 << int(Qt::Key_Up) << 11;
+    QTest::addRow("left") << 10 << int(Qt::Key_Left) << 9;
+    QTest::addRow("down") << 10 << int(Qt::Key_Down) << 9;
+    QTest::addRow("left at 0") << 0 << int(Qt::Key_Left) << 0;
+    QTest::addRow("right at 100") << 100 << int(Qt::Key_Right) << 100;
+    QTest::addRow("page up") << 95 << int(Qt::Key_PageUp) << 100;
+    QTest::addRow("page down") << 30 << int(Qt::Key_PageDown) << 20;
+    QTest::addRow("home") << 30 << int(Qt::Key_Home) << 0;
+    QTest::addRow("end") << 30 << int(Qt::Key_End) << 100;
+}
+
+void tst_Keyboard::spreadBarKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QScrollBar *bar = mWin->positionPanel()->scrollBar();
+    bar->setValue(start);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(bar->value(), expected);
+    QCOMPARE(mWin->positionPanel()->spread(), expected);
+    // Spoken with what it means: the rings' distance in pixels.
+    const QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral(u"センサーの間隔 %1").arg(expected));
+    QCOMPARE(spoken->text(QAccessible::Description),
+             QStringLiteral(u"ターゲットの中心の間 %1 ピクセル、0 から 100").arg(100 + 2 * expected));
+}
+
 #include "tst_keyboard.moc"
