@@ -99,12 +99,19 @@ QString paletteIconName(const Menu &menu, int icon)
     return codeName(menu, paletteCode(icon));
 }
 
+// The list a step number follows: "メニュー 3 番", but "サブメニュー 1 の 3 番",
+// so a sub-list's own number does not read as part of the step's.
+static QString stepOwner(int list)
+{
+    return listName(list) + (list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "));
+}
+
 QString cellName(const Menu &menu, int list, Lane lane, int cell)
 {
     const QString step = list == 0 && lane == Lane::Repeat && cell == kMainSteps
         ? QString::number(kMainSteps) + QStringLiteral(u" 番の後")
         : QString::number(cell + 1) + QStringLiteral(u" 番");
-    return listName(list) + u' ' + step + u' ' + laneName(lane) + QStringLiteral(u": ")
+    return stepOwner(list) + step + u' ' + laneName(lane) + QStringLiteral(u": ")
         + cellContent(menu, list, lane, cell);
 }
 
@@ -112,7 +119,7 @@ QString valueLabelName(const Menu &menu, int list, int step)
 {
     const MenuList &l = menu.lists[list];
     const ValueLabel &label = l.labels[step];
-    const QString prefix = listName(list) + u' ' + QString::number(step + 1) + QStringLiteral(u" 番 ");
+    const QString prefix = stepOwner(list) + QString::number(step + 1) + QStringLiteral(u" 番 ");
     switch (valueKind(l.action[step], l.condition[step])) {
     case kKindTime: return prefix + laneName(Lane::Condition) + u' ' + secondsText(label.number & 255);
     case kKindCount: return prefix + repeatName(label.number & 255);

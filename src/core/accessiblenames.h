@@ -27,7 +27,7 @@ QString codeDescription(CellCode code);
 QString paletteIconName(const Menu &menu, int icon);
 
 // A grid cell by list, step, lane and content: "メニュー 3 番 動作: 右折",
-// "サブメニュー 1 2 番 時間: 空き". A time preset in a condition cell is named
+// "サブメニュー 1 の 2 番 時間: 空き". A time preset in a condition cell is named
 // with the step's own time ("① 2.0 秒"); the main list's 25th repeat cell is
 // "メニュー 24 番の後 リピート: …". `cell` is the repeat cell number in the
 // repeat lane, else the step.

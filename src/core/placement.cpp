@@ -31,15 +31,6 @@ bool hasSensorReference(const Menu &menu)
     return isSensorReference(menu.lists[0].condition[0]);
 }
 
-// A time preset or a light condition needs a free, non-reference condition cell
-// in a step whose action cell is filled.
-bool conditionTakesValue(const Menu &menu, int list, int step)
-{
-    const CellCode cell = menu.lists[list].condition[step];
-    return cell != kBlockedCode && !isSensorReference(cell)
-        && menu.lists[list].action[step] != kEmptyCode;
-}
-
 void showPresetLabel(Menu &menu, int list, int step, int k)
 {
     ValueLabel &label = menu.lists[list].labels[step];
@@ -52,46 +43,94 @@ void showPresetLabel(Menu &menu, int list, int step, int k)
 
 bool isEligible(const Menu &menu, int list, Lane lane, int step, CellCode dragged)
 {
+    return dropRefusal(menu, list, lane, step, dragged) == DropRefusal::None;
+}
+
+DropRefusal dropRefusal(const Menu &menu, int list, Lane lane, int step, CellCode dragged)
+{
     if (list < 0 || list >= kListCount || step < 0)
-        return false;
+        return DropRefusal::OutsideList;
     const int cat = category(dragged);
     Lane wanted;
-    if (!laneOfCategory(cat, &wanted) || wanted != lane)
-        return false;
+    if (!laneOfCategory(cat, &wanted))
+        return DropRefusal::UnknownIcon;
+    if (wanted != lane)
+        return DropRefusal::OtherLane;
 
     if (lane == Lane::Repeat) {
         // Only the main list's repeat lane takes icons, its 25th cell included.
-        if (list != 0 || step >= kMainRepeatCells)
-            return false;
+        if (list != 0)
+            return DropRefusal::RepeatOnlyInMain;
+        if (step >= kMainRepeatCells)
+            return DropRefusal::OutsideList;
         if (menu.lists[0].repeat[step] == kBlockedCode)
-            return false;
+            return DropRefusal::Blocked;
         if (cat == kCatRepeatStart)
-            return !mainListHas(menu, kCatRepeatStart);
+            return mainListHas(menu, kCatRepeatStart) ? DropRefusal::RepeatStartTwice : DropRefusal::None;
         // The repeat icon closes the block: one only, after its start.
         if (mainListHas(menu, kCatRepeat))
-            return false;
+            return DropRefusal::RepeatTwice;
         const int start = firstRepeatStart(menu);
-        return start >= 0 && step > start;
+        return start >= 0 && step > start ? DropRefusal::None : DropRefusal::RepeatBeforeStart;
     }
 
     if (step > lastStep(list))
-        return false;
+        return DropRefusal::OutsideList;
 
+    const CellCode cell = menu.lists[list].condition[step];
     if (lane == Lane::Action)
-        return menu.lists[list].action[step] != kBlockedCode;
+        return menu.lists[list].action[step] != kBlockedCode ? DropRefusal::None : DropRefusal::Blocked;
 
+    // A time preset or a light condition needs a free, non-reference
+    // condition cell in a step whose action cell is filled.
+    const auto takesValue = [&] {
+        if (cell == kBlockedCode)
+            return DropRefusal::Blocked;
+        if (isSensorReference(cell))
+            return DropRefusal::HoldsReference;
+        if (menu.lists[list].action[step] == kEmptyCode)
+            return DropRefusal::ConditionNeedsAction;
+        return DropRefusal::None;
+    };
     if (cat == kCatTimePreset)
-        return conditionTakesValue(menu, list, step);
+        return takesValue();
 
     // Light-sensor conditions.
     if (isSensorReference(dragged)) {
         // The sensor reference belongs to step 0 of the main list alone.
-        const CellCode cell = menu.lists[list].condition[step];
-        return list == 0 && step == 0 && cell != kBlockedCode && !isSensorReference(cell);
+        if (list != 0 || step != 0)
+            return DropRefusal::ReferenceOnlyFirst;
+        if (cell == kBlockedCode)
+            return DropRefusal::Blocked;
+        return isSensorReference(cell) ? DropRefusal::ReferenceTwice : DropRefusal::None;
     }
     if (codeIndex(dragged) > kSensorReferenceIndex)
-        return false;
-    return hasSensorReference(menu) && conditionTakesValue(menu, list, step);
+        return DropRefusal::UnknownIcon;
+    if (!hasSensorReference(menu))
+        return DropRefusal::NeedsReference;
+    return takesValue();
+}
+
+QString dropRefusalText(DropRefusal refusal)
+{
+    switch (refusal) {
+    case DropRefusal::None: break;
+    case DropRefusal::OtherLane: return QStringLiteral(u"このアイコンは別の段に置きます");
+    case DropRefusal::OutsideList: return QStringLiteral(u"ここはリストの外です");
+    case DropRefusal::RepeatOnlyInMain: return QStringLiteral(u"リピートはメニューでだけ使えます");
+    case DropRefusal::Blocked: return QStringLiteral(u"このセルは使えません");
+    case DropRefusal::RepeatStartTwice: return QStringLiteral(u"リピート開始点はもう置いてあります");
+    case DropRefusal::RepeatTwice: return QStringLiteral(u"リピートはもう置いてあります");
+    case DropRefusal::RepeatBeforeStart: return QStringLiteral(u"リピートは、リピート開始点より後ろに置きます");
+    case DropRefusal::ConditionNeedsAction: return QStringLiteral(u"条件は、同じ番号に動作を置いてから使えます");
+    case DropRefusal::ReferenceOnlyFirst: return QStringLiteral(u"センサー基準は、メニュー 1 番にだけ置けます");
+    case DropRefusal::HoldsReference: return QStringLiteral(u"ここにはセンサー基準があります");
+    case DropRefusal::ReferenceTwice: return QStringLiteral(u"センサー基準はもう置いてあります");
+    case DropRefusal::NeedsReference:
+        return QStringLiteral(u"光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます");
+    case DropRefusal::UnknownIcon: return QStringLiteral(u"このアイコンは置けません");
+    }
+    return QString();
 }
 
 void applyDrop(Menu &menu, const DropTarget &target, CellCode dragged)

@@ -7,6 +7,8 @@
 
 #include <QMenu>
 
+#include <utility>
+
 namespace robomichi {
 
 CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
@@ -22,9 +24,11 @@ CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
     mDeleteStepAction->setObjectName(QStringLiteral("N6"));
     mInsertStepAction = mPopup->addAction(QStringLiteral("１行挿入 (&Z)"));
     mInsertStepAction->setObjectName(QStringLiteral("N7"));
-    connect(mEraseAction, &QAction::triggered, this, &CellMenu::eraseTargetCell);
-    connect(mDeleteStepAction, &QAction::triggered, this, &CellMenu::deleteTargetStep);
-    connect(mInsertStepAction, &QAction::triggered, this, &CellMenu::insertTargetStep);
+    const std::pair<QAction *, CellVerb> verbs[] = {{mEraseAction, &MenuDocument::eraseCell},
+                                                    {mDeleteStepAction, &MenuDocument::deleteStep},
+                                                    {mInsertStepAction, &MenuDocument::insertStep}};
+    for (const auto &[action, verb] : verbs)
+        connect(action, &QAction::triggered, this, [this, verb = verb] { runOnPopupCell(verb); });
 
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
@@ -42,11 +46,9 @@ void CellMenu::cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::Ke
     if (button != Qt::RightButton)
         return;
     mPopupCell = sender;
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    const CellCode code = locate(sender, &list, &lane, &number) ? mDocument.menu().cell(list, lane, number)
-                                                                 : CellCode(sender->tag());
+    const auto place = locate(sender);
+    const CellCode code = place ? mDocument.menu().cell(place->list, place->lane, place->number)
+                                : CellCode(sender->tag());
     mEraseAction->setEnabled(code != kEmptyCode && code != kBlockedCode);
     mPopup->popup(sender->mapToGlobal(pos));
 }
@@ -75,66 +77,37 @@ void CellMenu::valueLabelPressed(PictureWidget *sender, Qt::MouseButton button, 
         cellPressed(target, button, mods, target->mapFromGlobal(sender->mapToGlobal(pos)));
 }
 
-bool CellMenu::locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const
+std::optional<ListGrid::CellPlace> CellMenu::locate(const PictureWidget *cell) const
 {
-    const int l = mLists.selectedList();
-    if (!cell || l < 0 || l >= kListCount)
-        return false;
-    for (Lane ln : {Lane::Repeat, Lane::Action, Lane::Condition}) {
-        const int cells = ln == Lane::Repeat ? repeatCellCount(l) : stepCount(l);
-        for (int k = 0; k < cells; ++k) {
-            if (mLists.cell(l, ln, k) == cell) {
-                *list = l;
-                *lane = ln;
-                *number = k;
-                return true;
-            }
-        }
-    }
-    return false;
+    const auto place = mLists.locate(cell);
+    if (!place || place->list != mLists.selectedList())
+        return std::nullopt;
+    return place;
 }
 
 int CellMenu::stepOfCell(const PictureWidget *cell) const
 {
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    if (!locate(cell, &list, &lane, &number))
-        return -1;
-    return findStepOfCell(list, lane, number);
+    const auto place = locate(cell);
+    return place ? findStepOfCell(place->list, place->lane, place->number) : -1;
 }
 
-void CellMenu::eraseTargetCell()
+void CellMenu::runOnPopupCell(CellVerb verb)
 {
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    if (locate(mPopupCell, &list, &lane, &number))
-        mDocument.eraseCell(list, lane, number);
+    if (const auto place = locate(mPopupCell))
+        (mDocument.*verb)(place->list, place->lane, place->number);
     else
         mDocument.recordUnplacedCommand();
 }
 
-void CellMenu::deleteTargetStep()
+void CellMenu::openFromKeyboard(PictureWidget *cell)
 {
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    if (locate(mPopupCell, &list, &lane, &number))
-        mDocument.deleteStep(list, lane, number);
-    else
-        mDocument.recordUnplacedCommand();
-}
-
-void CellMenu::insertTargetStep()
-{
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    if (locate(mPopupCell, &list, &lane, &number))
-        mDocument.insertStep(list, lane, number);
-    else
-        mDocument.recordUnplacedCommand();
+    cellPressed(cell, Qt::RightButton, Qt::NoModifier, QPoint(cell->width() / 2, cell->height() / 2));
+    for (QAction *action : mPopup->actions()) {
+        if (action->isEnabled() && !action->isSeparator()) {
+            mPopup->setActiveAction(action);
+            break;
+        }
+    }
 }
 
 } // namespace robomichi

@@ -5,9 +5,12 @@
 // level, also when it finds nothing to do.
 
 #include "cellcode.h"
+#include "listgrid.h"
 
 #include <QObject>
 #include <QPoint>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -15,7 +18,6 @@ class QMenu;
 namespace robomichi {
 
 class PictureWidget;
-class ListGrid;
 class MenuDocument;
 
 class CellMenu : public QObject
@@ -31,9 +33,10 @@ public:
     void cellPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
     void valueLabelPressed(PictureWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
 
-    void eraseTargetCell();  // erase
-    void deleteTargetStep();  // delete step
-    void insertTargetStep();  // insert step
+    // The Menu key or Shift+F10 on a cell: the menu opens under the cell with
+    // its first enabled command selected, so the keyboard and a screen reader
+    // start on it.
+    void openFromKeyboard(PictureWidget *cell);
 
     // The step of the list shown that the repeat, action or condition cell
     // belongs to; -1 for a cell of no step (the main list's 25th repeat cell, a
@@ -44,9 +47,14 @@ public:
     PictureWidget *popupCell() const { return mPopupCell; }
 
 private:
-    // Where a cell of the list shown stands: its lane and its number in that
-    // lane. False when the cell is not one of the list shown.
-    bool locate(const PictureWidget *cell, int *list, Lane *lane, int *number) const;
+    // A document verb on a cell's place: erase, delete step, insert step.
+    using CellVerb = void (MenuDocument::*)(int list, Lane lane, int cell);
+    // Runs the verb on the cell the menu was opened on; a cell that is no
+    // longer one of the list shown still records its undo level.
+    void runOnPopupCell(CellVerb verb);
+    // Where a cell of the list shown stands; nothing for a cell of another
+    // list or no cell.
+    std::optional<ListGrid::CellPlace> locate(const PictureWidget *cell) const;
 
     ListGrid &mLists;
     MenuDocument &mDocument;

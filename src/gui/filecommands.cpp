@@ -6,6 +6,7 @@
 #include "menufilesave.h"
 #include "overwritequestion.h"
 #include "startfolder.h"
+#include "unsavedquestion.h"
 #include "windowplacement.h"
 #include "yesnoquestion.h"
 
@@ -275,6 +276,21 @@ bool FileCommands::saveAs()
         return saveMenuFile(path);
     }
     return mayReplace(mWindow, path) && saveMenuFile(path);
+}
+
+bool FileCommands::settleUnsavedWork()
+{
+    if (!mDocument.isModified())
+        return true;
+    switch (UnsavedQuestion::ask(mDocument.fileName(), &mWindow)) {
+    case UnsavedQuestion::Answer::Save:
+        return saveAs();
+    case UnsavedQuestion::Answer::Discard:
+        return true;
+    case UnsavedQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace robomichi

@@ -38,6 +38,13 @@ public:
     void openMenu();
     bool saveAs();
 
+    // Before a command drops the document's menu: when it differs from the
+    // file last opened or saved (or, before any, from the empty menu), asks
+    // once over the window whether to save it. True when the command may go
+    // on: nothing to lose, saved through Save As, or left; false when the user
+    // cancels, or cancels or fails the save.
+    bool settleUnsavedWork();
+
     // The work after the dialog, for a name already chosen: Open reads the name
     // as typed when it exists and else adds ".dat" to a name without extension;
     // Save As always adds it to such a name. Only a regular file is read or

@@ -98,6 +98,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         rep->setVisible(list == 0);
         rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
+        mCellPlaces.insert(rep, {list, Lane::Repeat, k});
         right = std::max(right, rep->geometry().right() + 1);
 
         if (list == 0 && k == kMainSteps) {
@@ -120,6 +121,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
                          largeEmpty.height());
         act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
+        mCellPlaces.insert(act, {list, Lane::Action, k});
 
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
@@ -127,6 +129,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
         cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
+        mCellPlaces.insert(cond, {list, Lane::Condition, k});
         right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new PictureWidget(content);
@@ -173,6 +176,14 @@ PictureWidget *ListGrid::cell(int list, Lane lane, int step) const
     case Lane::Condition: break;
     }
     return mConditionCells[list][step];
+}
+
+std::optional<ListGrid::CellPlace> ListGrid::locate(const PictureWidget *cell) const
+{
+    const auto found = mCellPlaces.constFind(cell);
+    if (found == mCellPlaces.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 void ListGrid::showCell(int list, Lane lane, int step, CellCode code, std::int32_t repeatCount, bool countChanged)

@@ -13,7 +13,10 @@
 #include "tabstrip.h"
 #include "menu.h"
 
+#include <QHash>
+
 #include <array>
+#include <optional>
 
 class QFont;
 class QFrame;
@@ -36,6 +39,18 @@ public:
     // Controls, by list (0 main, 1 sub-list 1, 2 sub-list 2) and step; a
     // repeat cell by its number (the main list has 25).
     PictureWidget *cell(int list, Lane lane, int step) const;
+
+    // Where a cell stands: its list, its lane and its number in that lane
+    // (the step, or the repeat cell number in the repeat lane).
+    struct CellPlace {
+        int list = 0;
+        Lane lane = Lane::Action;
+        int number = 0;
+        bool operator==(const CellPlace &) const = default;
+    };
+    // The place of a repeat, action or condition cell of any list; nothing
+    // for any other widget (a value label, an icon, none).
+    std::optional<CellPlace> locate(const PictureWidget *cell) const;
     PictureWidget *valueLabel(int list, int step) const { return mValueLabels[list][step]; }
     QLabel *stepLabel(int list, int step) const { return mStepLabels[list][step]; }
     QFrame *dropFrame(int list) const { return mDropFrames[list]; }
@@ -91,6 +106,7 @@ private:
     std::array<std::array<PictureWidget *, kMaxSteps>, kListCount> mValueLabels{};
     std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
     std::array<QFrame *, kListCount> mDropFrames{};
+    QHash<const PictureWidget *, CellPlace> mCellPlaces;
     // What each cell shows, so a change of the menu repaints only what changed.
     std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
     std::int32_t mShownRepeatCount = 0;

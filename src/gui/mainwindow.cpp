@@ -9,7 +9,9 @@
 #include "encoder.h"
 #include "filecommands.h"
 #include "filedrop.h"
+#include "focusreturn.h"
 #include "keyboardcontroller.h"
+#include "keytable.h"
 #include "listgrid.h"
 #include "listingwindow.h"
 #include "palette.h"
@@ -117,8 +119,13 @@ MainWindow::MainWindow(QWidget *parent)
         *this, [this] { return mOpenAction->isEnabled(); }, [this](const QString &path) { openFile(path); });
 
     // At start no control shows the focus: the keys go to the window until
-    // Tab or F6 moves the focus into a pane.
+    // Tab or F6 moves the focus into a pane. A screen reader hears the window's
+    // name there and how to go in.
+    mClient->setAccessibleName(QStringLiteral(u"メニューの編集"));
+    mClient->setAccessibleDescription(QStringLiteral(u"F6 でパレットへ、もう一度 F6 でリストへ"));
     mClient->setFocus(Qt::OtherFocusReason);
+    // After every dialog the focus comes back to the control that had it.
+    new FocusReturn(*this, *mClient, [this] { mKeyboard->focusPalette(); });
 
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
@@ -172,12 +179,13 @@ void MainWindow::buildMenus()
 
     QMenu *help = bar->addMenu(QStringLiteral("ヘルプ (&H)"));
     help->setObjectName(QStringLiteral("Help1"));
+    mKeyTableAction = add(help, QStringLiteral("キーボード操作 (&K)"), "KeyTable1", &MainWindow::showKeyTable);
     mAboutAction = add(help, QStringLiteral("バージョン情報 (&A)"), "Abort1", &MainWindow::showAbout);
 }
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mKeyTableAction, mAboutAction};
 }
 
 void MainWindow::showMenu()
@@ -252,7 +260,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // (A close during a transfer has been held back by the transfer command,
     // which stops the link first and closes again once it has unwound.)
-    if (!settleUnsavedWork(*this, mDoc, *mFiles)) {
+    if (!mFiles->settleUnsavedWork()) {
         event->ignore();
         return;
     }
@@ -266,13 +274,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::openMenu()
 {
-    if (settleUnsavedWork(*this, mDoc, *mFiles))
+    if (mFiles->settleUnsavedWork())
         mFiles->openMenu();
 }
 
 bool MainWindow::openFile(const QString &path)
 {
-    return settleUnsavedWork(*this, mDoc, *mFiles) && mFiles->openMenuFile(path);
+    return mFiles->settleUnsavedWork() && mFiles->openMenuFile(path);
 }
 
 void MainWindow::keepRecoveryCopy(const QString &folder)
@@ -315,13 +323,15 @@ void MainWindow::undo()
 
 void MainWindow::initialiseMenu()
 {
-    if (settleUnsavedWork(*this, mDoc, *mFiles))
+    if (mFiles->settleUnsavedWork())
         mDoc.initialiseMenu();
 }
 
 void MainWindow::initialiseTimes() { mDoc.initialiseTimes(); }
 void MainWindow::showListing() { showMenuText(*this, encodeMenu(mDoc.menu())); }
 void MainWindow::sendMenu() { mTransfer->sendMenu(); }
+
+void MainWindow::showKeyTable() { KeyTable::show(*this); }
 
 void MainWindow::showAbout()
 {

@@ -84,6 +84,7 @@ public slots:
     void initialiseTimes();
     void showListing();
     void sendMenu();
+    void showKeyTable();
     void showAbout();
 
 protected:
@@ -120,6 +121,7 @@ private:
     QAction *mInitialTimesAction = nullptr;
     QAction *mListingAction = nullptr;
     QAction *mSendAction = nullptr;
+    QAction *mKeyTableAction = nullptr;
     QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;

@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -47,8 +48,45 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     mSpreadBar->setSingleStep(1);
     mSpreadBar->setPageStep(1);
     mSpreadBar->setValue(0);
-    mSpreadBar->setAccessibleName(QStringLiteral(u"センサーの間隔"));
+    nameSpread(0);
+    mSpreadBar->installEventFilter(this);
     connect(mSpreadBar, &QScrollBar::valueChanged, this, &TransferPositionPanel::setSpreadFromBar);
+}
+
+// The bar is read with its value and what it means: how far apart the two
+// target rings stand, centre to centre, in pixels.
+void TransferPositionPanel::nameSpread(int position)
+{
+    mSpreadBar->setAccessibleName(QStringLiteral(u"センサーの間隔 %1").arg(position));
+    mSpreadBar->setAccessibleDescription(
+        QStringLiteral(u"ターゲットの中心の間 %1 ピクセル、0 から 100").arg(kRingDistance + 2 * position));
+}
+
+// The arrows move the bar as its picture suggests: right and up make the
+// spread larger, left and down smaller; Page Up/Down by ten, Home and End to
+// the ends. (A scroll bar's own keys take up for smaller.)
+bool TransferPositionPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != mSpreadBar || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QFrame::eventFilter(watched, event);
+    const int value = mSpreadBar->value();
+    int to = value;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up: to = value + 1; break;
+    case Qt::Key_Left:
+    case Qt::Key_Down: to = value - 1; break;
+    case Qt::Key_PageUp: to = value + 10; break;
+    case Qt::Key_PageDown: to = value - 10; break;
+    case Qt::Key_Home: to = mSpreadBar->minimum(); break;
+    case Qt::Key_End: to = mSpreadBar->maximum(); break;
+    default: return QFrame::eventFilter(watched, event);
+    }
+    mSpreadBar->setValue(to);   // clamped to the range
+    return true;
 }
 
 QRect TransferPositionPanel::upperTarget() const { return mUpperTarget->geometry(); }
@@ -59,6 +97,7 @@ int TransferPositionPanel::spread() const { return mSpreadBar->value(); }
 // centres is 100 + 2 x spread pixels.
 void TransferPositionPanel::setSpreadFromBar(int position)
 {
+    nameSpread(position);
     mUpperTarget->move(mUpperTarget->x(), kUpperHomeTop - position);
     mLowerTarget->move(mLowerTarget->x(), kLowerHomeTop + position);
     repaint();

@@ -18,6 +18,9 @@ class TransferPositionPanel : public QFrame
 public:
     static constexpr int kUpperHomeTop = 120;
     static constexpr int kLowerHomeTop = 220;
+    // The distance of the two ring centres at spread 0; each step of the
+    // spread moves each ring by one pixel.
+    static constexpr int kRingDistance = 100;
 
     explicit TransferPositionPanel(QWidget *parent = nullptr);
 
@@ -27,6 +30,9 @@ public:
     int spread() const;
     QScrollBar *scrollBar() const { return mSpreadBar; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void setSpreadFromBar(int position);
 
@@ -35,6 +41,7 @@ protected:
 
 private:
     void paintTargets(QPainter &painter);
+    void nameSpread(int position);
 
     QLabel *mCaption = nullptr;
     QLabel *mUpperTarget = nullptr;

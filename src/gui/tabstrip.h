@@ -98,10 +98,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Tells a screen reader that the selected tab has the focus.
+    void tellSelectedTabFocused();
     void relayout();
     const QList<QRect> &places() const;
     void computePlaces() const;

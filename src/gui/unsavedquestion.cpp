@@ -1,7 +1,5 @@
 #include "unsavedquestion.h"
 
-#include "filecommands.h"
-#include "menudocument.h"
 #include "windowplacement.h"
 
 #include <QAbstractButton>
@@ -70,21 +68,6 @@ UnsavedQuestion::Answer UnsavedQuestion::ask(const QString &fileName, QWidget *p
     if (clicked == question.discardButton())
         return Answer::Discard;
     return Answer::Cancel;
-}
-
-bool settleUnsavedWork(QWidget &window, const MenuDocument &document, FileCommands &files)
-{
-    if (!document.isModified())
-        return true;
-    switch (UnsavedQuestion::ask(document.fileName(), &window)) {
-    case UnsavedQuestion::Answer::Save:
-        return files.saveAs();
-    case UnsavedQuestion::Answer::Discard:
-        return true;
-    case UnsavedQuestion::Answer::Cancel:
-        break;
-    }
-    return false;
 }
 
 } // namespace robomichi

@@ -9,9 +9,6 @@
 
 namespace robomichi {
 
-class FileCommands;
-class MenuDocument;
-
 class UnsavedQuestion : public QMessageBox
 {
     Q_OBJECT
@@ -32,12 +29,5 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 };
-
-// Before a command drops the document's menu: when it differs from the file
-// last opened or saved (or, before any, from the empty menu), asks once over
-// window. True when the command may go on: nothing to lose, saved through the
-// file commands' Save As, or left; false when the user cancels, or cancels or
-// fails the save.
-bool settleUnsavedWork(QWidget &window, const MenuDocument &document, FileCommands &files);
 
 } // namespace robomichi

@@ -78,14 +78,14 @@ void tst_AccessibleNames::cells_data()
     QTest::addColumn<Lane>("lane");
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("name");
-    QTest::addRow("empty sub-list condition") << 1 << Lane::Condition << 1 << QStringLiteral(u"サブメニュー 1 2 番 時間: 空き");
+    QTest::addRow("empty sub-list condition") << 1 << Lane::Condition << 1 << QStringLiteral(u"サブメニュー 1 の 2 番 時間: 空き");
     QTest::addRow("preset with the step's own time") << 0 << Lane::Condition << 0 << QStringLiteral(u"メニュー 1 番 時間: ② 3.0 秒");
     QTest::addRow("blocked condition of a call") << 0 << Lane::Condition << 1 << QStringLiteral(u"メニュー 2 番 時間: 使用不可");
     QTest::addRow("call") << 0 << Lane::Action << 1 << QStringLiteral(u"メニュー 2 番 動作: サブメニュー 2 呼び出し");
     QTest::addRow("repeat start") << 0 << Lane::Repeat << 0 << QStringLiteral(u"メニュー 1 番 リピート: リピート開始点");
     QTest::addRow("25th repeat cell") << 0 << Lane::Repeat << 24 << QStringLiteral(u"メニュー 24 番の後 リピート: リピート 5 回");
-    QTest::addRow("light condition") << 2 << Lane::Condition << 7 << QStringLiteral(u"サブメニュー 2 8 番 時間: 光センサー 右側 白");
-    QTest::addRow("unknown code") << 2 << Lane::Action << 0 << QStringLiteral(u"サブメニュー 2 1 番 動作: 不明な内容 9f");
+    QTest::addRow("light condition") << 2 << Lane::Condition << 7 << QStringLiteral(u"サブメニュー 2 の 8 番 時間: 光センサー 右側 白");
+    QTest::addRow("unknown code") << 2 << Lane::Action << 0 << QStringLiteral(u"サブメニュー 2 の 1 番 動作: 不明な内容 9f");
 }
 
 void tst_AccessibleNames::cells()
@@ -118,7 +118,7 @@ void tst_AccessibleNames::valueLabels()
     // A count from a stored menu: the label shows the low byte.
     m.lists[1].action[4] = kRepeatCode;
     m.lists[1].labels[4] = {256 + 12, QStringLiteral(u"012"), true};
-    QCOMPARE(valueLabelName(m, 1, 4), QStringLiteral(u"サブメニュー 1 5 番 リピート 12 回"));
+    QCOMPARE(valueLabelName(m, 1, 4), QStringLiteral(u"サブメニュー 1 の 5 番 リピート 12 回"));
 }
 
 void tst_AccessibleNames::digitPlaces()

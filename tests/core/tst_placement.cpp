@@ -162,6 +162,10 @@ void TestPlacement::eligibility()
     QFETCH(bool, accepted);
 
     QCOMPARE(isEligible(fixture(state), list, Lane(lane), step, dragged), accepted);
+    // A refusal always has its reason, and a taken drop none.
+    const DropRefusal why = dropRefusal(fixture(state), list, Lane(lane), step, dragged);
+    QCOMPARE(why == DropRefusal::None, accepted);
+    QCOMPARE(dropRefusalText(why).isEmpty(), accepted);
 }
 
 void TestPlacement::dropWrites_data()

@@ -211,7 +211,7 @@ void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
     PictureWidget *condition = mWin->listGrid()->cell(1, Lane::Condition, 1);
     QCOMPARE(access(action)->role(), QAccessible::Cell);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
-    QCOMPARE(nameOf(condition), QStringLiteral(u"サブメニュー 1 2 番 時間: 空き"));
+    QCOMPARE(nameOf(condition), QStringLiteral(u"サブメニュー 1 の 2 番 時間: 空き"));
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Repeat, 24)), QStringLiteral(u"メニュー 24 番の後 リピート: 空き"));
 
     mWin->document().dropIcon({0, 2, Lane::Action}, kRightTurnCode);

@@ -3,7 +3,9 @@
 // it by the drag's rules, erasing, the cell menu; the result compared with the
 // same edit made through the placement rules.
 
+#include "accessiblenames.h"
 #include "cellmenu.h"
+#include "keyboardcarry.h"
 #include "keyboardcontroller.h"
 #include "listgrid.h"
 #include "mainwindow.h"
@@ -56,6 +58,8 @@ private slots:
     void deleteAndCellMenu();
     void listSwitching();
     void clicksTakeNoFocus();
+    void spreadBarKeys_data();
+    void spreadBarKeys();
 
 private:
     QWidget *focused() const { return QApplication::focusWidget(); }
@@ -311,12 +315,17 @@ void tst_Keyboard::refusedPlaceChangesNothing_data()
     QTest::addColumn<int>("iconNumber");
     QTest::addColumn<QList<int>>("moves");
     QTest::addColumn<bool>("withForward");   // a forward step in step 1 first
-    QTest::addRow("a time where the step has no action") << kPreset1Icon << QList<int>{} << false;
+    QTest::addColumn<QString>("why");
+    QTest::addRow("a time where the step has no action")
+        << kPreset1Icon << QList<int>{} << false << QStringLiteral(u"条件は、同じ番号に動作を置いてから使えます");
     QTest::addRow("a light condition before the sensor reference")
-        << kLight0Icon << QList<int>{} << true;
-    QTest::addRow("the sensor reference on step 2") << kReferenceIcon << QList<int>{Qt::Key_Right} << false;
+        << kLight0Icon << QList<int>{} << true
+        << QStringLiteral(u"光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます");
+    QTest::addRow("the sensor reference on step 2")
+        << kReferenceIcon << QList<int>{Qt::Key_Right} << false
+        << QStringLiteral(u"センサー基準は、メニュー 1 番にだけ置けます");
     QTest::addRow("an icon in another lane than its own")
-        << kForwardIcon << QList<int>{Qt::Key_Down} << false;
+        << kForwardIcon << QList<int>{Qt::Key_Down} << false << QStringLiteral(u"このアイコンは別の段に置きます");
 }
 
 void tst_Keyboard::refusedPlaceChangesNothing()
@@ -324,6 +333,7 @@ void tst_Keyboard::refusedPlaceChangesNothing()
     QFETCH(int, iconNumber);
     QFETCH(QList<int>, moves);
     QFETCH(bool, withForward);
+    QFETCH(QString, why);
     if (withForward) {
         carry(kForwardIcon);
         key(Qt::Key_Return);
@@ -332,8 +342,15 @@ void tst_Keyboard::refusedPlaceChangesNothing()
     const int levels = mWin->document().snapshotCount();
     carry(iconNumber, moves);
     QCOMPARE(framesShown(), 0);
-    QVERIFY(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Description)
-                .endsWith(QStringLiteral(u"ここには置けません")));
+    // Why, in speech and on screen beside the cell, with the carried picture.
+    QCOMPARE(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Description),
+             carryDescription(mWin->menu(), icon(iconNumber)->tag(), false) + QStringLiteral(u"。") + why);
+    const KeyboardCarry &carried = keys()->carry();
+    QVERIFY(carried.refusalNote()->isVisible());
+    QCOMPARE(carried.refusalNote()->text(), why);
+    QVERIFY(carried.carriedPicture()->isVisible());
+    QVERIFY(!carried.carriedPicture()->geometry().intersects(
+        QRect(focused()->mapTo(mWin->centralWidget(), QPoint(0, 0)), focused()->size())));
     key(Qt::Key_Return);
     QCOMPARE(mWin->menu(), before);
     QCOMPARE(mWin->document().snapshotCount(), levels);
@@ -341,6 +358,8 @@ void tst_Keyboard::refusedPlaceChangesNothing()
     QVERIFY(keys()->carried() != kEmptyCode);
     key(Qt::Key_Escape);
     QCOMPARE(keys()->carried(), kEmptyCode);
+    QVERIFY(!carried.carriedPicture()->isVisible());
+    QVERIFY(!carried.refusalNote()->isVisible());
 }
 
 void tst_Keyboard::carriedIconGoesWhenItsPageGoes()
@@ -390,8 +409,17 @@ void tst_Keyboard::deleteAndCellMenu()
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(mWin->cellMenu()->popupCell(), cell(0, Lane::Action, 0));
         QVERIFY(popup->actions().first()->isEnabled());  // 消去 on a cell that holds an icon
+        QCOMPARE(popup->activeAction(), popup->actions().first());
         popup->close();
     }
+    // On an empty cell 消去 is disabled: the menu starts on "１行削除".
+    key(Qt::Key_Up);
+    QMenu *popup = mWin->cellMenu()->popupMenu();
+    key(Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(popup->activeAction());
+    QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("N6"));
+    popup->close();
 }
 
 void tst_Keyboard::listSwitching()
@@ -431,4 +459,39 @@ void tst_Keyboard::clicksTakeNoFocus()
 }
 
 QTEST_MAIN(tst_Keyboard)
+void tst_Keyboard::spreadBarKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("right") << 10 << int(Qt::Key_Right) << 11;
+    QTest::addRow("up") << 10 << int(Qt::Key_Up) << 11;
+    QTest::addRow("left") << 10 << int(Qt::Key_Left) << 9;
+    QTest::addRow("down") << 10 << int(Qt::Key_Down) << 9;
+    QTest::addRow("left at 0") << 0 << int(Qt::Key_Left) << 0;
+    QTest::addRow("right at 100") << 100 << int(Qt::Key_Right) << 100;
+    QTest::addRow("page up") << 95 << int(Qt::Key_PageUp) << 100;
+    QTest::addRow("page down") << 30 << int(Qt::Key_PageDown) << 20;
+    QTest::addRow("home") << 30 << int(Qt::Key_Home) << 0;
+    QTest::addRow("end") << 30 << int(Qt::Key_End) << 100;
+}
+
+void tst_Keyboard::spreadBarKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QScrollBar *bar = mWin->positionPanel()->scrollBar();
+    bar->setValue(start);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(bar->value(), expected);
+    QCOMPARE(mWin->positionPanel()->spread(), expected);
+    // Spoken with what it means: the rings' distance in pixels.
+    const QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral(u"センサーの間隔 %1").arg(expected));
+    QCOMPARE(spoken->text(QAccessible::Description),
+             QStringLiteral(u"ターゲットの中心の間 %1 ピクセル、0 から 100").arg(100 + 2 * expected));
+}
+
 #include "tst_keyboard.moc"

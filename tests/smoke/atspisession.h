@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace atspisession {
 
 // One accessible object as AT-SPI reports it.
@@ -204,6 +206,169 @@ private:
     QProcess mLauncher;
     QString mAddress;
     QProcessEnvironment mEnv;
+};
+
+// What a screen reader hears: a listener registered on the session's AT-SPI
+// bus for focus, window and name events, as a screen reader registers, that
+// prints one JSON line per event (its type, and the role and name of its
+// object; "gone" for an object that no longer answers).
+inline const char *kListenerScript = R"PY(
+import json, sys
+import pyatspi
+from gi.repository import GLib
+
+def say(kind, source, detail):
+    role, name, value = 'gone', '', ''
+    try:
+        role = source.getRoleName()
+        name = source.name or ''
+        try:
+            value = str(source.queryValue().currentValue)
+        except Exception:
+            pass
+    except Exception:
+        pass
+    print(json.dumps({'type': kind, 'role': role, 'name': name, 'value': value, 'detail': detail},
+                     ensure_ascii=False), flush=True)
+
+def heard(event):
+    if event.type.startswith('object:state-changed:focused') and not event.detail1:
+        return
+    detail = ''
+    if event.type.startswith('object:property-change'):
+        detail = str(event.any_data)
+    say(event.type, event.source, detail)
+
+for kind in ('focus:', 'object:state-changed:focused', 'window:activate', 'window:deactivate',
+             'object:property-change:accessible-name', 'object:property-change:accessible-description',
+             'object:property-change:accessible-value', 'object:value-changed'):
+    pyatspi.Registry.registerEventListener(heard, kind)
+GLib.idle_add(lambda: print(json.dumps({'type': 'ready'}), flush=True) and False)
+pyatspi.Registry.start()
+)PY";
+
+struct Heard {
+    QString type;
+    QString role;
+    QString name;
+    QString value;
+    QString detail;
+    // A focus event (each focus change comes as this state change and as a
+    // legacy "focus:" event; the state change is the one counted).
+    bool isFocus() const { return type.startsWith(QLatin1String("object:state-changed:focused")); }
+    QString text() const { return type + u' ' + role + u':' + name + (value.isEmpty() ? QString() : u'=' + value); }
+};
+
+class Listener
+{
+public:
+    ~Listener() { stop(); }
+
+    bool start(const Session &session)
+    {
+        if (!mDir.isValid())
+            return false;
+        const QString script = mDir.filePath(QStringLiteral("listener.py"));
+        QFile f(script);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(kListenerScript);
+        f.close();
+        mProcess.setProcessEnvironment(session.environment());
+        mProcess.setProcessChannelMode(QProcess::SeparateChannels);
+        mProcess.start(QStringLiteral("/usr/bin/python3"), {script});
+        if (!mProcess.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            read();
+            if (mReady)
+                return true;
+            mProcess.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    // Everything heard so far, from `from` on.
+    QList<Heard> heard(qsizetype from = 0)
+    {
+        read();
+        return mHeard.mid(from);
+    }
+    qsizetype mark()
+    {
+        read();
+        return mHeard.size();
+    }
+
+    // Waits until an event from `from` on matches; its index, or -1.
+    qsizetype waitFor(qsizetype from, const std::function<bool(const Heard &)> &match, int timeout = 20000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            read();
+            for (qsizetype i = from; i < mHeard.size(); ++i) {
+                if (match(mHeard[i]))
+                    return i;
+            }
+            if (waited.elapsed() > timeout)
+                return -1;
+            QTest::qWait(50);
+        }
+    }
+    // The focus events from `from` on, as "role:name".
+    QStringList focusEvents(qsizetype from)
+    {
+        QStringList out;
+        for (const Heard &h : heard(from)) {
+            if (h.isFocus())
+                out << h.role + u':' + h.name;
+        }
+        return out;
+    }
+    QString log(qsizetype from = 0)
+    {
+        QStringList out;
+        for (const Heard &h : heard(from))
+            out << h.text();
+        return out.join(u'\n');
+    }
+
+    void stop()
+    {
+        if (mProcess.state() != QProcess::NotRunning) {
+            mProcess.kill();
+            mProcess.waitForFinished(10000);
+        }
+    }
+
+private:
+    void read()
+    {
+        mProcess.waitForReadyRead(0);
+        mBuffer += mProcess.readAllStandardOutput();
+        qsizetype nl;
+        while ((nl = mBuffer.indexOf('\n')) >= 0) {
+            const QJsonObject o = QJsonDocument::fromJson(mBuffer.left(nl)).object();
+            mBuffer.remove(0, nl + 1);
+            if (o.value("type").toString() == QLatin1String("ready")) {
+                mReady = true;
+                continue;
+            }
+            if (o.isEmpty())
+                continue;
+            mHeard << Heard{o.value("type").toString(), o.value("role").toString(), o.value("name").toString(),
+                            o.value("value").toString(), o.value("detail").toString()};
+        }
+    }
+
+    QTemporaryDir mDir;
+    QProcess mProcess;
+    QByteArray mBuffer;
+    bool mReady = false;
+    QList<Heard> mHeard;
 };
 
 } // namespace atspisession

@@ -1,0 +1,311 @@
+// What a screen reader hears while a person works with the keyboard only: the
+// real program on the X display, on a private session bus with AT-SPI
+// switched on, and a listener registered for focus, window and name events as
+// a screen reader registers. Keys go through the X server as a person's do.
+// Every key must produce the focus event or the name a reader speaks; after a
+// dialog the focus comes back to the control that had it, with a focus event,
+// and no event speaks of an object that is gone.
+
+#include "atspisession.h"
+#include "menufile.h"
+#include "realeditor.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+using atspisession::Heard;
+using realeditor::activeWindow;
+using realeditor::xdotool;
+
+// Checks a condition on what was heard; on failure prints all of it.
+#define HEARD(condition, from)                                                                                 \
+    do {                                                                                                       \
+        if (!(condition)) {                                                                                    \
+            report(from);                                                                                      \
+            QFAIL(#condition);                                                                                 \
+        }                                                                                                      \
+    } while (false)
+
+namespace {
+
+void press(const QStringList &keys)
+{
+    realeditor::press(keys, 150);
+}
+
+void type(const QString &text)
+{
+    xdotool({"type", "--delay", "30", text});
+}
+
+} // namespace
+
+class tst_ScreenReaderX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void focusComesBackAfterDialogs_data();
+    void focusComesBackAfterDialogs();
+    void switchingPagesAndListsFocusesNothingOnTheWay();
+    void keyboardOnlySession();
+
+private:
+    // Waits until the window the window manager holds active is (or is not)
+    // the main window.
+    bool waitForMainActive(bool active)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000 && mEditor.state() == QProcess::Running) {
+            if ((activeWindow() == mWindow) == active)
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+    // The index of the next focus event from `from` on whose "role:name" is
+    // `what` (or starts with it, for a prefix ending in "…"), or -1.
+    qsizetype waitForFocus(qsizetype from, const QString &what, int timeout = 20000)
+    {
+        const bool prefix = what.endsWith(u'…');
+        const QString stem = prefix ? what.chopped(1) : what;
+        return mListener.waitFor(
+            from,
+            [&](const Heard &h) {
+                const QString said = h.role + u':' + h.name;
+                return h.isFocus() && (prefix ? said.startsWith(stem) : said == stem);
+            },
+            timeout);
+    }
+    // What was heard from `from` on, printed in full when a check fails.
+    QString report(qsizetype from)
+    {
+        qInfo().noquote() << "heard:\n" + mListener.log(from);
+        return QStringLiteral("(what was heard is printed above)");
+    }
+    // No focus event from `from` on speaks of an object that no longer answers.
+    bool nothingGone(qsizetype from)
+    {
+        for (const Heard &h : mListener.heard(from)) {
+            if (h.isFocus() && h.role == QLatin1String("gone"))
+                return false;
+        }
+        return true;
+    }
+
+    atspisession::Session mSession;
+    atspisession::Listener mListener;
+    QProcess mEditor;
+    QString mWindow;
+    QTemporaryDir mDir;
+};
+
+void tst_ScreenReaderX11::initTestCase()
+{
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    if (const QString missing = atspisession::Session::missing(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs %1 (scripts/setup installs it)").arg(missing)));
+    QVERIFY2(mSession.start(), "no session bus with AT-SPI");
+    QVERIFY2(mListener.start(mSession), "no AT-SPI listener");
+}
+
+void tst_ScreenReaderX11::init()
+{
+    auto env = mSession.environment();
+    // The file dialogs start in the home folder; a private one keeps them
+    // quick and the user's own files out of the test.
+    env.insert(QStringLiteral("HOME"), mDir.path());
+    mEditor.setProcessEnvironment(env);
+    mWindow = realeditor::startAndFindWindow(mEditor);
+    QVERIFY2(!mWindow.isEmpty(), "the window ロボミチ did not appear");
+    xdotool({"windowactivate", "--sync", mWindow});
+    QVERIFY(waitForMainActive(true));
+    // What the start says has been heard before the keys begin.
+    const qsizetype start = mListener.mark();
+    mListener.waitFor(start, [](const Heard &h) { return h.isFocus(); }, 3000);
+    QTest::qWait(300);
+}
+
+void tst_ScreenReaderX11::cleanup()
+{
+    if (mEditor.state() != QProcess::NotRunning) {
+        mEditor.kill();
+        mEditor.waitForFinished(10000);
+    }
+}
+
+void tst_ScreenReaderX11::cleanupTestCase()
+{
+    mListener.stop();
+    mSession.stop();
+}
+
+void tst_ScreenReaderX11::focusComesBackAfterDialogs_data()
+{
+    QTest::addColumn<QStringList>("open");      // the keys that open the dialog
+    QTest::addColumn<QString>("typed");         // typed into it, or nothing
+    QTest::addColumn<QStringList>("close");     // the keys that close it
+    const QString file = mDir.filePath(QStringLiteral("menu.dat"));
+    QTest::addRow("名前をつけて保存") << QStringList{"ctrl+s"} << mDir.filePath(QStringLiteral("saved.dat"))
+                                    << QStringList{"Return"};
+    // Open failed most often: three times over.
+    for (int round = 1; round <= 3; ++round)
+        QTest::addRow("開く %d", round) << QStringList{"ctrl+o"} << file << QStringList{"Return"};
+    QTest::addRow("開く, キャンセル") << QStringList{"ctrl+o"} << QString() << QStringList{"Escape"};
+    QTest::addRow("PDF に書き出す, キャンセル") << QStringList{"alt+f", "d"} << QString() << QStringList{"Escape"};
+    QTest::addRow("テキスト表示") << QStringList{"alt+e", "z"} << QString() << QStringList{"Escape"};
+    QTest::addRow("バージョン情報") << QStringList{"alt+h", "a"} << QString() << QStringList{"Escape"};
+}
+
+void tst_ScreenReaderX11::focusComesBackAfterDialogs()
+{
+    QFETCH(QStringList, open);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, close);
+    const QString file = mDir.filePath(QStringLiteral("menu.dat"));
+    if (!QFile::exists(file))
+        testkit::writeFile(file, testkit::menuFileBytes(robomichi::MenuSnapshot{}));
+
+    // On an icon of the palette, one to the right of the first.
+    qsizetype from = mListener.mark();
+    press({"F6", "Right"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 1.0 秒")) >= 0, from);
+
+    from = mListener.mark();
+    press(open);
+    QVERIFY(waitForMainActive(false));
+    // The dialog's first control is heard before a person goes on.
+    HEARD(waitForFocus(from, QStringLiteral(u"…")) >= 0, from);
+    if (!typed.isEmpty())
+        type(typed);
+    press(close);
+    QVERIFY(waitForMainActive(true));
+    // Back on the icon, told to a screen reader, and nothing gone spoken of.
+    const qsizetype back = waitForFocus(from, QStringLiteral(u"push button:時間 ① 1.0 秒"));
+    HEARD(back >= 0, from);
+    HEARD(nothingGone(from), from);
+
+    // The keys still work: the icon on the left.
+    from = mListener.mark();
+    press({"Left"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
+}
+
+void tst_ScreenReaderX11::switchingPagesAndListsFocusesNothingOnTheWay()
+{
+    qsizetype from = mListener.mark();
+    press({"F6"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
+
+    // The other palette page: its first icon is the first thing focused.
+    from = mListener.mark();
+    press({"ctrl+Next"});
+    const qsizetype page = waitForFocus(from, QStringLiteral(u"push button:…"));
+    HEARD(page >= 0, from);
+    QTest::qWait(300);
+    QStringList focused = mListener.focusEvents(from);
+    HEARD(focused.size() == 1, from);
+    press({"ctrl+Prior"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
+    QTest::qWait(300);
+    focused = mListener.focusEvents(from);
+    HEARD(focused.size() == 2, from);
+
+    // The next list: its cell is the first thing focused.
+    press({"F6"});
+    QVERIFY(waitForFocus(from, QStringLiteral(u"table cell:メニュー 1 番…")) >= 0);
+    from = mListener.mark();
+    press({"ctrl+Tab"});
+    HEARD(waitForFocus(from, QStringLiteral(u"table cell:サブメニュー 1 の 1 番…")) >= 0, from);
+    QTest::qWait(300);
+    focused = mListener.focusEvents(from);
+    HEARD(focused.size() == 1, from);
+}
+
+void tst_ScreenReaderX11::keyboardOnlySession()
+{
+    const QString file = mDir.filePath(QStringLiteral("session.dat"));
+    // Into the palette and a forward step on step 1.
+    qsizetype from = mListener.mark();
+    press({"F6"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
+    from = mListener.mark();
+    press({"Return"});
+    HEARD(waitForFocus(from, QStringLiteral(u"table cell:メニュー 1 番 動作: 空き")) >= 0, from);
+    from = mListener.mark();
+    press({"Return"});
+    // The focused cell's new name is what the reader speaks.
+    HEARD(mListener.waitFor(from, [](const Heard &h) {
+        return h.type.startsWith(QLatin1String("object:property-change:accessible-name"))
+            && h.name == QStringLiteral(u"メニュー 1 番 動作: 前進");
+    }) >= 0, from);
+
+    // Preset ① to 2.5 seconds through F2 on its icon.
+    from = mListener.mark();
+    press({"F6", "Right"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 1.0 秒")) >= 0, from);
+    from = mListener.mark();
+    press({"F2"});
+    QVERIFY(waitForMainActive(false));
+    HEARD(waitForFocus(from, QStringLiteral(u"spin button:…")) >= 0, from);
+    // 01.0 to 02.5: the ones up once, the tenths up five times.
+    press({"Right", "Up", "Right", "Up", "Up", "Up", "Up", "Up", "Return"});
+    QVERIFY(waitForMainActive(true));
+    // Back on the icon, and its new name heard.
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ①…")) >= 0, from);
+    HEARD(mListener.waitFor(from, [](const Heard &h) {
+        return h.name == QStringLiteral(u"時間 ① 2.5 秒") && (h.isFocus() || h.type.contains(QLatin1String("accessible-name")));
+    }) >= 0, from);
+
+    // Saved, and opened again.
+    from = mListener.mark();
+    press({"ctrl+s"});
+    QVERIFY(waitForMainActive(false));
+    HEARD(waitForFocus(from, QStringLiteral(u"text:…")) >= 0, from);
+    type(file);
+    press({"Return"});
+    QVERIFY(waitForMainActive(true));
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    from = mListener.mark();
+    press({"ctrl+o"});
+    QVERIFY(waitForMainActive(false));
+    HEARD(waitForFocus(from, QStringLiteral(u"text:…")) >= 0, from);
+    type(file);
+    press({"Return"});
+    QVERIFY(waitForMainActive(true));
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
+    HEARD(nothingGone(from), from);
+
+    // A transfer, started from the menu and stopped with Escape on its panel.
+    from = mListener.mark();
+    press({"alt+r", "t"});
+    // The check of the menu, then the instructions; each speaks its button.
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:…")) >= 0, from);
+    for (int i = 0; i < 2 && activeWindow() != mWindow; ++i) {
+        press({"Return"});
+        QTest::qWait(500);
+    }
+    QVERIFY(waitForMainActive(true));
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:転送中止")) >= 0, from);
+    from = mListener.mark();
+    press({"Escape"});
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
+
+    // Quit: nothing unsaved, so no question.
+    press({"ctrl+q"});
+    QVERIFY(mEditor.waitForFinished(20000));
+    QCOMPARE(mEditor.exitCode(), 0);
+}
+
+QTEST_MAIN(tst_ScreenReaderX11)
+#include "tst_screenreader_x11.moc"
