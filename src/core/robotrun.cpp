@@ -123,22 +123,25 @@ bool RobotRun::conditionHolds(int condition) const
     }
 }
 
+// The innermost repeat block around the running entry, looked for from the
+// list that runs outwards: a sub-list called inside the main list's block
+// runs in that block's pass.
 void RobotRun::currentRepeat(int *pass, int *count) const
 {
     *pass = 0;
     *count = 0;
-    if (mStack.isEmpty())
-        return;
-    const Frame &f = mStack.last();
-    const int at = f.next - 1;
-    const QList<int> &starts = mBlockStart[f.list];
-    // The innermost block around the entry: the first repeat end at or after it
-    // whose block starts at or before it.
-    for (int r = qMax(0, at); r < starts.size(); ++r) {
-        if (starts[r] >= 0 && starts[r] <= at) {
-            *pass = f.passes[r] + 1;
-            *count = repeatCountOf(f.entries->at(r));
-            return;
+    for (qsizetype i = mStack.size() - 1; i >= 0; --i) {
+        const Frame &f = mStack[i];
+        const int at = f.next - 1;
+        const QList<int> &starts = mBlockStart[f.list];
+        // The first repeat end at or after the entry whose block starts at or
+        // before it.
+        for (int r = qMax(0, at); r < starts.size(); ++r) {
+            if (starts[r] >= 0 && starts[r] <= at) {
+                *pass = f.passes[r] + 1;
+                *count = repeatCountOf(f.entries->at(r));
+                return;
+            }
         }
     }
 }
@@ -388,7 +391,7 @@ QString runEndText(RunEnd end, const RobotAssumptions &a)
     case RunEnd::TimeLimit: {
         const int s = int(std::lround(a.timeLimitS));
         const QString limit = s % 60 == 0 ? QStringLiteral(u"%1 分").arg(s / 60) : QStringLiteral(u"%1 秒").arg(s);
-        return QStringLiteral(u"制限時間 (%1) が過ぎても条件が成り立ちませんでした").arg(limit);
+        return QStringLiteral(u"制限時間 (%1) になりました").arg(limit);
     }
     case RunEnd::StoppedByUser: return QStringLiteral(u"止めました");
     }
