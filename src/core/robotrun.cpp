@@ -161,6 +161,8 @@ void RobotRun::record(RunEvent::Kind kind)
         if (e.entryIndex >= 0 && e.entryIndex < f.entries->size())
             e.entry = f.entries->at(e.entryIndex);
         currentRepeat(&e.repeatPass, &e.repeatCount);
+        if (mStack.size() > 1)
+            e.callerIndex = mStack.first().next - 1;
     }
     if (kind == RunEvent::Kind::StepStarted)
         mCurrentStepEvent = int(mEvents.size());

@@ -61,6 +61,7 @@ struct RunEvent {
     qint64 timeMs = 0;
     int list = 0;       // 0 main, 1 sub-list 1, 2 sub-list 2
     int entryIndex = -1; // index in its string, from 0
+    int callerIndex = -1; // in a sub-list: the main list's entry that called it
     TransferEntry entry;
     int repeatPass = 0;  // the pass of the repeat block running (0: none)
     int repeatCount = 0;
@@ -96,8 +97,10 @@ public:
     // Where the sensors' middles are now.
     void sensorPoints(double *lx, double *ly, double *rx, double *ry) const;
     const QList<RunEvent> &events() const { return mEvents; }
-    // The last StepStarted event, or null before the first.
+    // The last StepStarted event, or null before the first; and its index in
+    // events() (-1 before the first), which changes with every step started.
     const RunEvent *currentStep() const;
+    int currentStepIndex() const { return mCurrentStepEvent; }
 
     static double timeLimitMs(const RobotAssumptions &a) { return a.timeLimitS * 1000.0; }
 

@@ -10,6 +10,7 @@
 #include "menudocument.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -23,6 +24,7 @@ class PrintCommands;
 class DragController;
 class ListGrid;
 class Palette;
+class PreviewWindow;
 class TransferCommand;
 class TransferPositionPanel;
 
@@ -75,6 +77,7 @@ public slots:
     void initialiseTimes();
     void showListing();
     void sendMenu();
+    void showPreview();
     void showAbout();
 
 protected:
@@ -109,6 +112,7 @@ private:
     QAction *mInitialTimesAction = nullptr;
     QAction *mListingAction = nullptr;
     QAction *mSendAction = nullptr;
+    QAction *mPreviewAction = nullptr;
     QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;
@@ -117,6 +121,7 @@ private:
     FileCommands *mFiles = nullptr;
     PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;
+    QPointer<PreviewWindow> mPreview;
 };
 
 } // namespace robomichi
