@@ -1,8 +1,4 @@
-// The run preview's speed. Two figures:
-// 1. The core: CPU time for 10 minutes of robot time on the built-in oval,
-//    with the classic two-sensor line follower (its runs repeated until ten
-//    minutes of robot time are done), against the goal of 0.5 s.
-// 2. The window: the main window's event-loop latency (how late a timer due
+// The run preview's window (the core's own speed is bench/runcore.cpp): the main window's event-loop latency (how late a timer due
 //    every 10 ms fires) with no preview, and with the preview running on the
 //    oval at 4× and at 最大; and how many frames a second the preview draws at
 //    4× against the display's refresh rate.
@@ -33,11 +29,6 @@ using namespace robomichi;
 
 namespace {
 
-double cpuSeconds()
-{
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
 void buildLineFollower(MenuDocument &doc)
 {
     doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
@@ -51,33 +42,6 @@ void buildLineFollower(MenuDocument &doc)
     doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
     doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
     doc.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(255); });
-}
-
-void benchCore()
-{
-    MenuDocument doc;
-    buildLineFollower(doc);
-    const TransferStrings strings = encodeMenu(doc.menu());
-    const Course oval = Course::builtin(Course::Builtin::Oval);
-    const qint64 goalMs = 10 * 60 * 1000;
-    qint64 done = 0;
-    qint64 events = 0;
-    int runs = 0;
-    const double start = cpuSeconds();
-    while (done < goalMs) {
-        RobotRun run(strings, oval, oval.suggestedStart(), RobotAssumptions{});
-        run.runUntil(goalMs - done);
-        done += run.timeMs();
-        events += run.events().size();
-        ++runs;
-        if (run.timeMs() == 0)
-            break;
-    }
-    const double cpu = cpuSeconds() - start;
-    std::printf("core: %.1f min of robot time on the oval (%d run%s, %lld events, 1 ms ticks): %.3f s CPU "
-                "(goal < 0.5 s: %s, %.1f%% of it)\n",
-                done / 60000.0, runs, runs == 1 ? "" : "s", static_cast<long long>(events), cpu,
-                cpu < 0.5 ? "met" : "MISSED", cpu / 0.5 * 100);
 }
 
 struct Latency {
@@ -124,7 +88,6 @@ void printLatency(const char *what, const Latency &l)
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
-    benchCore();
 
     QApplication app(argc, argv);
     setUpApplication(app);
