@@ -42,6 +42,8 @@ constexpr int kMaxRecentCourses = 6;
 constexpr int kMaxSpeedBudgetMs = 8;
 // The trail gets a point every this many ticks of robot time.
 constexpr int kTrailStepMs = 20;
+// How often, at most, the running step is lit anew while the robot runs.
+constexpr int kLightEveryMs = 100;
 
 struct BuiltinCourse {
     Course::Builtin which;
@@ -395,6 +397,7 @@ void PreviewWindow::resetRun(const QString &note)
         start = {saved[0].toDouble(), saved[1].toDouble(), saved[2].toDouble()};
     mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions);
     mShownEvents = 0;
+    mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
     unlightStep();
     showRecord();
@@ -438,6 +441,7 @@ void PreviewWindow::startOrPause()
 {
     if (isRunning()) {
         setRunning(false);
+        showRecord();  // the step it paused in is lit
         return;
     }
     if (mRun->ended())
@@ -529,14 +533,23 @@ void PreviewWindow::showRecord()
     if (step) {
         const QString text = runStepText(step->list, step->entry);
         mStepText->setText(text);
-        lightStep(step->list, step->entryIndex, step->callerIndex);
+        mPendingLight = {step->list, step->entryIndex, step->callerIndex};
         if (note.isEmpty())
             announce(text);
     }
+    // While the robot runs, the grid follows it at most ten times a second:
+    // a fast run would otherwise switch the main window's tabs every frame.
+    if (mPendingLight[0] >= 0 && (!isRunning() || !mLightClock.isValid() || mLightClock.elapsed() >= kLightEveryMs)) {
+        lightStep(mPendingLight[0], mPendingLight[1], mPendingLight[2]);
+        mPendingLight = {-1, -1, -1};
+        mLightClock.start();
+    }
     if (!note.isEmpty())
         announce(note);
-    if (mRun->ended())
+    if (mRun->ended()) {
+        mPendingLight = {-1, -1, -1};
         unlightStep();
+    }
 }
 
 void PreviewWindow::showState()

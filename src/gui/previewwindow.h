@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -118,6 +119,8 @@ private:
     qsizetype mShownEvents = 0;
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
+    QElapsedTimer mLightClock;
+    std::array<int, 3> mPendingLight{-1, -1, -1};  // list, entry, caller to light
     int mSpeed = kSpeed1;
 };
 
