@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -58,6 +59,7 @@ private slots:
     void badCoursePicture_data();
     void badCoursePicture();
     void listingLines();
+    void assumptionsAreKept();
 
 private:
     PreviewWindow *openPreview();
@@ -278,6 +280,26 @@ void tst_Preview::listingLines()
     // Sub-list 2 is listed under the call of entry 3, after sub-list 1's lines.
     QVERIFY(listingLineOf(s, 2, 0, 3) > listingLineOf(s, 1, 1, 1));
     QCOMPARE(listingLineOf(s, 0, 2, -1), -1);
+}
+
+void tst_Preview::assumptionsAreKept()
+{
+    QPointer<PreviewWindow> p = openPreview();
+    auto *speed = p->findChild<QDoubleSpinBox *>(QStringLiteral("SpeedField"));
+    QVERIFY(speed);
+    QCOMPARE(speed->value(), 10.0);
+    speed->setValue(20.0);
+    QVERIFY(p->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text().contains(u"前提が変わった"_qs));
+    p->close();
+    QTRY_VERIFY(!p);
+
+    // Opened again (as in a later run of the program), the robot drives at
+    // the speed set: forward 1.0 s is 200 mm.
+    p = openPreview();
+    QCOMPARE(p->findChild<QDoubleSpinBox *>(QStringLiteral("SpeedField"))->value(), 20.0);
+    const double y = p->run()->pose().y;
+    p->stepOnce();
+    QCOMPARE(p->run()->pose().y, y - 200.0);
 }
 
 QTEST_MAIN(tst_Preview)
