@@ -77,6 +77,9 @@ public:
 
     RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
              const RobotAssumptions &assumptions);
+    // The running lists point into this object.
+    RobotRun(const RobotRun &) = delete;
+    RobotRun &operator=(const RobotRun &) = delete;
 
     // One tick of robot time. False once the run has ended.
     bool tick();
