@@ -67,6 +67,17 @@ QString CliTool::helpText()
         "                    or a VCD file for a logic-analyser viewer. With\n"
         "                    --abort-after-phases N the transfer is cancelled once N\n"
         "                    phases have run.\n"
+        "  run FILE.dat [--course oval|line|eight|blank|IMAGE --width-cm W]\n"
+        "      [--start X,Y,HEADING] [--seconds S] [--format text|csv]\n"
+        "                    runs the menu on a course as the run preview does (oval\n"
+        "                    unless named; a PNG or JPEG course needs its width in\n"
+        "                    cm) and prints each event (time, step, pose, sensors)\n"
+        "                    and how the run ended, or with csv the pose every 10 ms\n"
+        "                    of robot time. --start is in millimetres from the\n"
+        "                    sheet's top left corner and degrees clockwise from up\n"
+        "                    (default: on the course's line); --seconds is the time\n"
+        "                    limit (600). Exit status 0 when the main list ended,\n"
+        "                    1 when the run ended otherwise.\n"
         "\n"
         "Options:\n"
         "  -h, --help        show this text\n"
@@ -127,6 +138,8 @@ int CliTool::runCommand(const QStringList &args)
 {
     // The command comes first; trace alone has options besides help.
     const QString command = args.value(0);
+    if (command == QLatin1String("run") && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
+        return runMenu(args.mid(1));
     const bool isTrace = command == QLatin1String("trace");
 
     QCommandLineParser parser;

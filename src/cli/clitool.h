@@ -21,7 +21,7 @@ class CliTool
 public:
     enum ExitStatus : int {
         kExitOk = 0,
-        kExitWarnings = 1,   // check only: the file loads but holds findings
+        kExitWarnings = 1,   // check: the file holds findings; run: the run did not end at the main list's end
         kExitRefused = 2,    // not a menu file, or a short one
         kExitFileError = 3,  // the file cannot be opened or read
         kExitUsage = 4,      // bad arguments
@@ -49,6 +49,8 @@ private:
     int encode(const QString &path);
     int check(const QString &path);
     int trace(const QString &path, bool vcd, qint64 abortAfterPhases);
+    // run (runcommand.cpp): the arguments after the command.
+    int runMenu(const QStringList &args);
 
     // Opens and reads the file. For a refused file the reason goes to the error
     // device, or with check to the output as its verdict.

@@ -34,9 +34,11 @@ int actionNumber(CellCode a)
     }
 }
 
-QByteArray encodeList(const Menu &menu, int list)
+QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps)
 {
     QByteArray s;
+    if (entrySteps)
+        entrySteps->clear();
     if (list < 0 || list >= kListCount)
         return s;
     const MenuList &l = menu.lists[list];
@@ -63,16 +65,25 @@ QByteArray encodeList(const Menu &menu, int list)
         if (category(r) == kCatRepeatStart)
             command |= 0x80;
         // A 00 00 entry would mean nothing to the robot, so it is left out.
-        if (command != 0 || argument != 0)
+        if (command != 0 || argument != 0) {
             appendEntry(s, command, argument);
-        if (category(r) == kCatRepeat)
+            if (entrySteps)
+                entrySteps->append(step);
+        }
+        if (category(r) == kCatRepeat) {
             appendEntry(s, kActRepeat | (kind << 4), repeatArg);
+            if (entrySteps)
+                entrySteps->append(step);
+        }
     }
 
     // The main list's last repeat cell stands after step 23 and has no action or
     // condition of its own: only a repeat icon there produces anything.
-    if (list == 0 && category(l.repeat[kMainSteps]) == kCatRepeat)
+    if (list == 0 && category(l.repeat[kMainSteps]) == kCatRepeat) {
         appendEntry(s, kActRepeat, repeatArg);
+        if (entrySteps)
+            entrySteps->append(kMainSteps);
+    }
     return s;
 }
 

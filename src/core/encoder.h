@@ -7,6 +7,7 @@
 #include "menu.h"
 
 #include <QByteArray>
+#include <QList>
 
 namespace robomichi {
 
@@ -48,7 +49,9 @@ enum ConditionKind : int { kCondNone = 0, kCondTime = 1, kCondLight = 2 };
 
 // Encodes one list (0 main, 1 sub-list 1, 2 sub-list 2). The main list goes
 // through its 24 steps and then its 25th repeat cell; a sub-list through 8 steps.
-QByteArray encodeList(const Menu &menu, int list);
+// With entrySteps, it also gives the step each entry came from, entry by entry
+// (24 for the main list's last repeat cell), so a run can light its step.
+QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps = nullptr);
 
 // Encodes all three lists of the menu. Reads the menu only.
 TransferStrings encodeMenu(const Menu &menu);

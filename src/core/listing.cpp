@@ -1,4 +1,5 @@
 #include "listing.h"
+#include "transferentry.h"
 
 namespace robomichi {
 
@@ -16,19 +17,14 @@ enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
 void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
                    const TransferStrings &strings)
 {
-    int counter = 0;
-    for (qsizetype i = 0; i + 1 < s.size(); i += 2) {
-        const quint8 command = quint8(s[i]);
-        const quint8 argument = quint8(s[i + 1]);
-        ++counter;
-
-        const QString text = entryText(command, argument);
+    for (const TransferEntry &entry : decodeEntries(s)) {
+        const QString text = entryText(entry.command, entry.argument);
         if (!text.isEmpty())
-            lines << lineNumberText(counter) + kTab + text;
+            lines << lineNumberText(entry.position) + kTab + text;
 
         if (listNumber != kListMain)
             continue;
-        const int action = entryAction(command);
+        const int action = entry.action();
         if (action == kActCallSub1) {
             lines << QString() << actionWord(kActCallSub1);
             listMenuSteps(lines, kListSub1, strings.sub1, strings);

@@ -269,6 +269,35 @@ void ListGrid::hideDropFrames()
         frame->hide();
 }
 
+void ListGrid::showRunningStep(int list, int step)
+{
+    for (int l = 0; l < kListCount; ++l) {
+        if (mRunFrames[l] && (l != list || step < 0))
+            mRunFrames[l]->hide();
+    }
+    if (list < 0 || list >= kListCount || step < 0 || step >= (list == 0 ? kMainRepeatCells : kSubSteps))
+        return;
+    QFrame *&frame = mRunFrames[list];
+    if (!frame) {
+        frame = new QFrame(mScrollBoxes[list]->widget());
+        frame->setObjectName(QStringLiteral("RunFrame%1").arg(list));
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(3);
+        setTextColour(frame, QColor(0, 120, 215));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // The main list's 25th repeat cell stands alone; a step has all three lanes.
+    QRect area = cell(list, Lane::Repeat, step)->geometry();
+    if (step < stepCount(list))
+        area = area.united(cell(list, Lane::Action, step)->geometry()).united(cell(list, Lane::Condition, step)->geometry());
+    frame->setGeometry(area.adjusted(-3, -3, 3, 3));
+    frame->raise();
+    frame->show();
+    if (selectedList() != list)
+        setTabIndex(list);
+    mScrollBoxes[list]->ensureWidgetVisible(frame, 8, 0);
+}
+
 int ListGrid::laneTop(Lane lane) const
 {
     // Counted from the scroll box: a scroll area's viewport is only placed when

@@ -72,6 +72,12 @@ public:
     void showDropFrame(int list, Lane lane, int step);
     void hideDropFrames();
 
+    // The step a run preview is running: a thick frame round its cells
+    // (run-time name "RunFrame0" to "RunFrame2"), its list's tab selected and
+    // the step scrolled into view. A negative step puts the light out.
+    void showRunningStep(int list, int step);
+    QFrame *runFrame(int list) const { return mRunFrames[list]; }
+
     // Top of the main list's first cell of a lane, in this widget's coordinates.
     int laneTop(Lane lane) const;
     // A menu file packs each value label's position into its word: this is that
@@ -107,6 +113,7 @@ private:
     std::array<std::array<QLabel *, kMaxSteps>, kListCount> mStepLabels{};
     std::array<QFrame *, kListCount> mDropFrames{};
     QHash<const PictureWidget *, CellPlace> mCellPlaces;
+    std::array<QFrame *, kListCount> mRunFrames{};
     // What each cell shows, so a change of the menu repaints only what changed.
     std::array<std::array<std::array<CellCode, kMaxRepeatCells>, 3>, kListCount> mShownCodes{};
     std::int32_t mShownRepeatCount = 0;

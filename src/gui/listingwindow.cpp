@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -84,6 +85,29 @@ void ListingWindow::fillMenuText(const TransferStrings &strings)
     mText->clear();
     mText->setPlainText(robomichi::fillMenuText(strings).join(QLatin1Char('\n')));
     mText->moveCursor(QTextCursor::Start);
+}
+
+ListingWindow *ListingWindow::shownOver(QWidget *mainWindow)
+{
+    // The window is a child of the main window for as long as it is shown.
+    return mainWindow ? mainWindow->findChild<ListingWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ListingWindow::showRunningLine(int line)
+{
+    QList<QTextEdit::ExtraSelection> lit;
+    const QTextBlock block = mText->document()->findBlockByNumber(line);
+    if (line >= 0 && block.isValid()) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(block);
+        selection.format.setBackground(QColor(200, 225, 255));
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        lit.append(selection);
+        QTextCursor at(block);
+        mText->setTextCursor(at);
+        mText->ensureCursorVisible();
+    }
+    mText->setExtraSelections(lit);
 }
 
 void showMenuText(QWidget &mainWindow, const TransferStrings &strings)

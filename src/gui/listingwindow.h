@@ -29,6 +29,13 @@ public:
     // Clears the memo and writes the listing of the three strings.
     void fillMenuText(const TransferStrings &strings);
 
+    // Lights one line (from 0) of the listing as the step a run preview is
+    // running, and scrolls it into view; -1 puts the light out.
+    void showRunningLine(int line);
+
+    // The listing window shown over mainWindow, if one is.
+    static ListingWindow *shownOver(QWidget *mainWindow);
+
 private:
     void setTabStops();
 

@@ -14,6 +14,7 @@
 #include "keytable.h"
 #include "listgrid.h"
 #include "listingwindow.h"
+#include "previewwindow.h"
 #include "palette.h"
 #include "pictures.h"
 #include "picturewidget.h"
@@ -132,7 +133,11 @@ MainWindow::MainWindow(QWidget *parent)
     placeWindow(*this, nullptr, WindowPlace::Centred);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The preview lights steps in the grid: it goes before the grid does.
+    delete mPreview;
+}
 
 void MainWindow::buildMenus()
 {
@@ -176,6 +181,8 @@ void MainWindow::buildMenus()
     QMenu *run = bar->addMenu(QStringLiteral("実行 (&R)"));
     run->setObjectName(QStringLiteral("Run1"));
     mSendAction = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &MainWindow::sendMenu);
+    mPreviewAction = add(run, QStringLiteral("動作確認 (&V)..."), "Preview1", &MainWindow::showPreview);
+    mPreviewAction->setShortcut(QKeySequence(Qt::Key_F5));
 
     QMenu *help = bar->addMenu(QStringLiteral("ヘルプ (&H)"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -185,7 +192,7 @@ void MainWindow::buildMenus()
 
 QList<QAction *> MainWindow::menuCommands() const
 {
-    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mKeyTableAction, mAboutAction};
+    return {mOpenAction, mSaveAsAction, mPrintAction, mExportPdfAction, mSaveImageAction, mExitAction, mUndoAction, mInitialMenuAction, mInitialTimesAction, mListingAction, mSendAction, mPreviewAction, mKeyTableAction, mAboutAction};
 }
 
 void MainWindow::showMenu()
@@ -332,6 +339,17 @@ void MainWindow::showListing() { showMenuText(*this, encodeMenu(mDoc.menu())); }
 void MainWindow::sendMenu() { mTransfer->sendMenu(); }
 
 void MainWindow::showKeyTable() { KeyTable::show(*this); }
+
+// The run preview: one window at a time, beside this one.
+void MainWindow::showPreview()
+{
+    if (!mPreview) {
+        mPreview = new PreviewWindow(mDoc, mListGrid, this);
+        mPreview->show();
+    }
+    mPreview->raise();
+    mPreview->activateWindow();
+}
 
 void MainWindow::showAbout()
 {

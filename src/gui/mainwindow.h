@@ -10,6 +10,7 @@
 #include "menudocument.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,7 @@ class RecoveryCopy;
 class DragController;
 class ListGrid;
 class Palette;
+class PreviewWindow;
 class TransferCommand;
 class TransferPositionPanel;
 
@@ -85,6 +87,7 @@ public slots:
     void showListing();
     void sendMenu();
     void showKeyTable();
+    void showPreview();
     void showAbout();
 
 protected:
@@ -122,6 +125,7 @@ private:
     QAction *mListingAction = nullptr;
     QAction *mSendAction = nullptr;
     QAction *mKeyTableAction = nullptr;
+    QAction *mPreviewAction = nullptr;
     QAction *mAboutAction = nullptr;
 
     DragController *mDrag = nullptr;
@@ -131,6 +135,7 @@ private:
     PrintCommands *mPrints = nullptr;
     TransferCommand *mTransfer = nullptr;
     RecoveryCopy *mRecovery = nullptr;
+    QPointer<PreviewWindow> mPreview;
 };
 
 } // namespace robomichi

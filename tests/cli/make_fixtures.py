@@ -101,7 +101,43 @@ def warnings():
     return m.data()
 
 
+def run():
+    """Forward 1.0 s, then sub-list 1 (a right turn of 1.0 s), twice over."""
+    m = MenuImage()
+    m.count = 2
+    m.step(0, 0, START, FWD, preset(0), 10)
+    m.step(0, 1, REPEAT, SUB1, BLK)
+    m.step(1, 0, 0, RIGHT, preset(0), 10)
+    return m.data()
+
+
+def png(width, height, rows):
+    """A grey-level PNG (colour type 0, 8 bits) of the given rows of bytes."""
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
+    raw = b''.join(b'\0' + bytes(r) for r in rows)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 0, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def line_course():
+    """60 × 20 pixels: a 2-pixel black line across the middle, a black band at
+    the right."""
+    rows = []
+    for y in range(20):
+        rows.append([0 if (9 <= y <= 10 and x < 50) or (x >= 50 and 2 <= y <= 17) else 255 for x in range(60)])
+    return png(60, 20, rows)
+
+
 write('clean.dat', clean())
+write('run.dat', run())
+write('course.png', line_course())
+write('empty.png', b'')
+# A header that announces 20000 × 20000 pixels: refused before any decoding.
+write('huge.png', png(20000, 20000, [])[:33] + png(1, 1, [[255]])[33:])
 write('blank.dat', MenuImage().data())
 write('warnings.dat', warnings())
 write('badsig.dat', b'marlinox V1.0' + clean()[13:])

@@ -1,0 +1,66 @@
+// The run preview's core: CPU time for 10 minutes of robot time on the
+// built-in oval with the classic two-sensor line follower (its runs repeated
+// until ten minutes of robot time are done), against the goal of 0.5 s.
+// Core library only. Run through bench/run.
+
+#include "course.h"
+#include "encoder.h"
+#include "menudocument.h"
+#include "robotrun.h"
+
+#include <cstdio>
+#include <ctime>
+
+using namespace robomichi;
+
+namespace {
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void buildLineFollower(MenuDocument &doc)
+{
+    doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
+    doc.dropIcon(DropTarget{1, 0, Lane::Condition}, lightConditionCode(3));
+    doc.dropIcon(DropTarget{1, 1, Lane::Action}, kLeftTurnCode);
+    doc.dropIcon(DropTarget{1, 1, Lane::Condition}, lightConditionCode(4));
+    doc.dropIcon(DropTarget{1, 2, Lane::Action}, kRightTurnCode);
+    doc.dropIcon(DropTarget{1, 2, Lane::Condition}, lightConditionCode(6));
+    for (int step = 0; step < kMainSteps; ++step)
+        doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
+    doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
+    doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
+    doc.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(255); });
+}
+
+} // namespace
+
+int main()
+{
+    MenuDocument doc;
+    buildLineFollower(doc);
+    const TransferStrings strings = encodeMenu(doc.menu());
+    const Course oval = Course::builtin(Course::Builtin::Oval);
+    const qint64 goalMs = 10 * 60 * 1000;
+    qint64 done = 0;
+    qint64 events = 0;
+    int runs = 0;
+    const double start = cpuSeconds();
+    while (done < goalMs) {
+        RobotRun run(strings, oval, oval.suggestedStart(), RobotAssumptions{});
+        run.runUntil(goalMs - done);
+        done += run.timeMs();
+        events += run.events().size();
+        ++runs;
+        if (run.timeMs() == 0)
+            break;
+    }
+    const double cpu = cpuSeconds() - start;
+    std::printf("core: %.1f min of robot time on the oval (%d run%s, %lld events, 1 ms ticks): %.3f s CPU "
+                "(goal < 0.5 s: %s, %.1f%% of it)\n",
+                done / 60000.0, runs, runs == 1 ? "" : "s", static_cast<long long>(events), cpu,
+                cpu < 0.5 ? "met" : "MISSED", cpu / 0.5 * 100);
+    return cpu < 0.5 ? 0 : 1;
+}
