@@ -10,8 +10,8 @@
 #include "menudocument.h"
 #include "pictures.h"
 #include "positionpanel.h"
-#include "screenport.h"
 #include "screensaverinhibitor.h"
+#include "squarewindow.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
 
@@ -145,11 +145,6 @@ void TransferCommand::buildPanel()
 void TransferCommand::setPortFactory(PortFactory factory)
 {
     mPortFactory = std::move(factory);
-}
-
-std::unique_ptr<LinkPort> TransferCommand::makeScreenPort()
-{
-    return std::make_unique<ScreenPort>(mClockSquare, mDataSquare, mGauge);
 }
 
 void TransferCommand::showSecondsLeft(qint64 seconds)
@@ -338,7 +333,7 @@ void TransferCommand::paintSquare(bool clock, bool white)
     LightSquare *square = clock ? mClockSquare : mDataSquare;
     square->setBrushColor(white ? Qt::white : Qt::black);
     square->repaint();
-    ScreenPort::flushDisplay();
+    flushDisplay();
 }
 
 bool TransferCommand::confirmFindings()

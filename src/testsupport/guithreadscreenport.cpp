@@ -1,4 +1,4 @@
-#include "screenport.h"
+#include "guithreadscreenport.h"
 
 #include "abortflag.h"
 #include "flashlink.h"
@@ -17,22 +17,14 @@
 namespace robomichi {
 namespace {
 
-// The application's connection to the X server when it runs on the xcb
-// platform; null on every other platform, where the squares are repainted.
 xcb_connection_t *xcbConnection()
 {
-    static xcb_connection_t *const connection = []() -> xcb_connection_t * {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return nullptr;
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? x11->connection() : nullptr;
-    }();
-    return connection;
+    return applicationDisplayConnection();
 }
 
 } // namespace
 
-ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
+GuiThreadScreenPort::GuiThreadScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
     : mClock(clockSquare), mData(dataSquare), mGauge(gauge)
 {
     // The data window is created second, so it lies over the clock window
@@ -43,7 +35,7 @@ ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgr
     mTimer.start();
 }
 
-ScreenPort::~ScreenPort()
+GuiThreadScreenPort::~GuiThreadScreenPort()
 {
     if (mRecording)
         mRecording->endNs = nowNs();
@@ -58,7 +50,7 @@ ScreenPort::~ScreenPort()
 
 // A window of the X server over a visible square, with the square's one-pixel
 // black outline as its border and its current colour as its background.
-quint32 ScreenPort::createLightWindow(LightSquare *square)
+quint32 GuiThreadScreenPort::createLightWindow(LightSquare *square)
 {
     xcb_connection_t *connection = xcbConnection();
     if (!square || !square->isVisible() || !connection)
@@ -66,20 +58,7 @@ quint32 ScreenPort::createLightWindow(LightSquare *square)
     return createSquareWindow(connection, square);
 }
 
-void ScreenPort::flushDisplay()
-{
-    xcb_connection_t *connection = xcbConnection();
-    if (!connection) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::sync();
-        return;
-    }
-    // A reply can only come back once the server has handled every request
-    // sent before it, the drawing of the square included.
-    displayRoundTrip(connection);
-}
-
-void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
+void GuiThreadScreenPort::paint(LightSquare *square, quint32 window, bool white)
 {
     if (mRecording)
         mRecording->changeCalls.append(nowNs());
@@ -96,10 +75,10 @@ void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
         mRecording->changes.append(nowNs());
 }
 
-void ScreenPort::setClock(bool white) { paint(mClock, mClockWindow, white); }
-void ScreenPort::setData(bool white) { paint(mData, mDataWindow, white); }
+void GuiThreadScreenPort::setClock(bool white) { paint(mClock, mClockWindow, white); }
+void GuiThreadScreenPort::setData(bool white) { paint(mData, mDataWindow, white); }
 
-void ScreenPort::pump()
+void GuiThreadScreenPort::pump()
 {
     showPendingProgress();
     QCoreApplication::processEvents();
@@ -112,7 +91,7 @@ void ScreenPort::pump()
         QThread::usleep(ulong(qMin(left, kLongest) / 1000));
 }
 
-void ScreenPort::sleepMs(int ms)
+void GuiThreadScreenPort::sleepMs(int ms)
 {
     const qint64 begin = nowNs();
     if (ms > 0)
@@ -124,7 +103,7 @@ void ScreenPort::sleepMs(int ms)
 // The gauge repaints itself at once when its value changes. A step is shown by
 // the next pump, inside a phase's wait, so that painting never lies between
 // the end of a phase and the next change of a light.
-void ScreenPort::progressStep()
+void GuiThreadScreenPort::progressStep()
 {
     if (!mGauge)
         return;
@@ -132,7 +111,7 @@ void ScreenPort::progressStep()
     mPendingGauge = qMin(shown + 1, mGauge->maximum());
 }
 
-void ScreenPort::showPendingProgress()
+void GuiThreadScreenPort::showPendingProgress()
 {
     if (mPendingGauge < 0)
         return;
@@ -141,12 +120,12 @@ void ScreenPort::showPendingProgress()
     mPendingGauge = -1;
 }
 
-bool ScreenPort::abortRequested()
+bool GuiThreadScreenPort::abortRequested()
 {
     return abortFlag();
 }
 
-void ScreenPort::phaseBegins()
+void GuiThreadScreenPort::phaseBegins()
 {
     mPhaseEnd = nowNs() + FlashLink::kPhaseNs;
     if (mRecording)
