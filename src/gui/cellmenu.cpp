@@ -94,16 +94,6 @@ bool CellMenu::locate(const PictureWidget *cell, int *list, Lane *lane, int *num
     return false;
 }
 
-int CellMenu::stepOfCell(const PictureWidget *cell) const
-{
-    int list = 0;
-    Lane lane = Lane::Repeat;
-    int number = 0;
-    if (!locate(cell, &list, &lane, &number))
-        return -1;
-    return findStepOfCell(list, lane, number);
-}
-
 void CellMenu::eraseTargetCell()
 {
     int list = 0;
