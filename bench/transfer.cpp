@@ -9,7 +9,7 @@
 // --load N  runs the transfer twice: first on the machine as it is, then with
 //           N busy processes competing for the processors (started and
 //           stopped by the benchmark), and prints both runs.
-// --gui-thread  drives the link from the GUI thread instead (ScreenPort), the
+// --gui-thread  drives the link from the GUI thread instead (GuiThreadScreenPort), the
 //           way the sequencer was first run, for comparison.
 // On a platform other than xcb (bench/transfer --wayland) the link thread's
 // lights take the portable path: the GUI thread repaints the squares.
@@ -22,7 +22,7 @@
 #include "linkthreadport.h"
 #include "mainwindow.h"
 #include "programsetup.h"
-#include "screenport.h"
+#include "guithreadscreenport.h"
 #include "transfercheck.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
@@ -127,9 +127,9 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
     TransferCommand *command = window.transfer();
     if (guiThread) {
         command->setPortFactory([&rec](TransferCommand &c) {
-            auto port = c.makeScreenPort();
-            static_cast<ScreenPort *>(port.get())->setRecording(&rec);
-            return port;
+            auto port = std::make_unique<GuiThreadScreenPort>(c.clockSquare(), c.dataSquare(), c.gauge());
+            port->setRecording(&rec);
+            return std::unique_ptr<LinkPort>(std::move(port));
         });
         rec.scheduling = QStringLiteral("the GUI thread");
         rec.lights = QStringLiteral("the GUI thread's X connection");

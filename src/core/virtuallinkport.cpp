@@ -60,7 +60,6 @@ void VirtualLinkPort::phaseBegins()
 void VirtualLinkPort::checkTriggers()
 {
     if ((mAbortPump != kNoLimit && mPumps >= mAbortPump)
-        || (mAbortNs != kNoLimit && mNow >= mAbortNs)
         || (mAbortPhase != kNoLimit && mPhaseStarts.size() >= mAbortPhase))
         setAbortFlag(true);
 }

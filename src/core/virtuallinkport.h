@@ -68,8 +68,6 @@ public:
     // As phase k (1-based) begins, before its first check: phase k ends at
     // once, and the k - 1 phases before it ran in full.
     void abortAtPhaseStart(qint64 k) { mAbortPhaseStart = k; }
-    // Once the virtual clock has reached ns (checked at each pump and sleep).
-    void abortAtTime(qint64 ns) { mAbortNs = ns; }
     // At the k-th pump (1-based).
     void abortAtPump(qint64 k) { mAbortPump = k; }
 
@@ -95,7 +93,6 @@ private:
     bool mData = false;
     qint64 mAbortPhase = kNoLimit;
     qint64 mAbortPhaseStart = kNoLimit;
-    qint64 mAbortNs = kNoLimit;
     qint64 mAbortPump = kNoLimit;
     QList<Change> mChanges;
     QList<qint64> mPhaseStarts;

@@ -38,11 +38,6 @@ public:
     // start on it.
     void openFromKeyboard(PictureWidget *cell);
 
-    // The step of the list shown that the repeat, action or condition cell
-    // belongs to; -1 for a cell of no step (the main list's 25th repeat cell, a
-    // cell of another list, none).
-    int stepOfCell(const PictureWidget *cell) const;
-
     QMenu *popupMenu() const { return mPopup; }
     PictureWidget *popupCell() const { return mPopupCell; }
 

@@ -9,7 +9,6 @@
 #include "menucheck.h"
 #include "menudocument.h"
 #include "positionpanel.h"
-#include "screenport.h"
 #include "screensaverinhibitor.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
@@ -44,9 +43,6 @@ void TransferCommand::setPortFactory(PortFactory factory)
     mPortFactory = std::move(factory);
 }
 
-std::unique_ptr<LinkPort> TransferCommand::makeScreenPort()
-{
-    return std::make_unique<ScreenPort>(mPanel->clockSquare(), mPanel->dataSquare(), mPanel->gauge());
 }
 
 void TransferCommand::cancelTransfer()

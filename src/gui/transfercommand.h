@@ -49,8 +49,6 @@ public:
     bool isRunning() const { return mRunning; }
 
     void setPortFactory(PortFactory factory);
-    // The screen port for the GUI thread: the squares, their X windows, the gauge.
-    std::unique_ptr<LinkPort> makeScreenPort();
     // Timestamps of the link thread's next transfers go here (the benchmark).
     void setLinkRecording(LinkRecording *recording) { mLinkRecording = recording; }
 

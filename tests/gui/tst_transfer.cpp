@@ -10,7 +10,7 @@
 #include "mainwindow.h"
 #include "picturewidget.h"
 #include "positionpanel.h"
-#include "screenport.h"
+#include "guithreadscreenport.h"
 #include "transferanswers.h"
 #include "transfercheck.h"
 #include "transfercommand.h"
@@ -42,10 +42,10 @@ namespace {
 
 // The screen port with a fast clock; hooks let a test act in the middle of a
 // transfer, as a user would between two phases.
-class FastPort : public ScreenPort
+class FastPort : public GuiThreadScreenPort
 {
 public:
-    using ScreenPort::ScreenPort;
+    using GuiThreadScreenPort::GuiThreadScreenPort;
     std::function<void()> onChange;
     std::function<void()> onProgress;
     bool clock = false;
@@ -62,20 +62,20 @@ public:
     void setClock(bool white) override
     {
         clock = white;
-        ScreenPort::setClock(white);
+        GuiThreadScreenPort::setClock(white);
         if (onChange)
             onChange();
     }
     void setData(bool white) override
     {
         data = white;
-        ScreenPort::setData(white);
+        GuiThreadScreenPort::setData(white);
         if (onChange)
             onChange();
     }
     void progressStep() override
     {
-        ScreenPort::progressStep();
+        GuiThreadScreenPort::progressStep();
         ++steps;
         if (onProgress)
             onProgress();

@@ -2,6 +2,7 @@
 
 #include "lightsquare.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
@@ -48,6 +49,30 @@ void displayRoundTrip(xcb_connection_t *connection)
 {
     xcb_flush(connection);
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+xcb_connection_t *applicationDisplayConnection()
+{
+    static xcb_connection_t *const connection = []() -> xcb_connection_t * {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }();
+    return connection;
+}
+
+void flushDisplay()
+{
+    xcb_connection_t *connection = applicationDisplayConnection();
+    if (!connection) {
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::sync();
+        return;
+    }
+    // A reply can only come back once the server has handled every request
+    // sent before it, the drawing of the square included.
+    displayRoundTrip(connection);
 }
 
 } // namespace robomichi

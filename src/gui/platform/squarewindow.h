@@ -26,4 +26,12 @@ void setSquareWindowWhite(xcb_connection_t *connection, quint32 window, bool whi
 // comes back only once every request sent before it is done.
 void displayRoundTrip(xcb_connection_t *connection);
 
+// The application's connection to the X server when it runs on the xcb
+// platform; null on every other platform.
+xcb_connection_t *applicationDisplayConnection();
+
+// Makes sure everything the application painted so far has been processed by
+// the display server. A no-op on platforms without a server connection.
+void flushDisplay();
+
 } // namespace robomichi

@@ -1,9 +1,10 @@
 #pragma once
-// The optical link on the screen driven from the GUI thread: the clock and
-// data squares, the progress gauge, a monotonic nanosecond clock and the
-// application's event loop. The program itself blinks the squares from the
-// link thread (LinkThread); this port serves a transfer command given a port
-// factory, as the tests give one, and the benchmark's comparison run.
+// Not part of the program: the optical link on the screen driven from the GUI
+// thread, kept for the tests (which derive their ports from it) and for the
+// transfer benchmark's comparison run. It drives the clock and data squares,
+// the progress gauge, a monotonic nanosecond clock and the application's event
+// loop; the program itself blinks the squares from the link thread
+// (LinkThread). A transfer command uses it when given a port factory.
 //
 // Why a phase can never show for less than 40 ms: every colour call paints the
 // square synchronously and then waits until the display server has processed
@@ -40,15 +41,15 @@ namespace robomichi {
 
 class LightSquare;
 
-class ScreenPort : public LinkPort
+class GuiThreadScreenPort : public LinkPort
 {
 public:
     // Timestamps of what happened on the display; filled only when a
     // recording is attached.
     using Recording = LinkRecording;
 
-    ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge);
-    ~ScreenPort() override;
+    GuiThreadScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge);
+    ~GuiThreadScreenPort() override;
 
     void setRecording(Recording *recording) { mRecording = recording; }
 

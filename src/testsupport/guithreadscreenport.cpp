@@ -1,4 +1,4 @@
-#include "screenport.h"
+#include "guithreadscreenport.h"
 
 #include "abortflag.h"
 #include "displayserver.h"
@@ -11,7 +11,7 @@
 
 namespace robomichi {
 
-ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
+GuiThreadScreenPort::GuiThreadScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgressBar *gauge)
     : mClock(clockSquare), mData(dataSquare), mGauge(gauge)
 {
     // The data window is created second, so it lies over the clock window
@@ -22,7 +22,7 @@ ScreenPort::ScreenPort(LightSquare *clockSquare, LightSquare *dataSquare, QProgr
     mTimer.start();
 }
 
-ScreenPort::~ScreenPort()
+GuiThreadScreenPort::~GuiThreadScreenPort()
 {
     if (mRecording)
         mRecording->endNs = nowNs();
@@ -35,17 +35,17 @@ ScreenPort::~ScreenPort()
 
 // A window of the X server over a visible square, with the square's one-pixel
 // black outline as its border and its current colour as its background.
-quint32 ScreenPort::createLightWindow(LightSquare *square)
+quint32 GuiThreadScreenPort::createLightWindow(LightSquare *square)
 {
     return displayserver::createSquareWindow(square);
 }
 
-void ScreenPort::flushDisplay()
+void GuiThreadScreenPort::flushDisplay()
 {
     displayserver::sync();
 }
 
-void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
+void GuiThreadScreenPort::paint(LightSquare *square, quint32 window, bool white)
 {
     if (mRecording)
         mRecording->changeCalls.append(nowNs());
@@ -61,10 +61,10 @@ void ScreenPort::paint(LightSquare *square, quint32 window, bool white)
         mRecording->changes.append(nowNs());
 }
 
-void ScreenPort::setClock(bool white) { paint(mClock, mClockWindow, white); }
-void ScreenPort::setData(bool white) { paint(mData, mDataWindow, white); }
+void GuiThreadScreenPort::setClock(bool white) { paint(mClock, mClockWindow, white); }
+void GuiThreadScreenPort::setData(bool white) { paint(mData, mDataWindow, white); }
 
-void ScreenPort::pump()
+void GuiThreadScreenPort::pump()
 {
     showPendingProgress();
     QCoreApplication::processEvents();
@@ -77,7 +77,7 @@ void ScreenPort::pump()
         QThread::usleep(ulong(qMin(left, kLongest) / 1000));
 }
 
-void ScreenPort::sleepMs(int ms)
+void GuiThreadScreenPort::sleepMs(int ms)
 {
     const qint64 begin = nowNs();
     if (ms > 0)
@@ -89,7 +89,7 @@ void ScreenPort::sleepMs(int ms)
 // The gauge repaints itself at once when its value changes. A step is shown by
 // the next pump, inside a phase's wait, so that painting never lies between
 // the end of a phase and the next change of a light.
-void ScreenPort::progressStep()
+void GuiThreadScreenPort::progressStep()
 {
     if (!mGauge)
         return;
@@ -97,7 +97,7 @@ void ScreenPort::progressStep()
     mPendingGauge = qMin(shown + 1, mGauge->maximum());
 }
 
-void ScreenPort::showPendingProgress()
+void GuiThreadScreenPort::showPendingProgress()
 {
     if (mPendingGauge < 0)
         return;
@@ -106,12 +106,12 @@ void ScreenPort::showPendingProgress()
     mPendingGauge = -1;
 }
 
-bool ScreenPort::abortRequested()
+bool GuiThreadScreenPort::abortRequested()
 {
     return abortFlag();
 }
 
-void ScreenPort::phaseBegins()
+void GuiThreadScreenPort::phaseBegins()
 {
     mPhaseEnd = nowNs() + FlashLink::kPhaseNs;
     if (mRecording)
