@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace robomichi;
 
 namespace {
@@ -57,6 +59,7 @@ def app():
     return None
 
 cmd, seconds = sys.argv[1], float(sys.argv[2])
+last = None
 deadline = time.time() + seconds
 while time.time() < deadline:
     try:
@@ -81,9 +84,10 @@ while time.time() < deadline:
                     sys.exit(0)
                 if cmd == 'hidden' and not showing:
                     sys.exit(0)
-    except Exception:
-        pass
+    except Exception as e:
+        last = e
     time.sleep(0.2)
+print('not found: %s (%r)' % (' '.join(sys.argv[3:]), last), file=sys.stderr)
 sys.exit(3)
 )PY";
 
@@ -108,8 +112,8 @@ private slots:
     void transferUnderWeston();
 
 private:
-    // Runs the driver; its standard output, or a null string when it failed.
-    QString drive(const QStringList &args, int seconds);
+    // Runs the driver; its standard output, or nothing when it failed.
+    std::optional<QString> drive(const QStringList &args, int seconds);
 
     atspisession::Session mSession;
     QProcessEnvironment mEnv;
@@ -159,13 +163,14 @@ void tst_Wayland::cleanupTestCase()
     }
 }
 
-QString tst_Wayland::drive(const QStringList &args, int seconds)
+std::optional<QString> tst_Wayland::drive(const QStringList &args, int seconds)
 {
     QProcess driver;
     driver.setProcessEnvironment(mEnv);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     driver.start(QStringLiteral("/usr/bin/python3"), QStringList{mScript, args.first(), QString::number(seconds)} + args.mid(1));
     if (!driver.waitForFinished((seconds + 60) * 1000) || driver.exitCode() != 0)
-        return {};
+        return std::nullopt;
     return QString::fromUtf8(driver.readAllStandardOutput()).trimmed();
 }
 
@@ -180,13 +185,13 @@ void tst_Wayland::transferUnderWeston()
     QVERIFY(program.waitForStarted());
     auto stderrText = [&program] { return QString::fromLocal8Bit(program.readAllStandardError()); };
 
-    QCOMPARE(drive({"title"}, 60), QStringLiteral("forward.dat - ロボミチ"));
-    QVERIFY(!drive({"press", "menu item", "メニュー転送"}, 30).isNull());
-    QVERIFY(!drive({"press", "push button", "OK"}, 30).isNull());
+    QCOMPARE(drive({"title"}, 60).value_or(QString()), QStringLiteral("forward.dat - ロボミチ"));
+    QVERIFY(drive({"press", "menu item", "メニュー転送"}, 30).has_value());
+    QVERIFY(drive({"press", "push button", "OK"}, 30).has_value());
     // The countdown shows while the squares blink, and goes with the panel.
-    QVERIFY(!drive({"shown", "label", "残り"}, 30).isNull());
-    QVERIFY(!drive({"hidden", "label", "残り"}, 120).isNull());
-    QVERIFY(!drive({"press", "menu item", "終了"}, 30).isNull());
+    QVERIFY(drive({"shown", "label", "残り"}, 30).has_value());
+    QVERIFY(drive({"hidden", "label", "残り"}, 120).has_value());
+    QVERIFY(drive({"press", "menu item", "終了"}, 30).has_value());
 
     QVERIFY2(program.waitForFinished(30000), qPrintable(stderrText()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
