@@ -18,12 +18,17 @@ namespace robomichi {
 namespace {
 
 // Shows the dialog centred on window; the value it gives on OK reaches
-// apply() before the dialog closes. Returns whether OK was chosen.
+// apply() before the dialog closes. Returns whether it did.
 bool ask(DigitDialog &dialog, QWidget *window, const std::function<void(int)> &apply)
 {
-    QObject::connect(&dialog, &DigitDialog::accepting, &dialog, apply);
+    bool applied = false;
+    QObject::connect(&dialog, &DigitDialog::accepting, &dialog, [&applied, &apply](int value) {
+        applied = true;
+        apply(value);
+    });
     placeWindow(dialog, window, WindowPlace::Centred);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.exec();
+    return applied;
 }
 
 } // namespace

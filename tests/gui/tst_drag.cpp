@@ -449,8 +449,9 @@ void tst_Drag::doubleClickCancel_data()
     QTest::addColumn<int>("iconNumber");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("cancel");
-    QTest::addRow("time preset 2") << 6 << "②時間設定" << "FlatSpeedButton7";
-    QTest::addRow("repeat count") << 23 << "リピート回数" << "FlatSpeedButton2";
+    QTest::addColumn<QString>("plus");   // a digit's plus button
+    QTest::addRow("time preset 2") << 6 << "②時間設定" << "FlatSpeedButton7" << "FlatSpeedButton1";
+    QTest::addRow("repeat count") << 23 << "リピート回数" << "FlatSpeedButton2" << "FlatSpeedButton7";
 }
 
 void tst_Drag::doubleClickCancel()
@@ -458,6 +459,7 @@ void tst_Drag::doubleClickCancel()
     QFETCH(int, iconNumber);
     QFETCH(QString, title);
     QFETCH(QString, cancel);
+    QFETCH(QString, plus);
     if (iconNumber == 23)
         mWin->palette()->setTabIndex(1);
     const Menu before = motionsInFirstSteps();
@@ -466,7 +468,7 @@ void tst_Drag::doubleClickCancel()
     ModalScript script;
     script.then<QDialog>([&](QDialog *dialog) {
         shownTitle = dialog->findChild<QLabel *>(QStringLiteral("TntLabel2"))->text();
-        click(dialog, "FlatSpeedButton1");  // a digit changed, then cancelled
+        click(dialog, qPrintable(plus));  // a digit changed, then cancelled
         click(dialog, qPrintable(cancel));
     });
     PictureWidget *on = icon(iconNumber);

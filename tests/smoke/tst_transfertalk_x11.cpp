@@ -97,11 +97,11 @@ private:
 
     // The index of the first logged event from `from` on that matches, waiting
     // up to 30 s for it; -1 if none came.
-    qsizetype waitFor(qsizetype from, const std::function<bool(const Event &)> &match)
+    qsizetype waitFor(qsizetype from, const std::function<bool(const Event &)> &match, int ms = 30000)
     {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 30000) {
+        while (waited.elapsed() < ms) {
             mListener.waitForReadyRead(100);
             readLog();
             for (qsizetype i = from; i < mLog.size(); ++i) {
@@ -217,13 +217,22 @@ void tst_TransferTalkX11::presetAndTransferByKeys()
     // The transfer, first with the instructions closed by Escape: nothing
     // tells of "転送中止", and the focus is back on the icon.
     const auto startTransfer = [this](qsizetype from) {
-        xdotool({"key", "alt+r"});
-        QTest::qWait(300);
-        xdotool({"key", "t"});
-        const qsizetype shown = waitFor(from, [](const Event &e) {
+        const auto shownAfter = [](const Event &e) {
             return e.type == "window"
                 && (e.name == QStringLiteral(u"メニュー転送") || e.name == QStringLiteral(u"メニューの確認"));
-        });
+        };
+        // The menu by its key; once more if the first keys came before the
+        // window had the keyboard back.
+        qsizetype shown = -1;
+        for (int attempt = 0; attempt < 2 && shown < 0; ++attempt) {
+            QTest::qWait(500);
+            xdotool({"key", "alt+r"});
+            QTest::qWait(500);
+            xdotool({"key", "t"});
+            shown = waitFor(from, shownAfter, 15000);
+            if (shown < 0)
+                xdotool({"key", "Escape"});
+        }
         if (shown >= 0 && mLog[shown].name == QStringLiteral(u"メニューの確認")) {
             // What the checker found: Shift+Tab from 戻る to "このまま転送", Enter presses it.
             xdotool({"key", "--delay", "150", "shift+Tab", "Return"});
