@@ -58,6 +58,7 @@ private slots:
     void deleteAndCellMenu();
     void listSwitching();
     void clicksTakeNoFocus();
+    void switchingFocusesOnlyTheNewItem();
     void spreadBarKeys_data();
     void spreadBarKeys();
 
@@ -459,6 +460,45 @@ void tst_Keyboard::clicksTakeNoFocus()
 }
 
 QTEST_MAIN(tst_Keyboard)
+namespace {
+
+// Every control that takes the focus, by its accessible name: each one is a
+// focus event a screen reader speaks.
+class FocusRecorder : public QObject
+{
+public:
+    FocusRecorder() { qApp->installEventFilter(this); }
+    QStringList focused;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            focused << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+} // namespace
+
+// Switching the palette page or the list hides the focused icon or cell: no
+// other control may be focused (and heard) on the way to the new one.
+void tst_Keyboard::switchingFocusesOnlyTheNewItem()
+{
+    keys()->focusPalette();
+    {
+        FocusRecorder heard;
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(focused(), icon(kRepeatStartIcon));
+        QCOMPARE(heard.focused, QStringList{QStringLiteral(u"リピート開始点")});
+    }
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    keys()->focusGrid();
+    FocusRecorder heard;
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(heard.focused, QStringList{QStringLiteral(u"サブメニュー 1 の 1 番 動作: 空き")});
+}
+
 void tst_Keyboard::spreadBarKeys_data()
 {
     QTest::addColumn<int>("start");
