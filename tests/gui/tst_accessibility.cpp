@@ -190,7 +190,8 @@ void tst_Accessibility::paletteIconsAndTooltips()
         QCOMPARE(iface->role(), QAccessible::Button);
         QVERIFY(iface->state().focusable);
         QVERIFY2(!nameOf(icon).isEmpty(), qPrintable(icon->objectName()));
-        QCOMPARE(icon->toolTip(), nameOf(icon));
+        // The tooltip starts with the name, then the keys.
+        QCOMPARE(icon->toolTip().section(u'\n', 0, 0), nameOf(icon));
     }
     QCOMPARE(nameOf(mWin->palette()->icon(1)), QStringLiteral(u"前進"));
     QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 1.0 秒"));
