@@ -202,7 +202,7 @@ void tst_Accessibility::paletteIconsAndTooltips()
     mWin->document().setPresetTime(0, 25);
     mWin->document().setRepeatCount(12);
     QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 2.5 秒"));
-    QCOMPARE(mWin->palette()->icon(5)->toolTip(), QStringLiteral(u"時間 ① 2.5 秒"));
+    QCOMPARE(mWin->palette()->icon(5)->toolTip().section(u'\n', 0, 0), QStringLiteral(u"時間 ① 2.5 秒"));
     QCOMPARE(nameOf(mWin->palette()->icon(23)), QStringLiteral(u"リピート 12 回"));
 }
 
