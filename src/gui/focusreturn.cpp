@@ -49,10 +49,11 @@ void FocusReturn::tell(QAccessibleEvent *event)
         if (gFocusReturn)
             gFocusReturn->mTold = event->object();
     }
-    // On to the handler before this one, or to the platform's.
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(gPassOn);
+    // On to the handler before this one, or to the platform's; then back to
+    // whichever handler was installed.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(gPassOn);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
+    QAccessible::installUpdateHandler(current);
 }
 
 bool FocusReturn::eventFilter(QObject *watched, QEvent *event)

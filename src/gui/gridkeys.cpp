@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace robomichi {
 
 namespace {
@@ -23,6 +25,10 @@ constexpr int kScrollMargin = FocusFrame::kGap + FocusFrame::kWidth + 4;
 GridKeys::GridKeys(ListGrid &lists, MenuDocument &document, CellMenu &cellMenu, QObject *parent)
     : QObject(parent), mLists(lists), mDocument(document), mCellMenu(cellMenu)
 {
+    connect(&mLists, &TabStrip::tabIndexSet, this, [this] {
+        if (std::exchange(mSwitching, false))
+            focusGrid();
+    });
     for (int l = 0; l < kListCount; ++l)
         mCell[l] = {l, Lane::Action, 0};
 }
@@ -161,13 +167,10 @@ void GridKeys::switchList(int step)
     const int visible = mLists.visibleTabCount();
     if (visible < 2)
         return;
-    // The focused cell's list is about to hide: without the focus taken off
-    // first, Qt would hand it to the next control in the chain (the spread
-    // bar), and a screen reader would hear that before the new list's cell.
-    if (QWidget *focused = QApplication::focusWidget(); focused && mLists.isAncestorOf(focused))
-        focused->clearFocus();
+    // The new page's first control takes the focus while the strip changes
+    // pages, before the control on the page that hides could hand it on.
+    mSwitching = true;
     mLists.setTabIndex((mLists.tabIndex() + step + visible) % visible);
-    focusGrid();
 }
 
 } // namespace robomichi

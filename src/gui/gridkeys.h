@@ -56,6 +56,7 @@ private:
     MenuDocument &mDocument;
     CellMenu &mCellMenu;
     std::array<ListGrid::CellPlace, kListCount> mCell{};
+    bool mSwitching = false;   // the keys are switching the page or list
 };
 
 } // namespace robomichi

@@ -106,6 +106,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
             // list's colour.
             auto *cover = new QLabel(content);
             cover->setObjectName(QStringLiteral("FlatImage46"));
+            cover->setAccessibleName(QStringLiteral(u"メニューの終わり"));
             Pictures::show(cover, Pictures::endCover());
             cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
             cover->show();
@@ -149,7 +150,8 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
-        number->setAccessibleName(listName(list) + u' ' + number->text() + QStringLiteral(u" 番"));
+        number->setAccessibleName(listName(list) + (list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "))
+                                  + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
         x = cond->x() + cond->width() - rep->width() / 4;
@@ -230,12 +232,19 @@ void ListGrid::nameControls(const Menu &menu)
         if (w->accessibleName() != name)
             w->setAccessibleName(name);
     };
+    // A cell's tooltip is its name and the keys that work on it.
+    const auto setCellName = [](QWidget *w, const QString &name) {
+        if (w->accessibleName() == name)
+            return;
+        w->setAccessibleName(name);
+        w->setToolTip(name + QStringLiteral(u"\nEnter: 持っているアイコンを置く　Delete: 消去\nShift+F10: メニュー"));
+    };
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
-            setName(mRepeatCells[l][r], cellName(menu, l, Lane::Repeat, r));
+            setCellName(mRepeatCells[l][r], cellName(menu, l, Lane::Repeat, r));
         for (int k = 0; k < stepCount(l); ++k) {
-            setName(mActionCells[l][k], cellName(menu, l, Lane::Action, k));
-            setName(mConditionCells[l][k], cellName(menu, l, Lane::Condition, k));
+            setCellName(mActionCells[l][k], cellName(menu, l, Lane::Action, k));
+            setCellName(mConditionCells[l][k], cellName(menu, l, Lane::Condition, k));
             setName(mValueLabels[l][k], valueLabelName(menu, l, k));
         }
     }

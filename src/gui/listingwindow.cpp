@@ -49,7 +49,11 @@ ListingWindow::ListingWindow(QWidget *parent)
     mText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mText->setReadOnly(false);
+    // Read-only: the listing shows what the menu is; typing changed nothing
+    // it kept, and a screen reader must not announce it as editable. The
+    // cursor still moves through it by the keys.
+    mText->setReadOnly(true);
+    mText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     mText->setAccessibleName(QStringLiteral(u"メニューのテキスト"));
     setTabStops();
 }

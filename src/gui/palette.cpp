@@ -59,8 +59,10 @@ Palette::Palette(QWidget *parent)
     setTabs({QStringLiteral("基 本 動 作"), QStringLiteral("応 用 動 作")});
     mBasicPage = new QWidget;
     mBasicPage->setObjectName(QStringLiteral("FlatPanel1"));
+    mBasicPage->setAccessibleName(QStringLiteral(u"基本動作のアイコン"));
     mAppliedPage = new QWidget;
     mAppliedPage->setObjectName(QStringLiteral("FlatPanel2"));
+    mAppliedPage->setAccessibleName(QStringLiteral(u"応用動作のアイコン"));
     addPage(mBasicPage);
     addPage(mAppliedPage);
 
@@ -155,13 +157,19 @@ void Palette::showMenu(const Menu &menu)
         mPresetLabels[k]->setText(menu.presetCaption(k));
     mRepeatCountLabel->setText(menu.repeatCountCaption());
     // A screen reader reads an icon's name, which says what it is and, for
-    // times and counts, the value shown; its tooltip says the same.
+    // times and counts, the value shown; its tooltip says the same and which
+    // keys work on it.
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         PictureWidget *icon = mIcons[n];
         const QString name = paletteIconName(menu, n);
         if (icon->accessibleName() != name) {
             icon->setAccessibleName(name);
-            icon->setToolTip(name);
+            const int cat = category(CellCode(icon->tag()));
+            const bool editable = cat == kCatTimePreset || cat == kCatRepeat;
+            icon->setToolTip(name + QStringLiteral(u"\nEnter: リストへ運ぶ")
+                             + (editable ? QStringLiteral(u"\nF2: ") + (cat == kCatRepeat ? QStringLiteral(u"回数を変える")
+                                                                                       : QStringLiteral(u"時間を変える"))
+                                         : QString()));
         }
     }
 }

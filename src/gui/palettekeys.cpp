@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include <utility>
+
 namespace robomichi {
 
 namespace {
@@ -26,6 +28,10 @@ bool plainKey(const QKeyEvent *e)
 PaletteKeys::PaletteKeys(Palette &palette, QObject *parent)
     : QObject(parent), mPalette(palette), mIcon{firstIconOn(kBasicPage), firstIconOn(kAppliedPage)}
 {
+    connect(&mPalette, &TabStrip::tabIndexSet, this, [this] {
+        if (std::exchange(mSwitching, false))
+            focusPalette();
+    });
 }
 
 void PaletteKeys::setup()
@@ -134,13 +140,10 @@ void PaletteKeys::switchPage(int step)
     const int place = mPalette.tabIndex() + step;
     if (place < 0 || place >= mPalette.visibleTabCount())
         return;
-    // The focused icon's page is about to hide: without the focus taken off
-    // first, Qt would hand it to the next control in the chain, and a screen
-    // reader would hear that control before the new page's icon.
-    if (QWidget *focused = QApplication::focusWidget(); focused && mPalette.isAncestorOf(focused))
-        focused->clearFocus();
+    // The new page's first control takes the focus while the strip changes
+    // pages, before the control on the page that hides could hand it on.
+    mSwitching = true;
     mPalette.setTabIndex(place);
-    focusPalette();
 }
 
 bool PaletteKeys::key(PictureWidget *icon, QKeyEvent *event)

@@ -47,6 +47,7 @@ private:
 
     Palette &mPalette;
     std::array<int, 2> mIcon;   // each page's remembered icon
+    bool mSwitching = false;   // the keys are switching the page or list
 };
 
 } // namespace robomichi

@@ -13,6 +13,7 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("FlatPanel3"));
+    setAccessibleName(QStringLiteral(u"メニュー転送位置"));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 

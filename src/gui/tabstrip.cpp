@@ -4,6 +4,7 @@
 #include "tabstripaccessible.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -89,7 +90,20 @@ void TabStrip::setTabIndex(int index)
     if (index < 0)
         index = 0;
     mTabIndex = index;
-    emit tabIndexSet();
+    // The owner shows the selected page and hides the others; a control on a
+    // page that hides keeps the focus until the owner (or the keyboard's
+    // pane) has put it on the new page, so no control in between is focused
+    // and heard. Where nobody did, Qt's usual hand-on follows.
+    {
+        const bool outer = !mChangingPage;
+        mChangingPage = true;
+        emit tabIndexSet();
+        if (outer)
+            mChangingPage = false;
+    }
+    if (QWidget *focused = QApplication::focusWidget(); !mChangingPage && focused && isAncestorOf(focused)
+        && !focused->isVisible())
+        QWidget::focusNextPrevChild(true);
     update();
     // A screen reader follows the selected tab while the strip has the focus.
     if (hasFocus())
@@ -104,6 +118,13 @@ void TabStrip::tellSelectedTabFocused()
         event.setChild(tab);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+bool TabStrip::focusNextPrevChild(bool next)
+{
+    if (mChangingPage)
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TabStrip::focusInEvent(QFocusEvent *event)

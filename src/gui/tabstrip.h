@@ -99,6 +99,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // Passes the focus on as a widget does, except while the selected page
+    // changes (see setTabIndex).
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -121,6 +124,7 @@ private:
     mutable int mPlacesHeight = -1;    // client height the places were laid out for
     QList<QPointer<QWidget>> mPages;   // pages deleted by their owner drop out
     int mTabIndex = 0;
+    bool mChangingPage = false;   // tabIndexSet is being handled
     TabPosition mPosition = fpTop;
     int mTabWidth = 0;
     int mTabHeight = 20;

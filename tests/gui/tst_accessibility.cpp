@@ -190,7 +190,8 @@ void tst_Accessibility::paletteIconsAndTooltips()
         QCOMPARE(iface->role(), QAccessible::Button);
         QVERIFY(iface->state().focusable);
         QVERIFY2(!nameOf(icon).isEmpty(), qPrintable(icon->objectName()));
-        QCOMPARE(icon->toolTip(), nameOf(icon));
+        // The tooltip starts with the name, then the keys.
+        QCOMPARE(icon->toolTip().section(u'\n', 0, 0), nameOf(icon));
     }
     QCOMPARE(nameOf(mWin->palette()->icon(1)), QStringLiteral(u"前進"));
     QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 1.0 秒"));
@@ -201,7 +202,7 @@ void tst_Accessibility::paletteIconsAndTooltips()
     mWin->document().setPresetTime(0, 25);
     mWin->document().setRepeatCount(12);
     QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 2.5 秒"));
-    QCOMPARE(mWin->palette()->icon(5)->toolTip(), QStringLiteral(u"時間 ① 2.5 秒"));
+    QCOMPARE(mWin->palette()->icon(5)->toolTip().section(u'\n', 0, 0), QStringLiteral(u"時間 ① 2.5 秒"));
     QCOMPARE(nameOf(mWin->palette()->icon(23)), QStringLiteral(u"リピート 12 回"));
 }
 

@@ -7,6 +7,7 @@
 #include "cellmenu.h"
 #include "keyboardcarry.h"
 #include "keyboardcontroller.h"
+#include "keytable.h"
 #include "listgrid.h"
 #include "mainwindow.h"
 #include "palette.h"
@@ -17,7 +18,9 @@
 #include "tabstrip.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QFrame>
+#include <QTableWidget>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -58,6 +61,8 @@ private slots:
     void deleteAndCellMenu();
     void listSwitching();
     void clicksTakeNoFocus();
+    void switchingFocusesOnlyTheNewItem();
+    void keysAreTaught();
     void spreadBarKeys_data();
     void spreadBarKeys();
 
@@ -459,6 +464,78 @@ void tst_Keyboard::clicksTakeNoFocus()
 }
 
 QTEST_MAIN(tst_Keyboard)
+namespace {
+
+// Every control that takes the focus, by its accessible name: each one is a
+// focus event a screen reader speaks.
+class FocusRecorder : public QObject
+{
+public:
+    FocusRecorder() { qApp->installEventFilter(this); }
+    QStringList focused;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            focused << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+} // namespace
+
+// Switching the palette page or the list hides the focused icon or cell: no
+// other control may be focused (and heard) on the way to the new one.
+void tst_Keyboard::switchingFocusesOnlyTheNewItem()
+{
+    keys()->focusPalette();
+    {
+        FocusRecorder heard;
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(focused(), icon(kRepeatStartIcon));
+        QCOMPARE(heard.focused, QStringList{QStringLiteral(u"リピート開始点")});
+    }
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    keys()->focusGrid();
+    FocusRecorder heard;
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(heard.focused, QStringList{QStringLiteral(u"サブメニュー 1 の 1 番 動作: 空き")});
+}
+
+// The help menu's key table, and the tooltips of icons and cells, say which
+// keys work.
+void tst_Keyboard::keysAreTaught()
+{
+    auto *action = mWin->findChild<QAction *>(QStringLiteral("KeyTable1"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral(u"キーボード操作 (&K)"));
+    int rows = 0;
+    QString firstCell;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto *table = qobject_cast<KeyTable *>(QApplication::activeModalWidget());
+        if (!table)
+            return;
+        rows = table->table()->rowCount();
+        firstCell = table->table()->item(0, 1)->text();
+        QCOMPARE(table->windowTitle(), QStringLiteral(u"キーボード操作"));
+        QCOMPARE(table->focusWidget(), table->table());
+        QTest::keyClick(table->table(), Qt::Key_Escape);
+        closed = true;
+    });
+    action->trigger();
+    QVERIFY(closed);
+    QVERIFY(rows > 10);
+    QCOMPARE(firstCell, QStringLiteral("F6 / Shift+F6"));
+
+    QVERIFY(icon(kForwardIcon)->toolTip().contains(QStringLiteral(u"Enter")));
+    QVERIFY(!icon(kForwardIcon)->toolTip().contains(QStringLiteral(u"F2")));
+    QVERIFY(icon(kPreset1Icon)->toolTip().contains(QStringLiteral(u"F2: 時間を変える")));
+    QVERIFY(icon(kRepeatIcon)->toolTip().contains(QStringLiteral(u"F2: 回数を変える")));
+    QVERIFY(cell(1, Lane::Condition, 2)->toolTip().startsWith(QStringLiteral(u"サブメニュー 1 の 3 番 時間: 空き\n")));
+}
+
 void tst_Keyboard::spreadBarKeys_data()
 {
     QTest::addColumn<int>("start");

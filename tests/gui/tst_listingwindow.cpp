@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -113,7 +114,9 @@ void tst_ListingWindow::showsListingAtTopRight()
             return;
         memoFills = memo->geometry() == dlg->rect();
         wraps = memo->lineWrapMode() == QPlainTextEdit::WidgetWidth;
-        editable = !memo->isReadOnly();
+        // Read-only, and a screen reader is told so.
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(memo)->state();
+        editable = !memo->isReadOnly() || state.editable || !state.readOnly;
         dialogPx = dlg->font().pixelSize();
         memoPx = memo->font().pixelSize();
         lines = memo->toPlainText().split(QLatin1Char('\n'));
@@ -128,7 +131,7 @@ void tst_ListingWindow::showsListingAtTopRight()
     QVERIFY(isInstance);
     QVERIFY(memoFills);
     QVERIFY(wraps);
-    QVERIFY(editable);
+    QVERIFY(!editable);
     QCOMPARE(dialogPx, 11);
     QCOMPARE(memoPx, 13);
     const QStringList expected{

@@ -205,30 +205,24 @@ void tst_ScreenReaderX11::switchingPagesAndListsFocusesNothingOnTheWay()
     qsizetype from = mListener.mark();
     press({"F6"});
     HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
+    QTest::qWait(500);
 
-    // The other palette page: its first icon is the first thing focused.
-    from = mListener.mark();
-    press({"ctrl+Next"});
-    const qsizetype page = waitForFocus(from, QStringLiteral(u"push button:…"));
-    HEARD(page >= 0, from);
-    QTest::qWait(300);
-    QStringList focused = mListener.focusEvents(from);
-    HEARD(focused.size() == 1, from);
-    press({"ctrl+Prior"});
-    HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
-    QTest::qWait(300);
-    focused = mListener.focusEvents(from);
-    HEARD(focused.size() == 2, from);
-
-    // The next list: its cell is the first thing focused.
-    press({"F6"});
-    QVERIFY(waitForFocus(from, QStringLiteral(u"table cell:メニュー 1 番…")) >= 0);
-    from = mListener.mark();
-    press({"ctrl+Tab"});
-    HEARD(waitForFocus(from, QStringLiteral(u"table cell:サブメニュー 1 の 1 番…")) >= 0, from);
-    QTest::qWait(300);
-    focused = mListener.focusEvents(from);
-    HEARD(focused.size() == 1, from);
+    // The other palette page and back, the next list: each time the new
+    // page's icon or list's cell is the only thing focused.
+    const struct {
+        QStringList keys;
+        QString heard;
+    } steps[] = {{{"ctrl+Next"}, QStringLiteral(u"push button:リピート開始点")},
+                 {{"ctrl+Prior"}, QStringLiteral(u"push button:前進")},
+                 {{"F6"}, QStringLiteral(u"table cell:メニュー 1 番 動作: 空き")},
+                 {{"ctrl+Tab"}, QStringLiteral(u"table cell:サブメニュー 1 の 1 番 動作: 空き")}};
+    for (const auto &step : steps) {
+        from = mListener.mark();
+        press(step.keys);
+        HEARD(waitForFocus(from, step.heard) >= 0, from);
+        QTest::qWait(500);
+        HEARD(mListener.focusEvents(from) == QStringList{step.heard}, from);
+    }
 }
 
 void tst_ScreenReaderX11::keyboardOnlySession()
