@@ -32,9 +32,8 @@ void CourseView::setCourse(const Course &course)
     mCourse = course;
     mSheet = QImage(reinterpret_cast<const uchar *>(mCourse.grey().constData()), course.pixelWidth(),
                     course.pixelHeight(), course.pixelWidth(), QImage::Format_Grayscale8);
-    mTrailLayer = QImage(mSheet.size(), QImage::Format_ARGB32_Premultiplied);
-    mTrailLayer.fill(Qt::transparent);
-    update();
+    mTrail.clear();
+    rebuildShown();
 }
 
 void CourseView::setRobot(const RobotPose &pose, SensorReading sensors)
@@ -44,33 +43,61 @@ void CourseView::setRobot(const RobotPose &pose, SensorReading sensors)
     update();
 }
 
+void CourseView::drawTrail(QPainter &p, const QPolygonF &points, double pixelsPerMm) const
+{
+    if (points.size() < 2)
+        return;
+    QPolygonF scaled = points;
+    for (QPointF &pt : scaled)
+        pt *= pixelsPerMm;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kTrailColour, qMax(1.5, 3.0 * pixelsPerMm), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(scaled);
+}
+
+void CourseView::rebuildShown()
+{
+    mShownRect = sheetRect();
+    if (mCourse.isNull() || mShownRect.isEmpty()) {
+        mShown = QPixmap();
+        update();
+        return;
+    }
+    const QSize size = mShownRect.size().toSize();
+    mShown = QPixmap::fromImage(mSheet.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPainter p(&mShown);
+    drawTrail(p, mTrail, mShownRect.width() / mCourse.widthMm());
+    update();
+}
+
+void CourseView::resizeEvent(QResizeEvent *)
+{
+    rebuildShown();
+}
+
 void CourseView::clearTrail(const RobotPose &from)
 {
-    mTrailLayer.fill(Qt::transparent);
-    mTrailLast = {from.x, from.y};
-    update();
+    mTrail = QPolygonF{QPointF(from.x, from.y)};
+    rebuildShown();
 }
 
 void CourseView::extendTrail(const QList<QPointF> &points)
 {
-    if (mTrailLayer.isNull() || points.isEmpty())
+    if (mTrail.isEmpty() || points.isEmpty())
         return;
-    QPolygonF line{mTrailLast};
-    const double ppm = 1.0 / mCourse.mmPerPixel();
+    QPolygonF added{mTrail.last()};
     for (const QPointF &next : points) {
-        if (QLineF(mTrailLast, next).length() < 0.5)
+        if (QLineF(added.last(), next).length() < 0.5)
             continue;
-        line << next;
-        mTrailLast = next;
+        added << next;
     }
-    if (line.size() < 2)
+    if (added.size() < 2)
         return;
-    for (QPointF &pt : line)
-        pt *= ppm;
-    QPainter p(&mTrailLayer);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kTrailColour, qMax(1.0, 3.0 * ppm), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(line);
+    mTrail += added.mid(1);
+    if (!mShown.isNull()) {
+        QPainter p(&mShown);
+        drawTrail(p, added, mShownRect.width() / mCourse.widthMm());
+    }
     update();
 }
 
@@ -145,10 +172,8 @@ void CourseView::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().window());
     if (mCourse.isNull())
         return;
-    const QRectF r = sheetRect();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(r, mSheet);
-    p.drawImage(r, mTrailLayer);
+    const QRectF r = mShownRect;
+    p.drawPixmap(r.topLeft(), mShown);
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(-0.5, -0.5, 0.5, 0.5));
@@ -164,8 +189,7 @@ QImage CourseView::picture() const
 {
     QImage out = mSheet.convertToFormat(QImage::Format_RGB32);
     QPainter p(&out);
-    p.drawImage(0, 0, mTrailLayer);
-    p.setRenderHint(QPainter::Antialiasing);
+    drawTrail(p, mTrail, 1.0 / mCourse.mmPerPixel());
     paintRobot(p, 1.0 / mCourse.mmPerPixel(), QPointF());
     return out;
 }
@@ -173,9 +197,6 @@ QImage CourseView::picture() const
 void CourseView::moveStart(const RobotPose &pose)
 {
     mPose = pose;
-    mTrailLayer.fill(Qt::transparent);
-    mTrailLast = {pose.x, pose.y};
-    update();
     emit startPoseChanged(pose);
 }
 

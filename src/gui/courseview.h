@@ -11,6 +11,8 @@
 #include "robotrun.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 
 namespace robomichi {
@@ -48,6 +50,7 @@ protected:
     void wheelEvent(QWheelEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
     bool event(QEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     QRectF sheetRect() const;          // where the sheet is drawn, in widget pixels
@@ -56,10 +59,17 @@ private:
     void paintRobot(QPainter &p, double scale, const QPointF &origin) const;
     void moveStart(const RobotPose &pose);
 
+    // The sheet scaled to the widget with the trail drawn on it, made again
+    // when the size or the course changes; new trail segments are drawn into
+    // it as they come, so a frame only copies it and draws the robot.
+    void rebuildShown();
+    void drawTrail(QPainter &p, const QPolygonF &points, double pixelsPerMm) const;
+
     Course mCourse;
     QImage mSheet;        // the course as a picture (shares the course's bytes)
-    QImage mTrailLayer;   // the trail, transparent elsewhere, at course resolution
-    QPointF mTrailLast;
+    QPixmap mShown;
+    QRectF mShownRect;
+    QPolygonF mTrail;     // the axle's path, in mm
     RobotAssumptions mAssumptions;
     RobotPose mPose;
     SensorReading mSensors;
