@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -87,7 +88,10 @@ void printLatency(const char *what, const Latency &l)
 
 int main(int argc, char *argv[])
 {
+    // The preview's settings of a fresh user: default course, start and
+    // assumptions.
     QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview")).clear();
 
     QApplication app(argc, argv);
     setUpApplication(app);

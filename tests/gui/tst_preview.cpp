@@ -90,6 +90,7 @@ void tst_Preview::init()
 void tst_Preview::cleanup()
 {
     mWin.reset();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview")).clear();
 }
 
 PreviewWindow *tst_Preview::openPreview()
