@@ -223,6 +223,14 @@ void tst_ScreenReaderX11::switchingPagesAndListsFocusesNothingOnTheWay()
         QTest::qWait(500);
         HEARD(mListener.focusEvents(from) == QStringList{step.heard}, from);
     }
+
+    // Back to the list tabs: the reader ends on the selected tab, where the
+    // arrow keys act, not on the strip.
+    from = mListener.mark();
+    press({"shift+Tab"});
+    HEARD(waitForFocus(from, QStringLiteral(u"page tab:サブメニュー 1")) >= 0, from);
+    QTest::qWait(500);
+    HEARD(mListener.focusEvents(from).constLast() == QStringLiteral(u"page tab:サブメニュー 1"), from);
 }
 
 void tst_ScreenReaderX11::keyboardOnlySession()
