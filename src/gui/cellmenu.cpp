@@ -85,12 +85,6 @@ std::optional<ListGrid::CellPlace> CellMenu::locate(const PictureWidget *cell) c
     return place;
 }
 
-int CellMenu::stepOfCell(const PictureWidget *cell) const
-{
-    const auto place = locate(cell);
-    return place ? findStepOfCell(place->list, place->lane, place->number) : -1;
-}
-
 void CellMenu::runOnPopupCell(CellVerb verb)
 {
     if (const auto place = locate(mPopupCell))
