@@ -183,8 +183,18 @@ void tst_ScreenReaderX11::focusComesBackAfterDialogs()
     from = mListener.mark();
     press(open);
     QVERIFY(waitForMainActive(false));
-    // The dialog's first control is heard before a person goes on.
-    HEARD(waitForFocus(from, QStringLiteral(u"…")) >= 0, from);
+    // The dialog's first control is heard before a person goes on: a focus on
+    // a living object that is neither the menu's item nor the icon left
+    // behind. (Keys sent before the reader has caught up would close the
+    // dialog under it, and its events would then name objects already gone.)
+    HEARD(mListener.waitFor(
+              from,
+              [](const Heard &h) {
+                  return h.isFocus() && h.role != QLatin1String("gone") && h.role != QLatin1String("menu item")
+                      && !h.name.startsWith(QStringLiteral(u"時間 ①"));
+              },
+              20000) >= 0,
+          from);
     if (!typed.isEmpty())
         type(typed);
     press(close);
