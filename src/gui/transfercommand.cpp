@@ -43,8 +43,6 @@ void TransferCommand::setPortFactory(PortFactory factory)
     mPortFactory = std::move(factory);
 }
 
-}
-
 void TransferCommand::cancelTransfer()
 {
     setAbortFlag(true);
