@@ -61,14 +61,14 @@ void tst_RecoveryCopy::followsTheUnsavedMenu()
 
     document.eraseCell(0, Lane::Action, 0);   // changes nothing
     QVERIFY(!QFileInfo::exists(copy.path()));
-    document.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
+    document.editRepeatCount(std::optional<std::int32_t>(12));
     QVERIFY(document.isModified());
     MenuSnapshot onDisk{};
     QCOMPARE(MenuFileOpen(copy.path()).read(onDisk), MenuFileOpen::Status::Ok);
     QCOMPARE(onDisk.repeatCount, 12);
 
     if (then == QLatin1String("change")) {
-        document.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(7); });
+        document.editRepeatCount(std::optional<std::int32_t>(7));
         QCOMPARE(MenuFileOpen(copy.path()).read(onDisk), MenuFileOpen::Status::Ok);
         QCOMPARE(onDisk.repeatCount, 7);
     } else if (then == QLatin1String("save")) {
@@ -127,7 +127,7 @@ void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
     MenuDocument second;
     RecoveryCopy secondCopy(second, folder());
     secondCopy.start();
-    second.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(3); });
+    second.editRepeatCount(std::optional<std::int32_t>(3));
     QVERIFY(firstCopy.path() != secondCopy.path());
     QVERIFY(QFileInfo::exists(firstCopy.path()));
     QVERIFY(QFileInfo::exists(secondCopy.path()));

@@ -50,7 +50,7 @@ TransferStrings lineFollower()
         doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
     doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
     doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(255); });
+    doc.editRepeatCount(std::optional<std::int32_t>(255));
     return encodeMenu(doc.menu());
 }
 

@@ -422,7 +422,7 @@ void tst_Drag::repeatIconsAndTheHiddenRepeatCell()
     QCOMPARE(mWin->document().snapshotCount(), 2);
 
     // The carried repeat picture shows the menu's count, as the grid's does.
-    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
+    mWin->document().editRepeatCount(std::optional<std::int32_t>(12));
     lift(repeat);
     const auto *carried = drag()->dragImage()->findChild<PictureWidget *>(QStringLiteral("FlatImage31"));
     QCOMPARE(carried->pixmap().toImage(), Pictures::smallRepeat(12).toImage());

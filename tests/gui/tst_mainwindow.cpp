@@ -351,7 +351,7 @@ void tst_MainWindow::gridRepeatPictureShowsTheCount()
     QVERIFY(five != twelve);
     QCOMPARE(repeat->pixmap().toImage(), five);
 
-    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(12); });
+    mWin->document().editRepeatCount(std::optional<std::int32_t>(12));
     QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("012"));
     QCOMPARE(repeat->pixmap().toImage(), twelve);
     // The start of the block shows no count and is left as it was.

@@ -117,7 +117,7 @@ void tst_Recovery::closingAfterTheQuestionRemovesTheCopy()
 {
     mWin->keepRecoveryCopy(mDir->path());
     QVERIFY(copies().isEmpty());
-    mWin->document().editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(9); });
+    mWin->document().editRepeatCount(std::optional<std::int32_t>(9));
     QCOMPARE(copies().size(), 1);
 
     ModalScript script;
