@@ -32,7 +32,7 @@ void buildLineFollower(MenuDocument &doc)
         doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
     doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
     doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount([](std::int32_t) { return std::optional<std::int32_t>(255); });
+    doc.editRepeatCount(std::optional<std::int32_t>(255));
 }
 
 } // namespace
