@@ -863,7 +863,7 @@ void tst_Transfer::checkButtonsTakeEnter()
     bool instructionsShown = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (TransferInstructions *d = TransferInstructions::current(); d && d->isVisible()) {
+        if (TransferInstructions *d = qobject_cast<TransferInstructions *>(QApplication::activeModalWidget()); d && d->isVisible()) {
             instructionsShown = true;
             d->reject();
         }
@@ -872,7 +872,7 @@ void tst_Transfer::checkButtonsTakeEnter()
     for (bool toSend : {false, true}) {
         instructionsShown = false;
         QTimer::singleShot(0, this, [toSend] {
-            TransferCheck *check = TransferCheck::current();
+            TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget());
             QVERIFY(check);
             QWidget *button = toSend ? static_cast<QWidget *>(check->sendButton()) : check->backButton();
             button->setFocus();
