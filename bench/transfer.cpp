@@ -26,6 +26,7 @@
 #include "transfercheck.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
+#include "transferpanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,7 +128,7 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
     TransferCommand *command = window.transfer();
     if (guiThread) {
         command->setPortFactory([&rec](TransferCommand &c) {
-            auto port = std::make_unique<GuiThreadScreenPort>(c.clockSquare(), c.dataSquare(), c.gauge());
+            auto port = std::make_unique<GuiThreadScreenPort>(c.panel()->clockSquare(), c.panel()->dataSquare(), c.panel()->gauge());
             port->setRecording(&rec);
             return std::unique_ptr<LinkPort>(std::move(port));
         });
