@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,6 +19,11 @@ SmallScreenFit::SmallScreenFit(QMainWindow &window, QWidget &client)
     : QObject(&window), mWindow(window), mClient(client)
 {
     setObjectName(QStringLiteral("SmallScreenFit"));
+    // A screen nobody looks at (the offscreen and minimal platforms, whose
+    // made-up screen is smaller than the window) keeps the window whole.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     mWindow.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
 }
