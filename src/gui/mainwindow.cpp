@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "smallscreenfit.h"
 
 #include "abortflag.h"
 #include "aboutbox.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Centred on the screen, at the size the fixed layout gives it.
     adjustSize();
     placeWindow(*this, nullptr, WindowPlace::Centred);
+    // On a screen too small for the window, the client scrolls inside it.
+    new SmallScreenFit(*this, *mClient);
 }
 
 MainWindow::~MainWindow()

@@ -54,7 +54,10 @@ private:
     {
         switch (r) {
         case PictureWidget::Role::PaletteIcon: return QAccessible::Button;
-        case PictureWidget::Role::Cell: return QAccessible::Cell;
+        // A list cell is pressed (Enter puts the carried icon there) and its
+        // name says its list, step and lane: a button, not a table cell
+        // without a table around it.
+        case PictureWidget::Role::Cell: return QAccessible::Button;
         case PictureWidget::Role::ValueLabel: return QAccessible::StaticText;
         case PictureWidget::Role::Picture: break;
         }

@@ -4,6 +4,7 @@
 // the menu; palette tooltips say the same as the names.
 
 #include "aboutbox.h"
+#include "cellmenu.h"
 #include "listgrid.h"
 #include "listingwindow.h"
 #include "mainwindow.h"
@@ -17,6 +18,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -111,6 +113,7 @@ private slots:
     void cellsAndValueLabelsFollowTheMenu();
     void tabs();
     void digitDialogs();
+    void cellMenuIsInTheTree();
 
 private:
     std::unique_ptr<MainWindow> mWin;
@@ -210,7 +213,7 @@ void tst_Accessibility::cellsAndValueLabelsFollowTheMenu()
 {
     PictureWidget *action = mWin->listGrid()->cell(0, Lane::Action, 2);
     PictureWidget *condition = mWin->listGrid()->cell(1, Lane::Condition, 1);
-    QCOMPARE(access(action)->role(), QAccessible::Cell);
+    QCOMPARE(access(action)->role(), QAccessible::Button);
     QCOMPARE(nameOf(action), QStringLiteral(u"メニュー 3 番 動作: 空き"));
     QCOMPARE(nameOf(condition), QStringLiteral(u"サブメニュー 1 の 2 番 時間: 空き"));
     QCOMPARE(nameOf(mWin->listGrid()->cell(0, Lane::Repeat, 24)), QStringLiteral(u"メニュー 24 番の後 リピート: 空き"));
@@ -289,6 +292,41 @@ void tst_Accessibility::digitDialogs()
             QCOMPARE(nameOf(button), spoken);
         }
     }
+}
+
+// The cell menu opened with the Menu key is part of the application's tree,
+// on its first command.
+void tst_Accessibility::cellMenuIsInTheTree()
+{
+    mWin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
+    mWin->document().dropIcon({0, 0, Lane::Action}, kForwardCode);
+    PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 0);
+    cell->setFocus();
+    QMenu *popup = mWin->cellMenu()->popupMenu();
+    QTest::keyClick(cell, Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+
+    QAccessibleInterface *window = access(mWin.get());
+    QAccessibleInterface *menu = access(popup);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QAccessibleInterface *application = access(qApp);
+    QCOMPARE(menu->parent(), application);
+    const int index = application->indexOfChild(menu);
+    QVERIFY(index >= 0);
+    QCOMPARE(application->child(index), menu);
+    QVERIFY(application->indexOfChild(window) >= 0);
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i)
+        items << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(items, (QStringList{QStringLiteral(u"消去 (X)"), QString(), QStringLiteral(u"１行削除 (Y)"),
+                                 QStringLiteral(u"１行挿入 (Z)")}));
+    QVERIFY(menu->child(0)->state().focused);
+
+    // Closed, it leaves the tree.
+    popup->close();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(application->indexOfChild(menu), -1);
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -62,6 +62,8 @@ private slots:
     void listSwitching();
     void clicksTakeNoFocus();
     void switchingFocusesOnlyTheNewItem();
+    void cellMenuFocusesTheChangedCell_data();
+    void cellMenuFocusesTheChangedCell();
     void keysAreTaught();
     void spreadBarKeys_data();
     void spreadBarKeys();
@@ -505,6 +507,52 @@ void tst_Keyboard::switchingFocusesOnlyTheNewItem()
 
 // The help menu's key table, and the tooltips of icons and cells, say which
 // keys work.
+// A command of the cell menu changes the cell before the focus comes back to
+// it: the name a screen reader hears on return is already the new one.
+void tst_Keyboard::cellMenuFocusesTheChangedCell_data()
+{
+    QTest::addColumn<QList<int>>("keysInMenu");   // keys typed into the open menu
+    QTest::addColumn<QString>("clicked");         // or the item clicked
+    QTest::addColumn<QString>("heard");           // the cell's name on return
+    const QString empty = QStringLiteral(u"メニュー 1 番 動作: 空き");
+    const QString right = QStringLiteral(u"メニュー 1 番 動作: 右折");
+    QTest::addRow("消去, Enter") << QList<int>{Qt::Key_Return} << QString() << empty;
+    QTest::addRow("１行削除, Y") << QList<int>{Qt::Key_Y} << QString() << right;
+    QTest::addRow("１行挿入, Z") << QList<int>{Qt::Key_Z} << QString() << empty;
+    QTest::addRow("１行挿入, ↓ ↓ Space") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << QString() << empty;
+    QTest::addRow("１行削除, click") << QList<int>{} << QStringLiteral("N6") << right;
+}
+
+void tst_Keyboard::cellMenuFocusesTheChangedCell()
+{
+    QFETCH(QList<int>, keysInMenu);
+    QFETCH(QString, clicked);
+    QFETCH(QString, heard);
+    carry(kForwardIcon);
+    key(Qt::Key_Return);
+    carry(kRightIcon, {Qt::Key_Right});
+    key(Qt::Key_Return);
+    cell(0, Lane::Action, 0)->setFocus();
+    QMenu *popup = mWin->cellMenu()->popupMenu();
+    key(Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+    const int levels = mWin->document().snapshotCount();
+    FocusRecorder recorder;
+    for (int k : keysInMenu)
+        QTest::keyClick(popup, Qt::Key(k));
+    if (!clicked.isEmpty()) {
+        const QPoint at = popup->actionGeometry(popup->findChild<QAction *>(clicked)).center();
+        QTest::mouseMove(popup, at);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, at);
+    }
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(focused(), cell(0, Lane::Action, 0));
+    const QStringList onCells = recorder.focused.filter(QStringLiteral(u"番"));
+    QCOMPARE(onCells, QStringList{heard});
+    // One command, one undo level.
+    QCOMPARE(mWin->document().snapshotCount(), levels + 1);
+}
+
 void tst_Keyboard::keysAreTaught()
 {
     auto *action = mWin->findChild<QAction *>(QStringLiteral("KeyTable1"));

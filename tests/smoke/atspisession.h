@@ -23,7 +23,7 @@ namespace atspisession {
 
 // One accessible object as AT-SPI reports it.
 struct Node {
-    QString role;         // AT-SPI role name: "push button", "table cell", …
+    QString role;         // AT-SPI role name: "push button", "page tab", …
     QString name;
     QString description;
     bool showing = false;

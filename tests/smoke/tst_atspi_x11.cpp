@@ -121,8 +121,8 @@ void tst_AtspiX11::everythingShownHasAName()
     const Node *light = find(tree, "push button", QStringLiteral(u"光センサー 右側 白"));
     QVERIFY(light);
     QCOMPARE(light->description, QStringLiteral(u"右側のセンサーが白色を検出するまで"));
-    QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 3 番 動作: 空き")));
-    QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 24 番の後 リピート: 空き")));
+    QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 3 番 動作: 空き")));
+    QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 24 番の後 リピート: 空き")));
     for (const QString &tab : {QStringLiteral(u"基本動作"), QStringLiteral(u"応用動作"), QStringLiteral(u"メニュー"), QStringLiteral(u"サブメニュー 1")})
         QVERIFY2(find(tree, "page tab", tab), qPrintable(tab));
     QVERIFY(find(tree, "page tab", QStringLiteral(u"メニュー"))->selected);
@@ -141,10 +141,10 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     xdotool({"key", "Return"});
     QTest::qWait(300);
     xdotool({"key", "Return"});
-    tree = waitForTree([](const QList<Node> &t) { return find(t, "table cell", QStringLiteral(u"メニュー 1 番 動作: 前進")); });
-    QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 動作: 前進")));
-    QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 時間: ① 1.0 秒")));
-    QCOMPARE(focusedName(tree), QStringLiteral(u"table cell:メニュー 1 番 動作: 前進"));
+    tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"メニュー 1 番 動作: 前進")); });
+    QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 動作: 前進")));
+    QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 時間: ① 1.0 秒")));
+    QCOMPARE(focusedName(tree), QStringLiteral(u"push button:メニュー 1 番 動作: 前進"));
 
     // The time preset dialog through F2: digit places as spin buttons with
     // their digits as values, the picture buttons by what they do.
@@ -160,7 +160,7 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     xdotool({"key", "--delay", "120", "Up", "Return"});
     tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"時間 ① 11.0 秒")); });
     QVERIFY(find(tree, "push button", QStringLiteral(u"時間 ① 11.0 秒")));
-    QVERIFY(find(tree, "table cell", QStringLiteral(u"メニュー 1 番 時間: ① 11.0 秒")));
+    QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 時間: ① 11.0 秒")));
 }
 
 QTEST_MAIN(tst_AtspiX11)

@@ -91,6 +91,16 @@ private:
         qInfo().noquote() << "heard:\n" + mListener.log(from);
         return QStringLiteral("(what was heard is printed above)");
     }
+    // The first focus event from `from` on whose "role:name" starts with
+    // `what`: what a reader speaks on coming back there.
+    QString firstFocus(qsizetype from, const QString &what)
+    {
+        for (const QString &said : mListener.focusEvents(from)) {
+            if (said.startsWith(what))
+                return said;
+        }
+        return {};
+    }
     // No focus event from `from` on speaks of an object that no longer answers.
     bool nothingGone(qsizetype from)
     {
@@ -224,8 +234,8 @@ void tst_ScreenReaderX11::switchingPagesAndListsFocusesNothingOnTheWay()
         QString heard;
     } steps[] = {{{"ctrl+Next"}, QStringLiteral(u"push button:リピート開始点")},
                  {{"ctrl+Prior"}, QStringLiteral(u"push button:前進")},
-                 {{"F6"}, QStringLiteral(u"table cell:メニュー 1 番 動作: 空き")},
-                 {{"ctrl+Tab"}, QStringLiteral(u"table cell:サブメニュー 1 の 1 番 動作: 空き")}};
+                 {{"F6"}, QStringLiteral(u"push button:メニュー 1 番 動作: 空き")},
+                 {{"ctrl+Tab"}, QStringLiteral(u"push button:サブメニュー 1 の 1 番 動作: 空き")}};
     for (const auto &step : steps) {
         from = mListener.mark();
         press(step.keys);
@@ -252,7 +262,7 @@ void tst_ScreenReaderX11::keyboardOnlySession()
     HEARD(waitForFocus(from, QStringLiteral(u"push button:前進")) >= 0, from);
     from = mListener.mark();
     press({"Return"});
-    HEARD(waitForFocus(from, QStringLiteral(u"table cell:メニュー 1 番 動作: 空き")) >= 0, from);
+    HEARD(waitForFocus(from, QStringLiteral(u"push button:メニュー 1 番 動作: 空き")) >= 0, from);
     from = mListener.mark();
     press({"Return"});
     // The focused cell's new name is what the reader speaks.
@@ -260,6 +270,23 @@ void tst_ScreenReaderX11::keyboardOnlySession()
         return h.type.startsWith(QLatin1String("object:property-change:accessible-name"))
             && h.name == QStringLiteral(u"メニュー 1 番 動作: 前進");
     }) >= 0, from);
+
+    // A step inserted and deleted again from the cell menu: the focus comes
+    // back to the cell with the name it has after the command, never first
+    // with the one it had before.
+    const struct {
+        const char *item;
+        QString heard;
+    } rowCommands[] = {{"z", QStringLiteral(u"push button:メニュー 1 番 動作: 空き")},
+                       {"y", QStringLiteral(u"push button:メニュー 1 番 動作: 前進")}};
+    for (const auto &command : rowCommands) {
+        from = mListener.mark();
+        press({"Menu"});
+        HEARD(waitForFocus(from, QStringLiteral(u"menu item:…")) >= 0, from);
+        press({QString::fromLatin1(command.item)});
+        HEARD(waitForFocus(from, command.heard) >= 0, from);
+        HEARD(firstFocus(from, QStringLiteral(u"push button:メニュー")) == command.heard, from);
+    }
 
     // Preset ① to 2.5 seconds through F2 on its icon.
     from = mListener.mark();
@@ -272,11 +299,9 @@ void tst_ScreenReaderX11::keyboardOnlySession()
     // 01.0 to 02.5: the ones up once, the tenths up five times.
     press({"Right", "Up", "Right", "Up", "Up", "Up", "Up", "Up", "Return"});
     QVERIFY(waitForMainActive(true));
-    // Back on the icon, and its new name heard.
+    // Back on the icon, heard at once with its new time.
     HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ①…")) >= 0, from);
-    HEARD(mListener.waitFor(from, [](const Heard &h) {
-        return h.name == QStringLiteral(u"時間 ① 2.5 秒") && (h.isFocus() || h.type.contains(QLatin1String("accessible-name")));
-    }) >= 0, from);
+    HEARD(firstFocus(from, QStringLiteral(u"push button:時間 ①")) == QStringLiteral(u"push button:時間 ① 2.5 秒"), from);
 
     // Saved, and opened again.
     from = mListener.mark();
