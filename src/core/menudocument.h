@@ -115,11 +115,10 @@ public:
     void editPresetTime(int k, std::optional<std::int32_t> time);
     void editRepeatCount(std::optional<std::int32_t> count);
 
-    // Replace the menu, or one preset time or the repeat count (with the value
-    // labels that show it), without touching the history (tests, tools).
+    // Replaces the whole menu without touching the history: how the picture
+    // tools and the transfer benchmark set up their example menus, and how
+    // the tests start from a menu of their own.
     void setMenu(const Menu &menu);
-    void setPresetTime(int k, std::int32_t time);
-    void setRepeatCount(std::int32_t count);
 
 signals:
     void changed();
@@ -128,6 +127,10 @@ signals:
     void fileNameChanged(const QString &fileName);
 
 private:
+    // One preset time or the repeat count with the value labels that show
+    // it; the edit verbs record their level first.
+    void setPresetTime(int k, std::int32_t time);
+    void setRepeatCount(std::int32_t count);
     void pushSnapshot();
     void applyStaging();
     static TabIndexes shownTabs(TabIndexes stored);

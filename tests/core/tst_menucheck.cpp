@@ -46,8 +46,8 @@ Built buildWithEditor()
     drop(1, Lane::Condition, 0, lightConditionCode(0));
     drop(2, Lane::Action, 7, kForwardCode);
     drop(2, Lane::Condition, 7, timePresetCode(1));
-    doc.setPresetTime(1, 125);
-    doc.setRepeatCount(255);
+    doc.editPresetTime(1, 125);
+    doc.editRepeatCount(255);
     doc.insertStep(0, Lane::Action, 7);
     doc.deleteStep(0, Lane::Action, 8);
     doc.eraseCell(0, Lane::Condition, 9);

@@ -177,11 +177,11 @@ void TestMenuDocument::dialogResults()
     setStep(m, 1, 0, kRepeatCode, kBlockedCode, 12, "012");  // as a stored menu may carry
     doc.setMenu(m);
 
-    doc.setPresetTime(2, 125);
-    doc.setRepeatCount(7);
-    doc.setPresetTime(9, 50);   // no such preset
-    doc.setPresetTime(-1, 50);
-    QCOMPARE(doc.snapshotCount(), 0);
+    doc.editPresetTime(2, 125);
+    doc.editRepeatCount(7);
+    doc.editPresetTime(9, 50);   // no such preset
+    doc.editPresetTime(-1, 50);
+    QCOMPARE(doc.snapshotCount(), 4);
     QCOMPARE(doc.menu().presets[2], 125);
     QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
     QCOMPARE(doc.menu().repeatCount, 7);

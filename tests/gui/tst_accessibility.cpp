@@ -202,8 +202,8 @@ void tst_Accessibility::paletteIconsAndTooltips()
              QStringLiteral(u"左側のセンサーが黒色を検出するまで"));
 
     // The preset's time and the repeat count are part of the names.
-    mWin->document().setPresetTime(0, 25);
-    mWin->document().setRepeatCount(12);
+    mWin->document().editPresetTime(0, 25);
+    mWin->document().editRepeatCount(12);
     QCOMPARE(nameOf(mWin->palette()->icon(5)), QStringLiteral(u"時間 ① 2.5 秒"));
     QCOMPARE(mWin->palette()->icon(5)->toolTip().section(u'\n', 0, 0), QStringLiteral(u"時間 ① 2.5 秒"));
     QCOMPARE(nameOf(mWin->palette()->icon(23)), QStringLiteral(u"リピート 12 回"));
