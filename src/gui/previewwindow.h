@@ -124,9 +124,4 @@ private:
     int mSpeed = kSpeed1;
 };
 
-// The listing line (from 0) of an entry as the listing window shows it: an
-// entry of the main list, or one of a sub-list as listed under the main list's
-// call callerIndex. -1 for an entry that has no line.
-int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int callerIndex);
-
 } // namespace robomichi
