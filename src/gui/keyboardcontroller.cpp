@@ -123,8 +123,6 @@ void KeyboardController::focusPreviousPane()
 
 void KeyboardController::focusPalette() { mPaletteKeys->focusPalette(); }
 void KeyboardController::focusGrid() { mGridKeys->focusGrid(); }
-PictureWidget *KeyboardController::currentIcon() const { return mPaletteKeys->currentIcon(); }
-PictureWidget *KeyboardController::currentCell() const { return mGridKeys->currentCell(); }
 CellCode KeyboardController::carried() const { return mCarry->carried(); }
 DropTarget KeyboardController::carryTarget() const { return mCarry->carryTarget(); }
 

@@ -56,11 +56,6 @@ public:
     void focusPalette();
     void focusGrid();
 
-    // The icon the palette pane gives the focus to on the page shown, and the
-    // cell the grid pane gives it to in the list shown.
-    PictureWidget *currentIcon() const;
-    PictureWidget *currentCell() const;
-
     // The carried icon's code; kEmptyCode when nothing is carried.
     CellCode carried() const;
     // Where Enter would drop the carried icon: the focused cell of the grid

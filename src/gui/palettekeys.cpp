@@ -61,11 +61,6 @@ bool PaletteKeys::iconOnShownPage(int n) const
     return palettePageOf(n) == shownPage() && !mPalette.icon(n)->isHidden();
 }
 
-PictureWidget *PaletteKeys::currentIcon() const
-{
-    return mPalette.icon(mIcon[shownPage()]);
-}
-
 void PaletteKeys::focusPalette()
 {
     int n = mIcon[shownPage()];

@@ -26,8 +26,6 @@ public:
     int iconNumber(const PictureWidget *icon) const;
     // Whether icon n stands on the page shown and is not hidden there.
     bool iconOnShownPage(int n) const;
-    // The icon the pane gives the focus to on the page shown.
-    PictureWidget *currentIcon() const;
 
     // Gives each page's remembered icon its Tab stop (the others take none).
     void setup();

@@ -43,8 +43,6 @@ public:
     explicit ScreenSaverInhibitor(QObject *parent = nullptr);
     ~ScreenSaverInhibitor() override;
 
-    // The cookie of the granted inhibition, once the service has answered.
-    bool isInhibiting() const { return mInhibited; }
 
 private:
     void inhibit(int path);
