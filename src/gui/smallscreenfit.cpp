@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -47,6 +48,16 @@ void SmallScreenFit::fit()
     const QRect inner = mWindow.geometry();
     const QRect outer = mWindow.frameGeometry();
     const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+    // A window manager may tell the frame's size after its last move of the
+    // window, with no event for it: look again shortly, a few times, until
+    // the frame is known.
+    if (frame.isNull() && mFrameChecks < 20) {
+        ++mFrameChecks;
+        QTimer::singleShot(100, this, [this] {
+            if (!mFitting)
+                fit();
+        });
+    }
     const int menuHeight = mWindow.menuBar() ? mWindow.menuBar()->sizeHint().height() : 0;
     const QSize whole(mClient.width(), mClient.height() + menuHeight);
     const QSize room = free.size() - frame;

@@ -36,6 +36,7 @@ private:
     QWidget &mClient;
     QScrollArea *mScroll = nullptr;
     bool mFitting = false;
+    int mFrameChecks = 0;   // looks again while the frame is not known
 };
 
 } // namespace robomichi
