@@ -12,6 +12,7 @@
 #include "previewwindow.h"
 #include "programsetup.h"
 #include "robotrun.h"
+#include "samplemenus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,21 +30,6 @@
 using namespace robomichi;
 
 namespace {
-
-void buildLineFollower(MenuDocument &doc)
-{
-    doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
-    doc.dropIcon(DropTarget{1, 0, Lane::Condition}, lightConditionCode(3));
-    doc.dropIcon(DropTarget{1, 1, Lane::Action}, kLeftTurnCode);
-    doc.dropIcon(DropTarget{1, 1, Lane::Condition}, lightConditionCode(4));
-    doc.dropIcon(DropTarget{1, 2, Lane::Action}, kRightTurnCode);
-    doc.dropIcon(DropTarget{1, 2, Lane::Condition}, lightConditionCode(6));
-    for (int step = 0; step < kMainSteps; ++step)
-        doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
-    doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
-    doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount(255);
-}
 
 struct Latency {
     double median = 0, p99 = 0, worst = 0;
@@ -97,7 +83,7 @@ int main(int argc, char *argv[])
     setUpApplication(app);
     MainWindow win;
     win.show();
-    buildLineFollower(win.document());
+    testkit::buildLineFollower(win.document());
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 1000)

@@ -7,6 +7,7 @@
 #include "encoder.h"
 #include "menudocument.h"
 #include "robotrun.h"
+#include "samplemenus.h"
 
 #include <cstdio>
 #include <ctime>
@@ -20,27 +21,12 @@ double cpuSeconds()
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-void buildLineFollower(MenuDocument &doc)
-{
-    doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
-    doc.dropIcon(DropTarget{1, 0, Lane::Condition}, lightConditionCode(3));
-    doc.dropIcon(DropTarget{1, 1, Lane::Action}, kLeftTurnCode);
-    doc.dropIcon(DropTarget{1, 1, Lane::Condition}, lightConditionCode(4));
-    doc.dropIcon(DropTarget{1, 2, Lane::Action}, kRightTurnCode);
-    doc.dropIcon(DropTarget{1, 2, Lane::Condition}, lightConditionCode(6));
-    for (int step = 0; step < kMainSteps; ++step)
-        doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
-    doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
-    doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount(255);
-}
-
 } // namespace
 
 int main()
 {
     MenuDocument doc;
-    buildLineFollower(doc);
+    testkit::buildLineFollower(doc);
     const TransferStrings strings = encodeMenu(doc.menu());
     const Course oval = Course::builtin(Course::Builtin::Oval);
     const qint64 goalMs = 10 * 60 * 1000;

@@ -3,6 +3,7 @@
 
 #include "cellcode.h"
 #include "menu.h"
+#include "menudocument.h"
 
 #include <QString>
 
@@ -45,6 +46,26 @@ inline robomichi::Menu sampleMenu()
     m.lists[2].action[0] = kLeftTurnCode;
     m.lists[2].condition[0] = lightConditionCode(7);
     return m;
+}
+
+// The classic two-sensor line follower, built with the document's verbs:
+// sub-list 1 goes forward until one sensor sees black, then left until the
+// left sensor sees white and right until the right one does; the main list
+// calls it 24 times inside a repeat block of 255 passes.
+inline void buildLineFollower(robomichi::MenuDocument &doc)
+{
+    using namespace robomichi;
+    doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
+    doc.dropIcon(DropTarget{1, 0, Lane::Condition}, lightConditionCode(3));
+    doc.dropIcon(DropTarget{1, 1, Lane::Action}, kLeftTurnCode);
+    doc.dropIcon(DropTarget{1, 1, Lane::Condition}, lightConditionCode(4));
+    doc.dropIcon(DropTarget{1, 2, Lane::Action}, kRightTurnCode);
+    doc.dropIcon(DropTarget{1, 2, Lane::Condition}, lightConditionCode(6));
+    for (int step = 0; step < kMainSteps; ++step)
+        doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
+    doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
+    doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
+    doc.editRepeatCount(255);
 }
 
 } // namespace testkit

@@ -6,6 +6,7 @@
 #include "encoder.h"
 #include "menudocument.h"
 #include "robotrun.h"
+#include "samplemenus.h"
 
 #include <QTest>
 
@@ -40,17 +41,7 @@ double ovalLineDistance(double x, double y)
 TransferStrings lineFollower()
 {
     MenuDocument doc;
-    doc.dropIcon(DropTarget{1, 0, Lane::Action}, kForwardCode);
-    doc.dropIcon(DropTarget{1, 0, Lane::Condition}, lightConditionCode(3));
-    doc.dropIcon(DropTarget{1, 1, Lane::Action}, kLeftTurnCode);
-    doc.dropIcon(DropTarget{1, 1, Lane::Condition}, lightConditionCode(4));
-    doc.dropIcon(DropTarget{1, 2, Lane::Action}, kRightTurnCode);
-    doc.dropIcon(DropTarget{1, 2, Lane::Condition}, lightConditionCode(6));
-    for (int step = 0; step < kMainSteps; ++step)
-        doc.dropIcon(DropTarget{0, step, Lane::Action}, kCallSub1Code);
-    doc.dropIcon(DropTarget{0, 0, Lane::Repeat}, kRepeatStartCode);
-    doc.dropIcon(DropTarget{0, kMainSteps, Lane::Repeat}, kRepeatCode);
-    doc.editRepeatCount(255);
+    testkit::buildLineFollower(doc);
     return encodeMenu(doc.menu());
 }
 
