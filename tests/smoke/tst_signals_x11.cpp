@@ -24,7 +24,7 @@ namespace {
 QString waitForTitle(const QString &title, const QProcess &editor)
 {
     QString found;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         found = realeditor::visibleWindow(title);
         return !found.isEmpty() || editor.state() != QProcess::Running;
     }, 30000);
