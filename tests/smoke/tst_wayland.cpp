@@ -1,19 +1,26 @@
-// The program on a Wayland compositor: weston with its headless backend,
-// started by the test, and the program on Qt's wayland platform with no X
-// display in its environment at all. It opens a menu file named on the
-// command line, shows it in the title, sends it to its end through the
-// portable light path (the GUI thread repaints the squares, the countdown
-// runs) and ends through 終了, with nothing on standard error.
+// The program on a Wayland compositor: weston, started by the test, and the
+// program on Qt's wayland platform with no X display in its environment at
+// all. It opens a menu file named on the command line, shows it in the title,
+// sends it to its end through the portable light path (the GUI thread repaints
+// the squares, the countdown runs) and ends, with nothing on standard error.
 //
-// Weston's headless backend has no input devices, and weston offers no
-// protocol through which a client could type (wtype needs the virtual-keyboard
-// protocol of wlroots compositors), so no key reaches a client there. The test
-// acts as a screen reader does instead, through AT-SPI on a private session
-// bus (atspisession.h): it presses "メニュー転送", the instructions' OK and
-// "終了" — the actions the menu's keys (Ctrl+Q among them) trigger.
+// Two compositors, because weston's headless backend has no seat with a
+// keyboard, and weston offers no protocol through which a client could type
+// (wtype needs the virtual-keyboard protocol of wlroots compositors):
+// - On the headless backend the test acts as a screen reader does, through
+//   AT-SPI on a private session bus (atspisession.h): it presses
+//   "メニュー転送", the instructions' OK and "終了".
+// - On weston's X11 backend, whose window stands on the test's X display, the
+//   X keyboard is the seat's keyboard: keys pressed there through the X
+//   server's test extension reach the program as Wayland key events, as a
+//   person's do. The transfer is started from the menu's keys, the keyboard
+//   lock is tried while the squares blink (the focus stays on 転送中止, the
+//   window's shortcuts do not act), and Ctrl+Q ends the program. What is
+//   shown and focused is read through AT-SPI.
 
 #include "atspisession.h"
 #include "menusnapshot.h"
+#include "realeditor.h"
 #include "samplemenus.h"
 #include "testfiles.h"
 
@@ -108,15 +115,24 @@ class tst_Wayland : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
     void transferUnderWeston();
+    void keysUnderWeston();
 
 private:
+    // Starts weston with these backend options, its socket named `socket` in
+    // the session's runtime folder; mEnv then points programs at it.
+    bool startWeston(const QString &socket, const QStringList &backend);
+    // Starts the program on the one-step menu; its file's name.
+    QString startProgram(QProcess &program);
     // Runs the driver; its standard output, or nothing when it failed.
     std::optional<QString> drive(const QStringList &args, int seconds);
 
     atspisession::Session mSession;
-    QProcessEnvironment mEnv;
+    atspisession::Listener mListener;
+    QProcessEnvironment mSessionEnv; // the session's, with the X display
+    QProcessEnvironment mEnv;        // the program's: Wayland only
     QProcess mWeston;
     QTemporaryDir mDir;
     QString mScript;
@@ -130,30 +146,13 @@ void tst_Wayland::initTestCase()
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" is missing (scripts/setup installs it)")));
     QVERIFY(mDir.isValid());
     QVERIFY(mSession.start());
-    mEnv = mSession.environment();
-
-    // The compositor, its socket in the session's runtime folder.
-    const QString socket = QStringLiteral("robomichi-test");
-    mWeston.setProcessEnvironment(mEnv);
-    mWeston.setProcessChannelMode(QProcess::MergedChannels);
-    mWeston.setStandardOutputFile(mDir.filePath(QStringLiteral("weston.log")));
-    mWeston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + socket, "--width=1280",
-                                            "--height=1024", "--idle-time=0", "--no-config"});
-    QVERIFY(mWeston.waitForStarted());
-    const QString socketPath = mEnv.value(QStringLiteral("XDG_RUNTIME_DIR")) + QLatin1Char('/') + socket;
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath) || mWeston.state() == QProcess::NotRunning, 30000);
-    QVERIFY2(mWeston.state() == QProcess::Running, qPrintable(testkit::readFile(mDir.filePath("weston.log"))));
-
-    // The program sees Wayland only.
-    mEnv.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
-    mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    mEnv.remove(QStringLiteral("DISPLAY"));
-
+    QVERIFY(mListener.start(mSession));
+    mSessionEnv = mSession.environment();
     mScript = mDir.filePath(QStringLiteral("driver.py"));
     testkit::writeFile(mScript, kDriverScript);
 }
 
-void tst_Wayland::cleanupTestCase()
+void tst_Wayland::cleanup()
 {
     if (mWeston.state() != QProcess::NotRunning) {
         mWeston.terminate();
@@ -161,6 +160,46 @@ void tst_Wayland::cleanupTestCase()
             mWeston.kill();
         mWeston.waitForFinished();
     }
+}
+
+void tst_Wayland::cleanupTestCase()
+{
+    cleanup();
+    mListener.stop();
+}
+
+bool tst_Wayland::startWeston(const QString &socket, const QStringList &backend)
+{
+    const QString log = mDir.filePath(socket + QStringLiteral(".log"));
+    mWeston.setProcessEnvironment(mSessionEnv);
+    mWeston.setProcessChannelMode(QProcess::MergedChannels);
+    mWeston.setStandardOutputFile(log);
+    mWeston.start(QStringLiteral("weston"),
+                  backend + QStringList{"--socket=" + socket, "--idle-time=0", "--no-config"});
+    if (!mWeston.waitForStarted())
+        return false;
+    const QString socketPath = mSessionEnv.value(QStringLiteral("XDG_RUNTIME_DIR")) + QLatin1Char('/') + socket;
+    if (!QTest::qWaitFor([&] { return QFileInfo::exists(socketPath) || mWeston.state() == QProcess::NotRunning; },
+                         30000)
+        || mWeston.state() != QProcess::Running) {
+        qWarning().noquote() << testkit::readFile(log);
+        return false;
+    }
+    // The program sees Wayland only.
+    mEnv = mSessionEnv;
+    mEnv.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    mEnv.remove(QStringLiteral("DISPLAY"));
+    return true;
+}
+
+QString tst_Wayland::startProgram(QProcess &program)
+{
+    const QString file = mDir.filePath(QStringLiteral("forward.dat"));
+    testkit::writeFile(file, testkit::menuFileBytes(makeSnapshot(oneStepMenu(), 0, 0)));
+    program.setProcessEnvironment(mEnv);
+    program.start(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"), {file});
+    return program.waitForStarted() ? file : QString();
 }
 
 std::optional<QString> tst_Wayland::drive(const QStringList &args, int seconds)
@@ -176,13 +215,10 @@ std::optional<QString> tst_Wayland::drive(const QStringList &args, int seconds)
 
 void tst_Wayland::transferUnderWeston()
 {
-    const QString file = mDir.filePath(QStringLiteral("forward.dat"));
-    testkit::writeFile(file, testkit::menuFileBytes(makeSnapshot(oneStepMenu(), 0, 0)));
-
+    QVERIFY(startWeston(QStringLiteral("robomichi-headless"),
+                        {"--backend=headless-backend.so", "--width=1280", "--height=1024"}));
     QProcess program;
-    program.setProcessEnvironment(mEnv);
-    program.start(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"), {file});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(!startProgram(program).isEmpty());
     auto stderrText = [&program] { return QString::fromLocal8Bit(program.readAllStandardError()); };
 
     QCOMPARE(drive({"title"}, 60).value_or(QString()), QStringLiteral("forward.dat - ロボミチ"));
@@ -193,6 +229,55 @@ void tst_Wayland::transferUnderWeston()
     QVERIFY(drive({"hidden", "label", "残り"}, 120).has_value());
     QVERIFY(drive({"press", "menu item", "終了"}, 30).has_value());
 
+    QVERIFY2(program.waitForFinished(30000), qPrintable(stderrText()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(stderrText(), QString());
+}
+
+void tst_Wayland::keysUnderWeston()
+{
+    if (const QString missing = realeditor::missingForRealWindows(); !missing.isEmpty())
+        QSKIP(qPrintable(missing + QStringLiteral(": weston's X11 backend takes its keyboard from an X display")));
+    QVERIFY(startWeston(QStringLiteral("robomichi-keys"),
+                        {"--backend=x11-backend.so", "--use-pixman", "--width=1024", "--height=768"}));
+    // Weston's window on the X display holds the keyboard.
+    const QString westonWindow = realeditor::xdotool({"search", "--sync", "--class", "weston"}).section(u'\n', 0, 0);
+    QVERIFY(!westonWindow.isEmpty());
+    realeditor::xdotool({"windowactivate", "--sync", westonWindow});
+
+    QProcess program;
+    QVERIFY(!startProgram(program).isEmpty());
+    auto stderrText = [&program] { return QString::fromLocal8Bit(program.readAllStandardError()); };
+    QCOMPARE(drive({"title"}, 60).value_or(QString()), QStringLiteral("forward.dat - ロボミチ"));
+
+    // 実行 > メニュー転送, then Enter on the instructions' OK.
+    realeditor::press({"alt+r", "t"}, 150);
+    QVERIFY(drive({"shown", "push button", "OK"}, 30).has_value());
+    qsizetype from = mListener.mark();
+    realeditor::press({"Return"}, 150);
+    QVERIFY(drive({"shown", "label", "残り"}, 30).has_value());
+    // The window is active again, with the keyboard on 転送中止.
+    auto onCancel = [](const atspisession::Heard &h) {
+        return h.isFocus() && h.role + u':' + h.name == QStringLiteral(u"push button:転送中止");
+    };
+    QVERIFY2(mListener.waitFor(from, onCancel) >= 0, qPrintable(mListener.log(from)));
+
+    // While the squares blink the keyboard stays there: Tab and F6 (to the
+    // next pane) would lead under the panel, and Ctrl+Q is one of the
+    // window's shortcuts, which do not act.
+    from = mListener.mark();
+    realeditor::press({"Tab", "F6", "ctrl+q"}, 150);
+    QTest::qWait(1000);
+    const QStringList focused = mListener.focusEvents(from);
+    QVERIFY2(!focused.isEmpty() && focused.constLast() == QStringLiteral(u"push button:転送中止"),
+             qPrintable(mListener.log(from)));
+    QCOMPARE(program.state(), QProcess::Running);
+    // The transfer goes on to its end, not cancelled.
+    QVERIFY(drive({"shown", "label", "転送が終わりました"}, 120).has_value());
+    QVERIFY(drive({"hidden", "label", "残り"}, 30).has_value());
+
+    realeditor::press({"ctrl+q"}, 150);
     QVERIFY2(program.waitForFinished(30000), qPrintable(stderrText()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
