@@ -21,6 +21,7 @@
 #include "flashlink.h"
 #include "linkthreadport.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "programsetup.h"
 #include "guithreadscreenport.h"
 #include "transfercheck.h"
@@ -253,7 +254,7 @@ int main(int argc, char **argv)
                      qPrintable(QGuiApplication::platformName()));
     setUpApplication(app);
     MainWindow window;
-    window.document().setMenu(exampleMenu());
+    testkit::showMenu(window.document(), exampleMenu());
     window.show();
     QElapsedTimer shown;
     shown.start();

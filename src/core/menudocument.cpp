@@ -228,10 +228,4 @@ void MenuDocument::setRepeatCount(std::int32_t count)
     emit changed();
 }
 
-void MenuDocument::setMenu(const Menu &menu)
-{
-    mMenu = menu;
-    emit changed();
-}
-
 } // namespace robomichi

@@ -115,11 +115,6 @@ public:
     void editPresetTime(int k, std::optional<std::int32_t> time);
     void editRepeatCount(std::optional<std::int32_t> count);
 
-    // Replaces the whole menu without touching the history: how the picture
-    // tools and the transfer benchmark set up their example menus, and how
-    // the tests start from a menu of their own.
-    void setMenu(const Menu &menu);
-
 signals:
     void changed();
     void undoAvailableChanged(bool available);

@@ -4,10 +4,19 @@
 #include "cellcode.h"
 #include "menu.h"
 #include "menudocument.h"
+#include "menusnapshot.h"
 
 #include <QString>
 
 namespace testkit {
+
+// Shows a whole menu in the document as a recovered record is shown (the
+// document's own verb for that), with the history left alone: how a test or a
+// benchmark starts from a menu of its own.
+inline void showMenu(robomichi::MenuDocument &document, const robomichi::Menu &menu)
+{
+    document.loadRecord(robomichi::makeSnapshot(menu, 0, 0));
+}
 
 // Sets a step's action and condition cells and its value label (shown when
 // `number` is not 0); a null caption leaves the label's caption as it was.

@@ -77,7 +77,7 @@ void TestMenuDocument::dropThenUndo()
 
     MenuDocument doc;
     const Menu before = editedMenu();
-    doc.setMenu(before);
+    testkit::showMenu(doc, before);
     QVERIFY(isEligible(before, target.list, target.lane, target.step, dragged));
 
     QSignalSpy changed(&doc, &MenuDocument::changed);
@@ -123,7 +123,7 @@ void TestMenuDocument::elevenDropsElevenUndos()
 void TestMenuDocument::refusedDropPushesNothing()
 {
     MenuDocument doc;
-    doc.setMenu(editedMenu());
+    testkit::showMenu(doc, editedMenu());
     QSignalSpy changed(&doc, &MenuDocument::changed);
     doc.dropIcon(DropTarget{}, kForwardCode);
     doc.dropIcon(DropTarget{0, -1, Lane::Action}, kForwardCode);
@@ -135,7 +135,7 @@ void TestMenuDocument::refusedDropPushesNothing()
 void TestMenuDocument::cancelledDialogLeavesOneLevel()
 {
     MenuDocument doc;
-    doc.setMenu(editedMenu());
+    testkit::showMenu(doc, editedMenu());
     doc.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode);
     const Menu before = doc.menu();
 
@@ -161,7 +161,7 @@ void TestMenuDocument::commandWithoutStepStillPushes()
     MenuDocument doc;
     Menu m = editedMenu();
     m.lists[0].repeat[24] = kRepeatCode;
-    doc.setMenu(m);
+    testkit::showMenu(doc, m);
     if (insert)
         doc.insertStep(0, Lane::Repeat, 24);
     else
@@ -175,7 +175,7 @@ void TestMenuDocument::dialogResults()
     MenuDocument doc;
     Menu m = editedMenu();
     setStep(m, 1, 0, kRepeatCode, kBlockedCode, 12, "012");  // as a stored menu may carry
-    doc.setMenu(m);
+    testkit::showMenu(doc, m);
 
     doc.editPresetTime(2, 125);
     doc.editRepeatCount(7);
@@ -192,7 +192,7 @@ void TestMenuDocument::dialogResults()
 void TestMenuDocument::dialogVerbs()
 {
     MenuDocument doc;
-    doc.setMenu(editedMenu());
+    testkit::showMenu(doc, editedMenu());
     doc.editPresetTime(2, 125);
     QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
     doc.editRepeatCount(std::nullopt);
@@ -259,7 +259,7 @@ void TestMenuDocument::loadKeepsHistory()
 void TestMenuDocument::refusedLoadChangesNothing()
 {
     MenuDocument doc;
-    doc.setMenu(editedMenu());
+    testkit::showMenu(doc, editedMenu());
     doc.initialiseTimes();
     const MenuSnapshot staging = doc.staging();
     const Menu before = doc.menu();

@@ -94,7 +94,7 @@ void tst_RecoveryCopy::nextRunFindsTheCopy()
         MenuDocument document;
         RecoveryCopy copy(document, folder());
         copy.start();
-        document.setMenu(sampleMenu());
+        testkit::showMenu(document, sampleMenu());
         QVERIFY(QFileInfo::exists(copy.path()));
         QCOMPARE(readFile(copy.path()).size(), kMenuFileSize);
     }   // ended without leaving the menu: the copy stays
@@ -123,7 +123,7 @@ void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
     MenuDocument first;
     RecoveryCopy firstCopy(first, folder());
     firstCopy.start();
-    first.setMenu(sampleMenu());
+    testkit::showMenu(first, sampleMenu());
     MenuDocument second;
     RecoveryCopy secondCopy(second, folder());
     secondCopy.start();

@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "rowcommands.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "menusnapshot.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ void tst_CellMenu::init()
     mWin = std::make_unique<MainWindow>();
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
-    mWin->document().setMenu(sample());
+    testkit::showMenu(mWin->document(), sample());
 }
 
 void tst_CellMenu::cleanup()
@@ -153,7 +154,7 @@ void tst_CellMenu::valueLabelStandsForItsCell()
     m.lists[0].action[7] = kForwardCode;
     m.lists[0].condition[7] = lightConditionCode(2);
     m.lists[0].labels[7] = ValueLabel{20, QStringLiteral("2.0"), true};
-    mWin->document().setMenu(m);
+    testkit::showMenu(mWin->document(), m);
 
     rightClick(mWin->listGrid()->valueLabel(0, step));
     if (lane == 0) {

@@ -7,6 +7,7 @@
 #include "dragcontroller.h"
 #include "listgrid.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "modalscript.h"
 #include "palette.h"
 #include "pictures.h"
@@ -210,7 +211,7 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     Menu start;
     applyDrop(start, DropTarget{0, 1, Lane::Action}, kRightTurnCode);
     applyDrop(start, DropTarget{0, 1, Lane::Condition}, timePresetCode(2));
-    mWin->document().setMenu(start);
+    testkit::showMenu(mWin->document(), start);
 
     PictureWidget *forward = icon(1);
     lift(forward);
@@ -351,7 +352,7 @@ void tst_Drag::placement()
     QCOMPARE(mWin->listGrid()->scrollBox(0)->height(), 215);
 
     const Menu before = motionsInFirstSteps();
-    mWin->document().setMenu(before);
+    testkit::showMenu(mWin->document(), before);
     PictureWidget *dragged = icon(iconNumber);
     lift(dragged);
     // A time preset's copy carries its time caption.
@@ -463,7 +464,7 @@ void tst_Drag::doubleClickCancel()
     if (iconNumber == 23)
         mWin->palette()->setTabIndex(1);
     const Menu before = motionsInFirstSteps();
-    mWin->document().setMenu(before);
+    testkit::showMenu(mWin->document(), before);
     QString shownTitle;
     ModalScript script;
     script.then<QDialog>([&](QDialog *dialog) {
@@ -502,7 +503,7 @@ void tst_Drag::presetOkUpdatesEveryList()
         applyDrop(start, DropTarget{l, 2, Lane::Condition}, timePresetCode(2));
         applyDrop(start, DropTarget{l, 4, Lane::Action}, kForwardCode);
     }
-    mWin->document().setMenu(start);
+    testkit::showMenu(mWin->document(), start);
 
     ModalScript script;
     script.then<QDialog>([&](QDialog *dialog) {
@@ -533,7 +534,7 @@ void tst_Drag::repeatCountOk()
     start.lists[1].action[3] = kRepeatCode;
     start.lists[1].condition[3] = kBlockedCode;
     start.lists[1].labels[3] = ValueLabel{5, QStringLiteral("005"), true};
-    mWin->document().setMenu(start);
+    testkit::showMenu(mWin->document(), start);
     mWin->palette()->setTabIndex(1);
 
     ModalScript script;

@@ -168,7 +168,7 @@ void tst_FileCommands::cleanup()
 
 void tst_FileCommands::cancelChangesNothing()
 {
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
     const MenuSnapshot staging = mWin->document().staging();
     for (const char *command : {"Open1", "Close1"}) {
         const bool open = QLatin1String(command) == QLatin1String("Open1");
@@ -242,7 +242,7 @@ void tst_FileCommands::openLeavesUndoHistoryAlone()
         mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
-        mWin->document().setMenu(m);
+        testkit::showMenu(mWin->document(), m);
     }
     const MenuSnapshot newest = mWin->document().record(2);
 
@@ -301,7 +301,7 @@ void tst_FileCommands::openRefusals()
         lock = std::make_unique<ForeignLock>(file);
         QVERIFY(lock->locked());
     }
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
     mWin->document().recordUnplacedCommand();
     mWin->listGrid()->setTabIndex(2);
     const MenuSnapshot staging = mWin->document().staging();
@@ -346,7 +346,7 @@ void tst_FileCommands::openExistingNameWithoutExtension()
 
 void tst_FileCommands::saveNewFileAndOpenItAgain()
 {
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
     mWin->listGrid()->setTabIndex(1);
 
     // A new name: no question, and ".dat" is added.
@@ -370,7 +370,7 @@ void tst_FileCommands::saveNewFileAndOpenItAgain()
     QCOMPARE(stored, std::uint32_t(packValueLabelWord(255, at.x(), at.y())));
 
     // Opened into a fresh menu, the same menu comes back.
-    mWin->document().setMenu(Menu{});
+    testkit::showMenu(mWin->document(), Menu{});
     mWin->listGrid()->setTabIndex(0);
     QVERIFY(mWin->fileCommands()->openMenuFile(path(QStringLiteral("new.dat"))));
     compareStored(mWin->menu(), sampleMenu());
@@ -397,7 +397,7 @@ void tst_FileCommands::overwriteQuestion()
     const QString file = path(QStringLiteral("old.dat"));
     const QByteArray old = menuBytes(Menu{}, 0, 0);
     writeFile(file, old);
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     ModalScript script;
     choose(script, file);
@@ -471,7 +471,7 @@ void tst_FileCommands::saveFailuresKeepOldFile()
     } else if (name == QLatin1String("pipe.dat")) {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     ModalScript script;
     Shown shown;
@@ -521,7 +521,7 @@ void tst_FileCommands::saveInReadOnlyFolder()
     if (!fileWritable)
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     ModalScript script;
     Shown shown;
@@ -554,7 +554,7 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     const QString file = path(QStringLiteral("limited.dat"));
     const QByteArray old = menuBytes(Menu{}, 0, 0);
     writeFile(file, old);
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does. The limit holds for the whole process, so the
@@ -596,7 +596,7 @@ void tst_FileCommands::inPlaceFailureSaysOldMenuIsIntact()
     const QByteArray old = menuBytes(Menu{}, 0, 0);
     writeFile(file, old);
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("b.dat"))).constData()), 0);
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     ChildOutcome child;
     runInChild([&](QByteArray *send) {
@@ -640,7 +640,7 @@ void tst_FileCommands::changedOnDiskAsksFirst()
     const QByteArray name = QFile::encodeName(file);
     writeFile(file, menuBytes(Menu{}, 0, 0));
     QVERIFY(mWin->fileCommands()->openMenuFile(file));
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
     if (change == QLatin1String("saved"))
         QVERIFY(mWin->fileCommands()->saveMenuFile(file));
 
@@ -721,7 +721,7 @@ void tst_FileCommands::saveAsThroughLinks()
     if (othersLink)
         QCOMPARE(::lchown(QFile::encodeName(link).constData(), 42421, 42421), 0);
     QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-    mWin->document().setMenu(sampleMenu());
+    testkit::showMenu(mWin->document(), sampleMenu());
 
     ModalScript script;
     choose(script, link);

@@ -3,6 +3,7 @@
 
 #include "listing.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "listingwindow.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ void tst_ListingWindow::init()
     m.lists[1].action[0] = kLeftTurnCode;
     m.lists[1].condition[0] = timePresetCode(4);
     m.lists[1].labels[0].number = 5;
-    mWin->document().setMenu(m);
+    testkit::showMenu(mWin->document(), m);
 }
 
 void tst_ListingWindow::cleanup()
@@ -213,7 +214,7 @@ void tst_ListingWindow::scrollBarOnlyWhenTooLong()
         m.lists[0].action[2 + k] = kCallSub1Code;
         m.lists[0].condition[2 + k] = kBlockedCode;
     }
-    mWin->document().setMenu(m);
+    testkit::showMenu(mWin->document(), m);
 
     QSize size;
     int lines = 0;

@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "pictures.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "keyboardcontroller.h"
 #include "uifont.h"
 
@@ -73,7 +74,7 @@ private:
         mWin->document().recordUnplacedCommand();
         Menu m = mWin->menu();
         m.presets[0] = value;
-        mWin->document().setMenu(m);
+        testkit::showMenu(mWin->document(), m);
     }
 
     std::unique_ptr<MainWindow> mWin;

@@ -84,7 +84,7 @@ void tst_Preview::init()
     testkit::setStep(m, 0, 0, kForwardCode, timePresetCode(0), 10);
     testkit::setStep(m, 0, 1, kCallSub1Code, kBlockedCode);
     testkit::setStep(m, 1, 0, kRightTurnCode, timePresetCode(0), 10);
-    mWin->document().setMenu(m);
+    testkit::showMenu(mWin->document(), m);
 }
 
 void tst_Preview::cleanup()

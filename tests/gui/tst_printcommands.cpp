@@ -9,6 +9,7 @@
 #include "listing.h"
 #include "listgrid.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "menupages.h"
 #include "menusheet.h"
 #include "modalscript.h"
@@ -256,7 +257,7 @@ void tst_PrintCommands::pdfHoldsListing()
     QFETCH(int, lines);
     QFETCH(bool, morePages);
     QFETCH(QString, savedAs);
-    mWin->document().setMenu(menu);
+    testkit::showMenu(mWin->document(), menu);
     if (!savedAs.isEmpty())
         QVERIFY(mWin->fileCommands()->saveMenuFile(path(savedAs)));
     const QStringList listing = fillMenuText(encodeMenu(menu));
@@ -325,7 +326,7 @@ void tst_PrintCommands::pdfHoldsListing()
 
 void tst_PrintCommands::pngShowsPictures()
 {
-    mWin->document().setMenu(exampleMenu());
+    testkit::showMenu(mWin->document(), exampleMenu());
     const QString png = path(QStringLiteral("menu.png"));
     QVERIFY(mWin->printCommands()->saveImageFile(png));
 
@@ -382,7 +383,7 @@ void tst_PrintCommands::exportThroughDialogs()
     QFETCH(QString, dialog);
     QFETCH(QString, suffix);
     QFETCH(QString, answer);
-    mWin->document().setMenu(exampleMenu());
+    testkit::showMenu(mWin->document(), exampleMenu());
     const QString file = path(QStringLiteral("sheet.") + suffix);
     const QByteArray old("old contents");
     if (!answer.isEmpty())
@@ -450,7 +451,7 @@ void tst_PrintCommands::failuresLeaveNoFile()
     if (target.startsWith(QLatin1String("pipe.")))
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     const QStringList before = QDir(mDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    mWin->document().setMenu(exampleMenu());
+    testkit::showMenu(mWin->document(), exampleMenu());
 
     ModalScript script;
     QString title, text;
@@ -479,7 +480,7 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
     const QString file = path(QStringLiteral("limited.pdf"));
     const QByteArray old("%PDF-1.4 an older sheet");
     writeFile(file, old);
-    mWin->document().setMenu(fullMenu());
+    testkit::showMenu(mWin->document(), fullMenu());
 
     // A file size limit lets the first bytes reach the disk and fails the rest,
     // as a full disk does. The limit holds for the whole process, so the export
@@ -512,7 +513,7 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
 
 void tst_PrintCommands::printDialogCancelled()
 {
-    mWin->document().setMenu(exampleMenu());
+    testkit::showMenu(mWin->document(), exampleMenu());
     ModalScript script;
     QString name;
     script.then<QPrintDialog>([&](QPrintDialog *d) {
@@ -543,7 +544,7 @@ void tst_PrintCommands::printToFile()
     QFETCH(QString, target);
     QFETCH(bool, printed);
     const QString file = QDir::isAbsolutePath(target) ? target : path(target);
-    mWin->document().setMenu(fullMenu());
+    testkit::showMenu(mWin->document(), fullMenu());
 
     ModalScript script;
     script.then<QPrintDialog>([&](QPrintDialog *d) {
@@ -581,7 +582,7 @@ void tst_PrintCommands::printToFile()
 // A printer asked for a range of pages gets those pages alone.
 void tst_PrintCommands::printedPageRange()
 {
-    mWin->document().setMenu(fullMenu());
+    testkit::showMenu(mWin->document(), fullMenu());
     const MenuPages pages = mWin->printCommands()->menuPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -615,7 +616,7 @@ void tst_PrintCommands::exportKeepsOtherNames()
     const QString other = path(QStringLiteral("copy.") + command);
     writeFile(file, "old");
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
-    mWin->document().setMenu(exampleMenu());
+    testkit::showMenu(mWin->document(), exampleMenu());
 
     const bool written = command == QLatin1String("pdf") ? mWin->printCommands()->exportPdfFile(file)
                                                          : mWin->printCommands()->saveImageFile(file);

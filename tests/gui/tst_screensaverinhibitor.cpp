@@ -8,6 +8,7 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "transferanswers.h"
 #include "transfercheck.h"
 #include "transfercommand.h"
@@ -197,7 +198,7 @@ void tst_ScreenSaverInhibitor::init()
 {
     setAbortFlag(false);
     mWin = std::make_unique<MainWindow>();
-    mWin->document().setMenu(oneStepMenu());
+    testkit::showMenu(mWin->document(), oneStepMenu());
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }
@@ -302,7 +303,7 @@ void tst_ScreenSaverInhibitor::nothingWithoutSending()
     QCOMPARE(whileConfirming, QStringList());
 
     // The empty menu is a finding of the checker; sent anyway, nothing goes.
-    mWin->document().setMenu(Menu{});
+    testkit::showMenu(mWin->document(), Menu{});
     QTimer::singleShot(0, [] {
         // The question is up: it is shown before this first event is handled.
         if (TransferCheck *check = qobject_cast<TransferCheck *>(QApplication::activeModalWidget()))

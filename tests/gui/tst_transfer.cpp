@@ -8,6 +8,7 @@
 #include "lightsquare.h"
 #include "listgrid.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "picturewidget.h"
 #include "positionpanel.h"
 #include "guithreadscreenport.h"
@@ -254,7 +255,7 @@ void tst_Transfer::instructionsDialog()
 
 void tst_Transfer::notConfirmedSendsNothing()
 {
-    mWin->document().setMenu(menuWithLists(true, true, true));
+    testkit::showMenu(mWin->document(), menuWithLists(true, true, true));
     useFastPort();
     setAbortFlag(true);
     bool panelShown = false;
@@ -296,7 +297,7 @@ void tst_Transfer::squaresCoverTargets()
 {
     QFETCH(int, spread);
     mWin->positionPanel()->scrollBar()->setValue(spread);
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
 
     TransferPositionPanel *positions = mWin->positionPanel();
     const QRect upper = positions->upperTarget().translated(positions->mapTo(mWin.get(), QPoint()));
@@ -355,7 +356,7 @@ void tst_Transfer::gaugeFinalValue()
     QFETCH(bool, sub2);
     QFETCH(int, dataBytes);
     QFETCH(int, finalValue);
-    mWin->document().setMenu(menuWithLists(main, sub1, sub2));
+    testkit::showMenu(mWin->document(), menuWithLists(main, sub1, sub2));
 
     QList<int> values;
     useFastPort([&](FastPort &port) {
@@ -374,7 +375,8 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
 {
     // One level to undo, so Ctrl+Z would show if it got through.
     mWin->document().recordUnplacedCommand();
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
+    const Menu shown = mWin->menu();
     mWin->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
     QList<bool> before;
@@ -403,7 +405,7 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
     QCOMPARE(during, QList<bool>(before.size(), false));
     QCOMPARE(mPorts, 1);
     QCOMPARE(mWin->document().snapshotCount(), 1);
-    QCOMPARE(mWin->menu(), menuWithLists(true, false, false));
+    QCOMPARE(mWin->menu(), shown);
     QList<bool> after;
     for (QAction *a : mWin->menuCommands())
         after.append(a->isEnabled());
@@ -420,7 +422,7 @@ void tst_Transfer::menuBarDisabledDuringTransfer()
 // cancel button has the focus, and afterwards the focus is back where it was.
 void tst_Transfer::coveredControlsTakeNoKeys()
 {
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
     const Menu before = mWin->menu();
     QWidget *tabs = mWin->findChild<QWidget *>(QStringLiteral("FlatTab2"));
     QVERIFY(tabs);
@@ -450,7 +452,7 @@ void tst_Transfer::coveredControlsTakeNoKeys()
 
 void tst_Transfer::cancelThenTransferAgain()
 {
-    mWin->document().setMenu(menuWithLists(true, true, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, true, false));
     useFastPort([this](FastPort &port) {
         port.onProgress = [this, &port] {
             // The first transfer is cancelled once its first byte has gone.
@@ -477,7 +479,7 @@ void tst_Transfer::cancelThenTransferAgain()
 
 void tst_Transfer::closeDuringTransfer()
 {
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
     bool closedAtOnce = true;
     bool clockWhite = false, dataWhite = true;
     useFastPort([&](FastPort &port) {
@@ -511,7 +513,7 @@ void tst_Transfer::closeWhileConfirming()
 {
     // A close request while the instructions are up ends the dialog as a
     // cancel; nothing is sent and the window then closes.
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
     useFastPort();
     bool closedAtOnce = true;
     QTimer::singleShot(0, [&, this] { closedAtOnce = mWin->close(); });
@@ -549,7 +551,7 @@ void tst_Transfer::durationAndCountdown()
     QFETCH(bool, sub1);
     QFETCH(bool, sub2);
     QFETCH(int, seconds);
-    mWin->document().setMenu(menuWithLists(main, sub1, sub2));
+    testkit::showMenu(mWin->document(), menuWithLists(main, sub1, sub2));
     const QString announced = QStringLiteral("転送には約 %1 秒かかります。").arg(seconds);
 
     bool checked = false;
@@ -624,7 +626,7 @@ void tst_Transfer::findingsBeforeSending()
     QFETCH(Menu, menu);
     QFETCH(QStringList, findings);
     QFETCH(bool, send);
-    mWin->document().setMenu(menu);
+    testkit::showMenu(mWin->document(), menu);
     useFastPort();
     QList<bool> commandsBefore;
     for (QAction *a : mWin->menuCommands())
@@ -714,7 +716,7 @@ void tst_Transfer::linkThreadStops_data()
 void tst_Transfer::linkThreadStops()
 {
     QFETCH(bool, close);
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
     bool closedAtOnce = true;
     QStringList secondsShown;
     connect(transfer()->panel()->gauge(), &QProgressBar::valueChanged, this, [&, this](int value) {
@@ -770,7 +772,7 @@ void tst_Transfer::keysThatCancel()
 {
     QFETCH(int, key);
     QFETCH(QString, to);
-    mWin->document().setMenu(menuWithLists(true, true, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, true, false));
     mWin->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
     bool focused = false;
@@ -801,7 +803,7 @@ void tst_Transfer::keysThatCancel()
 // the focused cancel button, and how the transfer ended.
 void tst_Transfer::transferTalks()
 {
-    mWin->document().setMenu(menuWithLists(true, true, true));
+    testkit::showMenu(mWin->document(), menuWithLists(true, true, true));
     QStringList withCancel;
     useFastPort([&, this](FastPort &port) {
         port.onProgress = [&, this] {
@@ -837,7 +839,7 @@ void tst_Transfer::transferTalks()
 // after they are cancelled, the focus stays on the control it was on.
 void tst_Transfer::instructionsLeaveTheFocus()
 {
-    mWin->document().setMenu(menuWithLists(true, false, false));
+    testkit::showMenu(mWin->document(), menuWithLists(true, false, false));
     mWin->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mWin.get()));
     PictureWidget *cell = mWin->listGrid()->cell(0, Lane::Action, 1);

@@ -4,6 +4,7 @@
 
 #include "abortflag.h"
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "programsetup.h"
 #include "transferanswers.h"
 #include "transfercommand.h"
@@ -56,7 +57,7 @@ void tst_ScreenSaverX11::transferResetsTheScreenSaver()
     menu.cell(0, Lane::Action, 0) = kForwardCode;
     menu.cell(0, Lane::Condition, 0) = timePresetCode(0);
     menu.lists[0].labels[0].number = 10;
-    window.document().setMenu(menu);
+    testkit::showMenu(window.document(), menu);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

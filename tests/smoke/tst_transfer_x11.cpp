@@ -4,6 +4,7 @@
 // test decodes the frames from that report alone.
 
 #include "mainwindow.h"
+#include "samplemenus.h"
 #include "positionpanel.h"
 #include "programsetup.h"
 #include "transferanswers.h"
@@ -135,7 +136,7 @@ void tst_TransferX11::transferSeenFromOutside()
     menu.cell(0, Lane::Action, 0) = kForwardCode;
     menu.cell(0, Lane::Condition, 0) = timePresetCode(0);
     menu.lists[0].labels[0].number = 10;   // forward 1.0 s: 11 0A
-    window.document().setMenu(menu);
+    testkit::showMenu(window.document(), menu);
     window.positionPanel()->scrollBar()->setValue(40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
