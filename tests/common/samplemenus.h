@@ -32,6 +32,14 @@ inline void setStep(robomichi::Menu &m, int list, int step, robomichi::CellCode 
     l.labels[step].shown = number != 0;
 }
 
+// One step in the main list: forward for preset ①'s time (1.0 s).
+inline robomichi::Menu oneStepMenu()
+{
+    robomichi::Menu m;
+    setStep(m, 0, 0, robomichi::kForwardCode, robomichi::timePresetCode(0), 10);
+    return m;
+}
+
 // A menu with something in each list: a repeat block over the main list with
 // its count, a timed step with its caption, the touch sensor, and in the
 // sub-lists a timed stop and a light condition; the presets all differ.

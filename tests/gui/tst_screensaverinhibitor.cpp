@@ -113,15 +113,6 @@ private:
     bool mHandleEvents;
 };
 
-Menu oneStepMenu()
-{
-    Menu m;
-    m.cell(0, Lane::Action, 0) = kForwardCode;
-    m.cell(0, Lane::Condition, 0) = timePresetCode(0);
-    m.lists[0].labels[0].number = 10;
-    return m;
-}
-
 } // namespace
 
 class tst_ScreenSaverInhibitor : public QObject
@@ -198,7 +189,7 @@ void tst_ScreenSaverInhibitor::init()
 {
     setAbortFlag(false);
     mWin = std::make_unique<MainWindow>();
-    testkit::showMenu(mWin->document(), oneStepMenu());
+    testkit::showMenu(mWin->document(), testkit::oneStepMenu());
     mWin->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWin.get()));
 }

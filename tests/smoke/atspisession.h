@@ -177,6 +177,22 @@ public:
         return nodes;
     }
 
+    // The application's tree once `ready` holds for it (or as it is after a
+    // minute): for a window that is still building or changing.
+    QList<Node> waitForTree(const QString &application, const std::function<bool(const QList<Node> &)> &ready) const
+    {
+        QList<Node> found;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            found = tree(application);
+            if (!found.isEmpty() && ready(found))
+                break;
+            QTest::qWait(300);
+        }
+        return found;
+    }
+
     void stop()
     {
         for (QProcess *p : {&mLauncher, &mBus}) {

@@ -57,21 +57,6 @@ private slots:
     void namesAndFocusFollowTheKeyboard();
 
 private:
-    // The tree once the program's window is on the bus with its palette.
-    QList<Node> waitForTree(const std::function<bool(const QList<Node> &)> &ready)
-    {
-        QList<Node> tree;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            tree = mSession.tree(QStringLiteral("robomichi"));
-            if (!tree.isEmpty() && ready(tree))
-                break;
-            QTest::qWait(300);
-        }
-        return tree;
-    }
-
     atspisession::Session mSession;
     QProcess mEditor;
     QString mWindow;
@@ -100,7 +85,7 @@ void tst_AtspiX11::cleanupTestCase()
 
 void tst_AtspiX11::everythingShownHasAName()
 {
-    const QList<Node> tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"前進")); });
+    const QList<Node> tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"前進")); });
     QVERIFY2(find(tree, "frame", QStringLiteral(u"ロボミチ")), "no window ロボミチ on the AT-SPI bus");
 
     QStringList unnamed;
@@ -134,14 +119,14 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     xdotool({"windowactivate", "--sync", mWindow});
     // F6 to the palette: the screen reader is at 前進.
     xdotool({"key", "F6"});
-    QList<Node> tree = waitForTree([](const QList<Node> &t) { return !focusedName(t).isEmpty(); });
+    QList<Node> tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return !focusedName(t).isEmpty(); });
     QCOMPARE(focusedName(tree), QStringLiteral(u"push button:前進"));
 
     // Picked up and dropped on step 1: the cell says what it holds now.
     xdotool({"key", "Return"});
     QTest::qWait(300);
     xdotool({"key", "Return"});
-    tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"メニュー 1 番 動作: 前進")); });
+    tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"メニュー 1 番 動作: 前進")); });
     QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 動作: 前進")));
     QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 時間: ① 1.0 秒")));
     QCOMPARE(focusedName(tree), QStringLiteral(u"push button:メニュー 1 番 動作: 前進"));
@@ -149,7 +134,7 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     // The time preset dialog through F2: digit places as spin buttons with
     // their digits as values, the picture buttons by what they do.
     xdotool({"key", "--delay", "120", "F6", "Right", "F2"});
-    tree = waitForTree([](const QList<Node> &t) { return find(t, "spin button", QStringLiteral(u"十の位")); });
+    tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "spin button", QStringLiteral(u"十の位")); });
     const Node *tens = find(tree, "spin button", QStringLiteral(u"十の位"));
     QVERIFY(tens);
     QVERIFY(tens->focused);
@@ -158,7 +143,7 @@ void tst_AtspiX11::namesAndFocusFollowTheKeyboard()
     for (const QString &button : {QStringLiteral(u"十の位を 1 増やす"), QStringLiteral(u"小数第一位を 1 減らす"), QStringLiteral(u"OK"), QStringLiteral(u"キャンセル")})
         QVERIFY2(find(tree, "push button", button), qPrintable(button));
     xdotool({"key", "--delay", "120", "Up", "Return"});
-    tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"時間 ① 11.0 秒")); });
+    tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"時間 ① 11.0 秒")); });
     QVERIFY(find(tree, "push button", QStringLiteral(u"時間 ① 11.0 秒")));
     QVERIFY(find(tree, "push button", QStringLiteral(u"メニュー 1 番 時間: ① 11.0 秒")));
 }

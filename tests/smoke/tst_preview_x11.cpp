@@ -47,20 +47,6 @@ private slots:
     void keysRunTheRobot();
 
 private:
-    QList<Node> waitForTree(const std::function<bool(const QList<Node> &)> &ready)
-    {
-        QList<Node> tree;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            tree = mSession.tree(QStringLiteral("robomichi"));
-            if (!tree.isEmpty() && ready(tree))
-                break;
-            QTest::qWait(300);
-        }
-        return tree;
-    }
-
     atspisession::Session mSession;
     QTemporaryDir mConfig;
     QProcess mEditor;
@@ -105,7 +91,7 @@ void tst_PreviewX11::opensWithF5AndNamesEveryControl()
     QVERIFY2(!mPreview.isEmpty(), "F5 opened no preview window");
     QTRY_COMPARE_WITH_TIMEOUT(realeditor::activeWindow(), mPreview, 10000);
 
-    const QList<Node> tree = waitForTree([](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"開始")); });
+    const QList<Node> tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "push button", QStringLiteral(u"開始")); });
     for (const QString &name : {QStringLiteral(u"開始"), QStringLiteral(u"1 ステップ"), QStringLiteral(u"最初から"),
                                 QStringLiteral(u"コースを開く"), QStringLiteral(u"画像として保存"),
                                 QStringLiteral(u"タッチセンサーを押す"), QStringLiteral(u"前提を初期値に戻す")})
@@ -149,16 +135,16 @@ void tst_PreviewX11::keysRunTheRobot()
     xdotool({"windowactivate", "--sync", mPreview});
     // → on the empty menu: the run ends at once, and the reader hears why.
     xdotool({"key", "Right"});
-    QList<Node> tree = waitForTree([](const QList<Node> &t) {
+    QList<Node> tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) {
         return findStarting(t, "label", QStringLiteral(u"お知らせ: 終わり"));
     });
     QVERIFY(findStarting(tree, "label", QStringLiteral(u"お知らせ: 終わり: メインの最後まで")));
     // Home: back to the start; Space starts (and at once ends again).
     xdotool({"key", "Home"});
-    tree = waitForTree([](const QList<Node> &t) { return find(t, "label", QStringLiteral(u"お知らせ: 最初に戻りました。")); });
+    tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) { return find(t, "label", QStringLiteral(u"お知らせ: 最初に戻りました。")); });
     QVERIFY(find(tree, "label", QStringLiteral(u"お知らせ: 最初に戻りました。")));
     xdotool({"key", "space"});
-    tree = waitForTree([](const QList<Node> &t) {
+    tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) {
         return findStarting(t, "label", QStringLiteral(u"お知らせ: 終わり"));
     });
     QVERIFY(findStarting(tree, "label", QStringLiteral(u"お知らせ: 終わり")));

@@ -98,15 +98,6 @@ print('not found: %s (%r)' % (' '.join(sys.argv[3:]), last), file=sys.stderr)
 sys.exit(3)
 )PY";
 
-Menu oneStepMenu()
-{
-    Menu m;
-    m.cell(0, Lane::Action, 0) = kForwardCode;
-    m.cell(0, Lane::Condition, 0) = timePresetCode(0);
-    m.lists[0].labels[0].number = 10;
-    return m;
-}
-
 } // namespace
 
 class tst_Wayland : public QObject
@@ -196,7 +187,7 @@ bool tst_Wayland::startWeston(const QString &socket, const QStringList &backend)
 QString tst_Wayland::startProgram(QProcess &program)
 {
     const QString file = mDir.filePath(QStringLiteral("forward.dat"));
-    testkit::writeFile(file, testkit::menuFileBytes(makeSnapshot(oneStepMenu(), 0, 0)));
+    testkit::writeFile(file, testkit::menuFileBytes(makeSnapshot(testkit::oneStepMenu(), 0, 0)));
     program.setProcessEnvironment(mEnv);
     program.start(QStringLiteral(ROBOMICHI_BINARY_DIR "/src/robomichi"), {file});
     return program.waitForStarted() ? file : QString();
