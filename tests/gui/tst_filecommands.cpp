@@ -138,6 +138,30 @@ private:
     {
         script.then<QFileDialog>([name](QFileDialog *d) { typeName(d, name); });
     }
+    // Saves the menu to `file` in a child process under a file size limit of
+    // `limit` bytes. The limit holds for the whole process, hence the child,
+    // which sends back the error box's text and ends with 0 when the save
+    // failed (1 when it succeeded, 3 when the limit could not be set). The
+    // child inherits the program's start-up set-up (initTestCase): a write
+    // past the limit must come back as an error, not end the process with
+    // SIGXFSZ. (Nothing in the child may wait on a thread: fork copies only
+    // the calling one, and a repaint of the window would wait on Qt's painting
+    // threads.)
+    ChildOutcome saveUnderFileSizeLimit(const QString &file, rlim_t limit)
+    {
+        ChildOutcome child;
+        runInChild([&](QByteArray *send) {
+            if (!limitFileSize(limit))
+                return 3;
+            ModalScript script;
+            Shown shown;
+            script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+            const bool saved = mWin->fileCommands()->saveMenuFile(file);
+            *send = shown.text.toUtf8();
+            return saved ? 1 : 0;
+        }, &child);
+        return child;
+    }
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<MainWindow> mWin;
@@ -557,24 +581,8 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
     testkit::showMenu(mWin->document(), sampleMenu());
 
     // A file size limit lets the first 100 bytes reach the disk and fails the
-    // rest, as a full disk does. The limit holds for the whole process, so the
-    // save runs in a child, which reports the error box's text through a pipe.
-    // The child inherits the program's start-up set-up (initTestCase): a write
-    // past the limit must come back as an error, not end the process with
-    // SIGXFSZ. (Nothing in the child may wait on a thread: fork copies only the
-    // calling one, and a repaint of the window would wait on Qt's painting
-    // threads.)
-    ChildOutcome child;
-    runInChild([&](QByteArray *send) {
-        if (!limitFileSize(100))
-            return 3;
-        ModalScript script;
-        Shown shown;
-        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = mWin->fileCommands()->saveMenuFile(file);
-        *send = shown.text.toUtf8();
-        return saved ? 1 : 0;
-    }, &child);
+    // rest, as a full disk does.
+    const ChildOutcome child = saveUnderFileSizeLimit(file, 100);
     const int status = child.status;
     QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
                                                .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
@@ -598,17 +606,7 @@ void tst_FileCommands::inPlaceFailureSaysOldMenuIsIntact()
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("b.dat"))).constData()), 0);
     testkit::showMenu(mWin->document(), sampleMenu());
 
-    ChildOutcome child;
-    runInChild([&](QByteArray *send) {
-        if (!limitFileSize(500))
-            return 3;
-        ModalScript script;
-        Shown shown;
-        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-        const bool saved = mWin->fileCommands()->saveMenuFile(file);
-        *send = shown.text.toUtf8();
-        return saved ? 1 : 0;
-    }, &child);
+    const ChildOutcome child = saveUnderFileSizeLimit(file, 500);
     QVERIFY(WIFEXITED(child.status));
     QCOMPARE(WEXITSTATUS(child.status), 0);
     const QString shown = QString::fromUtf8(child.sent);
