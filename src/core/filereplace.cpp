@@ -32,15 +32,15 @@ int retryOpen(const char *name, int flags, mode_t mode = 0)
     return fd;
 }
 
-// Writes all of bytes at offset; false with errno set on failure (a write
-// that makes no progress counts as EIO).
-bool writeAllAt(int fd, const char *data, qint64 size, off_t offset, qint64 *written = nullptr)
+// Repeats a positional read or write, step(done) moving the bytes from
+// `done` on, until `size` bytes are through; false with errno set on failure
+// (a step that moves nothing counts as EIO). *done says how far it got.
+template <typename Step>
+bool stepAll(qint64 size, qint64 &done, Step step)
 {
-    qint64 scratch = 0;
-    qint64 &done = written ? *written : scratch;
     done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + done);
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -53,22 +53,21 @@ bool writeAllAt(int fd, const char *data, qint64 size, off_t offset, qint64 *wri
     return true;
 }
 
+// Writes all of bytes at offset.
+bool writeAllAt(int fd, const char *data, qint64 size, off_t offset, qint64 *written = nullptr)
+{
+    qint64 scratch = 0;
+    return stepAll(size, written ? *written : scratch,
+                   [&](qint64 done) { return ::pwrite(fd, data + done, size_t(size - done), offset + done); });
+}
+
+// Reads the file's first `size` bytes.
 bool readAllAt(int fd, QByteArray *into, qint64 size)
 {
     into->resize(size);
     qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, into->data() + done, size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return stepAll(size, done,
+                   [&](qint64 at) { return ::pread(fd, into->data() + at, size_t(size - at), at); });
 }
 
 bool syncData(int fd)
