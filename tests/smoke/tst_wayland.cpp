@@ -82,10 +82,15 @@ while time.time() < deadline:
                 o = find(a, sys.argv[3], sys.argv[4])
                 showing = o is not None and o.getState().contains(pyatspi.STATE_SHOWING)
                 if cmd == 'press' and o is not None:
+                    # An action that opens a modal dialog answers only when
+                    # the dialog closes: the call is given a second, and the
+                    # command runs on after its time is up.
+                    action = o.queryAction()
+                    pyatspi.setTimeout(1000, -1)
                     try:
-                        o.queryAction().doAction(0)
+                        action.doAction(0)
                     except Exception:
-                        pass  # the command runs on after the call's time is up
+                        pass
                     sys.exit(0)
                 if cmd == 'shown' and showing:
                     sys.exit(0)
