@@ -135,13 +135,14 @@ void tst_ScreenReaderX11::init()
     // quick and the user's own files out of the test.
     env.insert(QStringLiteral("HOME"), mDir.path());
     mEditor.setProcessEnvironment(env);
+    const qsizetype start = mListener.mark();
     mWindow = realeditor::startAndFindWindow(mEditor);
     QVERIFY2(!mWindow.isEmpty(), "the window ロボミチ did not appear");
     xdotool({"windowactivate", "--sync", mWindow});
     QVERIFY(waitForMainActive(true));
-    // What the start says has been heard before the keys begin.
-    const qsizetype start = mListener.mark();
-    mListener.waitFor(start, [](const Heard &h) { return h.isFocus(); }, 3000);
+    // What the start says (the window's first focus) has been heard before
+    // the keys begin.
+    HEARD(mListener.waitFor(start, [](const Heard &h) { return h.isFocus(); }) >= 0, start);
     QTest::qWait(300);
 }
 
