@@ -3,6 +3,7 @@
 #include "uifont.h"
 #include "windowplacement.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -46,11 +47,12 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     mBack->setDefault(true);
     connect(mBack, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Room around the words: both answers as wide as the wider one, with a
-    // margin inside the frame.
-    const QSize room = mSend->sizeHint().expandedTo(mBack->sizeHint()) + QSize(28, 8);
-    mSend->setMinimumSize(room);
-    mBack->setMinimumSize(room);
+    // Room beside the words: both answers as wide as the wider one, with a
+    // margin inside the frame. Their height stays the usual one, so the list
+    // of findings keeps its room.
+    const int width = std::max(mSend->sizeHint().width(), mBack->sizeHint().width()) + 28;
+    mSend->setMinimumWidth(width);
+    mBack->setMinimumWidth(width);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

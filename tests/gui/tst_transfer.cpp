@@ -643,6 +643,11 @@ void tst_Transfer::findingsBeforeSending()
             QVERIFY(check->isModal());
             QCOMPARE(check->sendButton()->text(), QStringLiteral("このまま転送 (&T)"));
             QCOMPARE(check->backButton()->text(), QStringLiteral("戻る"));
+            // Both answers equally wide, room beside the words, the usual
+            // height (a taller row would take the findings' room).
+            QCOMPARE(check->sendButton()->width(), check->backButton()->width());
+            QVERIFY(check->sendButton()->width() > check->sendButton()->sizeHint().width());
+            QCOMPARE(check->sendButton()->height(), check->sendButton()->sizeHint().height());
             // Going back is the safe answer: it has the focus and takes Enter.
             QVERIFY(check->backButton()->isDefault());
             QVERIFY(!check->sendButton()->isDefault());
