@@ -304,24 +304,20 @@ void tst_ScreenReaderX11::keyboardOnlySession()
     HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ①…")) >= 0, from);
     HEARD(firstFocus(from, QStringLiteral(u"push button:時間 ①")) == QStringLiteral(u"push button:時間 ① 2.5 秒"), from);
 
-    // Saved, and opened again.
-    from = mListener.mark();
-    press({"ctrl+s"});
-    QVERIFY(waitForMainActive(false));
-    HEARD(waitForFocus(from, QStringLiteral(u"text:…")) >= 0, from);
-    type(file);
-    press({"Return"});
-    QVERIFY(waitForMainActive(true));
-    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
-    from = mListener.mark();
-    press({"ctrl+o"});
-    QVERIFY(waitForMainActive(false));
-    HEARD(waitForFocus(from, QStringLiteral(u"text:…")) >= 0, from);
-    type(file);
-    press({"Return"});
-    QVERIFY(waitForMainActive(true));
-    HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
+    // Saved, and opened again: each file dialog starts on its name field, and
+    // the focus comes back to the icon with its new time.
+    for (const QString &command : {QStringLiteral("ctrl+s"), QStringLiteral("ctrl+o")}) {
+        from = mListener.mark();
+        press({command});
+        QVERIFY(waitForMainActive(false));
+        HEARD(waitForFocus(from, QStringLiteral(u"text:…")) >= 0, from);
+        type(file);
+        press({"Return"});
+        QVERIFY(waitForMainActive(true));
+        HEARD(waitForFocus(from, QStringLiteral(u"push button:時間 ① 2.5 秒")) >= 0, from);
+        if (command == QLatin1String("ctrl+s"))
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    }
     HEARD(nothingGone(from), from);
 
     // A transfer, started from the menu and stopped with Escape on its panel.

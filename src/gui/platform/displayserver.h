@@ -12,6 +12,8 @@
 
 #include <QtGlobal>
 
+class QObject;
+
 namespace robomichi {
 
 class LightSquare;
@@ -27,9 +29,9 @@ quint32 createSquareWindow(LightSquare *square);
 void setSquareWindowWhite(quint32 window, bool white);
 void destroySquareWindow(quint32 window);
 
-// Resets the display server's own screen saver timer, as input would; false
-// where the server has none to reset (then there is no need to call it again).
-bool resetScreenSaver();
+// Resets the display server's own screen saver timer, as input would, now and
+// every 30 seconds while `owner` lives; nothing where the server has none.
+void holdScreenSaverOff(QObject *owner);
 
 } // namespace displayserver
 } // namespace robomichi

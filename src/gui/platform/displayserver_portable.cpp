@@ -18,9 +18,6 @@ void setSquareWindowWhite(quint32, bool) {}
 
 void destroySquareWindow(quint32) {}
 
-bool resetScreenSaver()
-{
-    return false;
-}
+void holdScreenSaverOff(QObject *) {}
 
 } // namespace robomichi::displayserver

@@ -4,6 +4,7 @@
 #include "squarewindow.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -56,14 +57,21 @@ void destroySquareWindow(quint32 window)
         xcb_destroy_window(c, window);
 }
 
-bool resetScreenSaver()
+void holdScreenSaverOff(QObject *owner)
 {
     xcb_connection_t *c = connection();
     if (!c)
-        return false;
-    xcb_force_screen_saver(c, XCB_SCREEN_SAVER_RESET);
-    xcb_flush(c);
-    return true;
+        return;
+    auto reset = [c] {
+        xcb_force_screen_saver(c, XCB_SCREEN_SAVER_RESET);
+        xcb_flush(c);
+    };
+    reset();
+    // Well within the shortest time a screen saver is usually set to wait.
+    auto *timer = new QTimer(owner);
+    timer->setInterval(30'000);
+    QObject::connect(timer, &QTimer::timeout, owner, reset);
+    timer->start();
 }
 
 } // namespace robomichi::displayserver

@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QTimer>
 
 #include "displayserver.h"
 
@@ -60,12 +59,7 @@ bool wrongPlace(const QDBusError &error)
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QObject *parent) : QObject(parent)
 {
-    if (displayserver::resetScreenSaver()) {
-        mXReset = new QTimer(this);
-        mXReset->setInterval(kXResetIntervalMs);
-        connect(mXReset, &QTimer::timeout, this, [] { displayserver::resetScreenSaver(); });
-        mXReset->start();
-    }
+    displayserver::holdScreenSaverOff(this);
     if (sessionBusNamed() && QDBusConnection::sessionBus().isConnected())
         inhibit(0);
 }

@@ -30,7 +30,6 @@
 #include <QString>
 
 class QDBusPendingCallWatcher;
-class QTimer;
 
 namespace robomichi {
 
@@ -38,8 +37,6 @@ class ScreenSaverInhibitor : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kXResetIntervalMs = 30'000;
-
     explicit ScreenSaverInhibitor(QObject *parent = nullptr);
     ~ScreenSaverInhibitor() override;
 
@@ -52,7 +49,6 @@ private:
     QDBusPendingCallWatcher *mPending = nullptr;
     bool mInhibited = false;
     uint mCookie = 0;
-    QTimer *mXReset = nullptr;
 };
 
 } // namespace robomichi
