@@ -52,13 +52,45 @@ inline bool limitFileSize(rlim_t bytes)
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// Holds this process's soft file size limit at `bytes` while it lives and
+// puts the old limit back when it ends. For a test that shows windows: a
+// forked copy of a process that has painted would wait for ever on Qt's
+// painting threads, which fork does not copy, so such a test sets the limit
+// in its own process instead of in a child. The limit holds for regular files
+// only; the test's log goes to a pipe or a terminal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &mOld) != 0)
+            return;
+        rlimit limit = mOld;
+        limit.rlim_cur = bytes;
+        mHeld = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (mHeld)
+            ::setrlimit(RLIMIT_FSIZE, &mOld);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isHeld() const { return mHeld; }
+
+private:
+    rlimit mOld{};
+    bool mHeld = false;
+};
+
 // How a child process ended (as waitpid tells it) and what it sent back.
 struct ChildOutcome {
     int status = 0;
     QByteArray sent;
 };
 
-// Runs `work` in a forked copy of this process. What it puts into its
+// Runs `work` in a forked copy of this process, which must not have painted
+// (see FileSizeLimit). What it puts into its
 // argument is sent back through a pipe; what it returns is the child's exit
 // code.
 inline void runInChild(const std::function<int(QByteArray *send)> &work, ChildOutcome *outcome)

@@ -138,29 +138,30 @@ private:
     {
         script.then<QFileDialog>([name](QFileDialog *d) { typeName(d, name); });
     }
-    // Saves the menu to `file` in a child process under a file size limit of
-    // `limit` bytes. The limit holds for the whole process, hence the child,
-    // which sends back the error box's text and ends with 0 when the save
-    // failed (1 when it succeeded, 3 when the limit could not be set). The
-    // child inherits the program's start-up set-up (initTestCase): a write
-    // past the limit must come back as an error, not end the process with
-    // SIGXFSZ. (Nothing in the child may wait on a thread: fork copies only
-    // the calling one, and a repaint of the window would wait on Qt's painting
-    // threads.)
-    ChildOutcome saveUnderFileSizeLimit(const QString &file, rlim_t limit)
+    // Saves the menu to `file` under a file size limit of `limit` bytes, held
+    // in this process for the save alone, and gives the error box's text. The
+    // program's start-up set-up (initTestCase) holds: a write past the limit
+    // must come back as an error, not end the process with SIGXFSZ.
+    struct LimitedSave {
+        bool limited = false;
+        bool saved = false;
+        QString shown;
+    };
+    LimitedSave saveUnderFileSizeLimit(const QString &file, rlim_t limit)
     {
-        ChildOutcome child;
-        runInChild([&](QByteArray *send) {
-            if (!limitFileSize(limit))
-                return 3;
-            ModalScript script;
-            Shown shown;
-            script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
-            const bool saved = mWin->fileCommands()->saveMenuFile(file);
-            *send = shown.text.toUtf8();
-            return saved ? 1 : 0;
-        }, &child);
-        return child;
+        LimitedSave result;
+        ModalScript script;
+        Shown shown;
+        script.then<QMessageBox>([&](QMessageBox *box) { readBox(box, &shown); });
+        {
+            const FileSizeLimit held(limit);
+            result.limited = held.isHeld();
+            if (!result.limited)
+                return result;
+            result.saved = mWin->fileCommands()->saveMenuFile(file);
+        }
+        result.shown = shown.text;
+        return result;
     }
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -582,13 +583,10 @@ void tst_FileCommands::fileSizeLimitKeepsOldFile()
 
     // A file size limit lets the first 100 bytes reach the disk and fails the
     // rest, as a full disk does.
-    const ChildOutcome child = saveUnderFileSizeLimit(file, 100);
-    const int status = child.status;
-    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the save ended the process with signal %1")
-                                               .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
-    QCOMPARE(WEXITSTATUS(status), 0);
-
-    const QString shown = QString::fromUtf8(child.sent);
+    const LimitedSave save = saveUnderFileSizeLimit(file, 100);
+    QVERIFY(save.limited);
+    QVERIFY(!save.saved);
+    const QString &shown = save.shown;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
     QCOMPARE(readFile(file), old);
@@ -606,10 +604,10 @@ void tst_FileCommands::inPlaceFailureSaysOldMenuIsIntact()
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("b.dat"))).constData()), 0);
     testkit::showMenu(mWin->document(), sampleMenu());
 
-    const ChildOutcome child = saveUnderFileSizeLimit(file, 500);
-    QVERIFY(WIFEXITED(child.status));
-    QCOMPARE(WEXITSTATUS(child.status), 0);
-    const QString shown = QString::fromUtf8(child.sent);
+    const LimitedSave save = saveUnderFileSizeLimit(file, 500);
+    QVERIFY(save.limited);
+    QVERIFY(!save.saved);
+    const QString &shown = save.shown;
     QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("前の内容はそのまま残っています")), qPrintable(shown));
     QCOMPARE(readFile(file), old);

@@ -483,28 +483,23 @@ void tst_PrintCommands::fileSizeLimitKeepsOldPdf()
     testkit::showMenu(mWin->document(), fullMenu());
 
     // A file size limit lets the first bytes reach the disk and fails the rest,
-    // as a full disk does. The limit holds for the whole process, so the export
-    // runs in a child with the program's own start-up set-up (initTestCase),
-    // which reports the error box's text through a pipe. (Nothing in the child
-    // may wait on a thread: fork copies only the calling one.)
-    ChildOutcome child;
-    runInChild([&](QByteArray *send) {
-        if (!limitFileSize(1000))
-            return 3;
-        ModalScript script;
-        QString shown;
-        script.then<QMessageBox>([&](QMessageBox *box) {
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        const bool written = mWin->printCommands()->exportPdfFile(file);
-        *send = shown.toUtf8();
-        return written ? 1 : 0;
-    }, &child);
-    QVERIFY2(WIFEXITED(child.status), "the export ended the process");
-    QCOMPARE(WEXITSTATUS(child.status), 0);
+    // as a full disk does. It is held in this process for the export alone,
+    // under the program's own start-up set-up (initTestCase), so a write past
+    // it must come back as an error box instead of SIGXFSZ.
+    ModalScript script;
+    QString shown;
+    script.then<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool written = true;
+    {
+        const FileSizeLimit held(1000);
+        QVERIFY(held.isHeld());
+        written = mWin->printCommands()->exportPdfFile(file);
+    }
+    QVERIFY(!written);
 
-    const QString shown = QString::fromUtf8(child.sent);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("ファイルが大きすぎます")), qPrintable(shown));
     QCOMPARE(readFile(file), old);
