@@ -9,6 +9,7 @@
 #include "menufile.h"
 #include "menufileopen.h"
 #include "programinfo.h"
+#include "qtstd.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -20,9 +21,9 @@ namespace {
 
 const QString kProgram = QStringLiteral("robomichi-cli");
 
-QString hexString(const QByteArray &s)
+QString hexString(const TransferString &s)
 {
-    return s.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(s.toHex(' ').toUpper());
+    return s.empty() ? QStringLiteral("(empty)") : QString::fromLatin1(toQByteArray(s).toHex(' ').toUpper());
 }
 
 QString secondsText(qint64 ms)
