@@ -125,7 +125,7 @@ QString valueLabelName(const Menu &menu, int list, int step)
     case kKindCount: return prefix + repeatName(label.number & 255);
     default: break;
     }
-    return prefix + label.caption;
+    return prefix + QString::fromStdString(label.caption);
 }
 
 QString carryDescription(const Menu &menu, CellCode carried, bool takes)

@@ -66,9 +66,9 @@ void FlashLink::sendByte(quint8 value)
     }
 }
 
-void FlashLink::sendString(const QByteArray &s)
+void FlashLink::sendString(const TransferString &s)
 {
-    for (char c : s) {
+    for (std::uint8_t c : s) {
         if (aborted())
             return;
         sendByte(static_cast<quint8>(c));
@@ -79,7 +79,7 @@ void FlashLink::sendString(const QByteArray &s)
     }
 }
 
-void FlashLink::sendFrame(quint8 type, const QByteArray &s)
+void FlashLink::sendFrame(quint8 type, const TransferString &s)
 {
     startMark();
     if (!aborted()) {
@@ -91,7 +91,7 @@ void FlashLink::sendFrame(quint8 type, const QByteArray &s)
     stopMark();
 }
 
-void FlashLink::sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2)
+void FlashLink::sendMenu(const TransferString &main, const TransferString &sub1, const TransferString &sub2)
 {
     // Pre-roll: both lights black while the pump runs a fixed number of times.
     // The abort flag is deliberately not consulted here.
@@ -102,10 +102,10 @@ void FlashLink::sendMenu(const QByteArray &main, const QByteArray &sub1, const Q
 
     stopMark();
     sendFrame(kSub2Type, sub2);
-    if (const int ms = pauseMs(sub2.size()); ms > 0)
+    if (const int ms = pauseMs(qsizetype(sub2.size())); ms > 0)
         mPort.sleepMs(ms);
     sendFrame(kSub1Type, sub1);
-    if (const int ms = pauseMs(sub1.size()); ms > 0)
+    if (const int ms = pauseMs(qsizetype(sub1.size())); ms > 0)
         mPort.sleepMs(ms);
     sendFrame(kMainType, main);
     endMark();
@@ -135,7 +135,7 @@ qint64 FlashLink::shortestTransferMs(const TransferStrings &s)
 {
     if (s.isEmpty())
         return 0;
-    return shortestTransferMs(s.sub2.size(), s.sub1.size(), s.main.size());
+    return shortestTransferMs(qsizetype(s.sub2.size()), qsizetype(s.sub1.size()), qsizetype(s.main.size()));
 }
 
 } // namespace robomichi

@@ -56,11 +56,11 @@ public:
 
     // Sends every byte of s, checking the abort flag before each one. A byte
     // counts as one progress step once it has gone out whole.
-    void sendString(const QByteArray &s);
+    void sendString(const TransferString &s);
 
     // The whole transfer sequence. Each non-empty string already carries its
     // checksum byte in front.
-    void sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2);
+    void sendMenu(const TransferString &main, const TransferString &sub1, const TransferString &sub2);
 
     // Pause after a sub-list frame whose string has n bytes: (20 - n) x 4 ms,
     // and none once n reaches 20 (longer strings would make it negative).
@@ -90,7 +90,7 @@ public:
     static qint64 wholeSecondsUp(qint64 ms) { return ms > 0 ? (ms + 999) / 1000 : 0; }
 
 private:
-    void sendFrame(quint8 type, const QByteArray &s);
+    void sendFrame(quint8 type, const TransferString &s);
     bool aborted() { return mPort.abortRequested(); }
 
     LinkPort &mPort;

@@ -14,7 +14,7 @@ enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
 // a call inside a sub-list (which only a stored menu can hold) is listed as its
 // own line, so a sub-list that calls itself or the other one cannot make the
 // listing endless.
-void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
+void listMenuSteps(QStringList &lines, int listNumber, const TransferString &s,
                    const TransferStrings &strings)
 {
     for (const TransferEntry &entry : decodeEntries(s)) {
@@ -120,8 +120,8 @@ int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int 
     // an empty line, the sub-list's name, its lines, an empty line and
     // "基本動作!".
     int line = 3;
-    const QList<TransferEntry> main = decodeEntries(strings.main);
-    for (int i = 0; i < main.size(); ++i) {
+    const std::vector<TransferEntry> main = decodeEntries(strings.main);
+    for (int i = 0; i < int(main.size()); ++i) {
         const TransferEntry &e = main[i];
         const bool listed = !entryText(e.command, e.argument).isEmpty();
         if (list == 0 && i == entryIndex)
@@ -132,8 +132,8 @@ int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int 
             continue;
         const int sub = e.action() == kActCallSub1 ? 1 : 2;
         line += 2;
-        const QList<TransferEntry> entries = decodeEntries(sub == 1 ? strings.sub1 : strings.sub2);
-        for (int j = 0; j < entries.size(); ++j) {
+        const std::vector<TransferEntry> entries = decodeEntries(sub == 1 ? strings.sub1 : strings.sub2);
+        for (int j = 0; j < int(entries.size()); ++j) {
             const bool subListed = !entryText(entries[j].command, entries[j].argument).isEmpty();
             if (list == sub && i == callerIndex && j == entryIndex)
                 return subListed ? line : -1;

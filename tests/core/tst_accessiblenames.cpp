@@ -101,7 +101,7 @@ void tst_AccessibleNames::cells()
     // Preset ② whose step keeps an older time than the preset now has.
     main.action[0] = kForwardCode;
     main.condition[0] = timePresetCode(1);
-    main.labels[0] = {30, QStringLiteral(u"3.0"), true};
+    main.labels[0] = {30, "3.0", true};
     main.action[1] = kCallSub2Code;
     main.condition[1] = kBlockedCode;
     m.lists[2].action[7] = kStopCode;
@@ -117,7 +117,7 @@ void tst_AccessibleNames::valueLabels()
     QCOMPARE(valueLabelName(m, 0, 2), QStringLiteral(u"メニュー 3 番 時間 1.0 秒"));
     // A count from a stored menu: the label shows the low byte.
     m.lists[1].action[4] = kRepeatCode;
-    m.lists[1].labels[4] = {256 + 12, QStringLiteral(u"012"), true};
+    m.lists[1].labels[4] = {256 + 12, "012", true};
     QCOMPARE(valueLabelName(m, 1, 4), QStringLiteral(u"サブメニュー 1 の 5 番 リピート 12 回"));
 }
 

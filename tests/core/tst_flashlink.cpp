@@ -7,6 +7,7 @@
 #include "abortflag.h"
 #include "flashlink.h"
 #include "virtuallinkport.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -143,7 +144,7 @@ void TestFlashLink::sendsFramesInOrder()
     QFETCH(QByteArray, sub2);
 
     VirtualLinkPort port;
-    FlashLink(port).sendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(toBytes(main), toBytes(sub1), toBytes(sub2));
 
     // Sub-list 2 first, main list last, each opened by its type byte; every
     // non-empty payload carries a checksum that matches its data.
@@ -240,7 +241,7 @@ void TestFlashLink::pauses()
     QFETCH(QList<int>, pausesMs);
 
     VirtualLinkPort port;
-    FlashLink(port).sendMenu(stringOfSize(3), stringOfSize(n1), stringOfSize(n2));
+    FlashLink(port).sendMenu(toBytes(stringOfSize(3)), toBytes(stringOfSize(n1)), toBytes(stringOfSize(n2)));
 
     QList<int> seen;
     for (const auto &p : port.pauses()) {
@@ -271,7 +272,7 @@ void TestFlashLink::workedExample()
     // A pump step of just over 40/7 ms makes every phase end after one poll,
     // so the run is as short as the link allows.
     VirtualLinkPort port(qint64(40 * kMs) / FlashLink::kPumpsPerPoll + 1);
-    FlashLink(port).sendMenu(main, {}, {});
+    FlashLink(port).sendMenu(toBytes(main), {}, {});
     QCOMPARE(port.phases(), 318);
     QCOMPARE(receive(port.changes()).last().bytes, char(1) + main);
     const qint64 sequence = port.nowNs() - port.phaseStarts().first();
@@ -298,7 +299,7 @@ void TestFlashLink::abortDuringThirdBit()
 
     VirtualLinkPort port;
     port.abortDuringPhase(phase);
-    FlashLink(port).sendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(toBytes(main), toBytes(sub1), toBytes(sub2));
     QVERIFY(abortFlag());
 
     // Sub-list 2's frame holds its type byte and the first three bits of the
@@ -336,7 +337,7 @@ void TestFlashLink::abortDuringPreRoll()
 {
     VirtualLinkPort port;
     port.abortAtPump(1000);
-    FlashLink(port).sendMenu(withChecksum(bytes({0x11, 0x0A})), {}, {});
+    FlashLink(port).sendMenu(toBytes(withChecksum(bytes({0x11, 0x0A}))), {}, {});
     QVERIFY(abortFlag());
 
     // The pre-roll runs in full; no phase pumps afterwards.
@@ -377,7 +378,7 @@ void TestFlashLink::exactPhases()
     VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
     if (abortAtStart > 0)
         port.abortAtPhaseStart(abortAtStart);
-    FlashLink(port).sendMenu(main, {}, {});
+    FlashLink(port).sendMenu(toBytes(main), {}, {});
     QCOMPARE(abortFlag(), abortAtStart > 0);
 
     const QList<qint64> &starts = port.phaseStarts();

@@ -1,4 +1,5 @@
 #include "listing.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -44,7 +45,7 @@ private slots:
 
 void TestListing::workedExample()
 {
-    const TransferStrings s{hex("91 0F 22 00 06 00 14 14 15 03"), hex("13 05"), QByteArray()};
+    const TransferStrings s{toBytes(hex("91 0F 22 00 06 00 14 14 15 03")), toBytes(hex("13 05")), {}};
     const QStringList expected{
         kStart,
         QString(),
@@ -118,12 +119,12 @@ void TestListing::entries()
 {
     QFETCH(QByteArray, main);
     QFETCH(QStringList, expected);
-    QCOMPARE(body(fillMenuText({main, QByteArray(), QByteArray()})), expected);
+    QCOMPARE(body(fillMenuText({toBytes(main), {}, {}})), expected);
 }
 
 void TestListing::subListCalledTwice()
 {
-    const TransferStrings s{hex("06 00 07 00 06 00"), hex("11 0A"), hex("12 14")};
+    const TransferStrings s{toBytes(hex("06 00 07 00 06 00")), toBytes(hex("11 0A")), toBytes(hex("12 14"))};
     const QString sub1Line = QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒");
     const QString sub2Line = QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"右折 \t2.0 秒");
     const QStringList expected{
@@ -136,7 +137,7 @@ void TestListing::subListCalledTwice()
 
 void TestListing::uncalledSubListNotListed()
 {
-    const TransferStrings s{hex("11 0A"), hex("12 14"), hex("13 1E")};
+    const TransferStrings s{toBytes(hex("11 0A")), toBytes(hex("12 14")), toBytes(hex("13 1E"))};
     QCOMPARE(body(fillMenuText(s)),
              QStringList{QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒")});
 }
@@ -145,7 +146,7 @@ void TestListing::uncalledSubListNotListed()
 // other sub-list. The listing shows those calls as lines and still ends.
 void TestListing::subListCallsDoNotRecurse()
 {
-    const TransferStrings s{hex("06 00"), hex("06 00 07 00"), hex("06 00 14 0A")};
+    const TransferStrings s{toBytes(hex("06 00")), toBytes(hex("06 00 07 00")), toBytes(hex("06 00 14 0A"))};
     const QStringList expected{
         QStringLiteral(u"01. \t") + kNo + T + kSub1 + T,
         QString(),

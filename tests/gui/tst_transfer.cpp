@@ -267,7 +267,7 @@ void tst_Transfer::notConfirmedSendsNothing()
 
     QVERIFY(panelShown);
     QCOMPARE(mPorts, 0);
-    QVERIFY(transfer()->strings().main.isEmpty());
+    QVERIFY(transfer()->strings().main.empty());
     QVERIFY(!transfer()->panel()->isVisible());
     QVERIFY(!abortFlag());   // cleared at the start, even when nothing is sent
 }

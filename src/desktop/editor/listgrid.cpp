@@ -7,6 +7,7 @@
 #include "picturewidget.h"
 #include "listcolours.h"
 #include "pictures.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QCoreApplication>
@@ -215,8 +216,8 @@ void ListGrid::showMenu(const Menu &menu)
             PictureWidget *label = mValueLabels[l][k];
             const ValueLabel &v = ml.labels[k];
             label->setTag(v.number);
-            if (label->text() != v.caption)
-                label->setText(v.caption);
+            if (const QString caption = toQString(v.caption); label->text() != caption)
+                label->setText(caption);
             if (label->isHidden() == v.shown)
                 label->setVisible(v.shown);
         }

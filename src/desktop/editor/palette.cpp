@@ -6,6 +6,7 @@
 #include "picturewidget.h"
 #include "menu.h"
 #include "pictures.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QLabel>
@@ -154,8 +155,8 @@ void Palette::buildAppliedPage()
 void Palette::showMenu(const Menu &menu)
 {
     for (int k = 0; k < kPresetCount; ++k)
-        mPresetLabels[k]->setText(menu.presetCaption(k));
-    mRepeatCountLabel->setText(menu.repeatCountCaption());
+        mPresetLabels[k]->setText(toQString(menu.presetCaption(k)));
+    mRepeatCountLabel->setText(toQString(menu.repeatCountCaption()));
     // A screen reader reads an icon's name, which says what it is and, for
     // times and counts, the value shown; its tooltip says the same and which
     // keys work on it.

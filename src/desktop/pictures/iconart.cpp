@@ -9,6 +9,7 @@
 #include "paintkit.h"
 #include "paletteicons.h"
 #include "picturecache.h"
+#include "qtstd.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -512,7 +513,7 @@ QPixmap blockedSmallCell(qreal ratio)
 
 QPixmap smallRepeat(std::int32_t count, qreal ratio)
 {
-    const QString caption = countCaption(count);
+    const QString caption = toQString(countCaption(count));
     return cached(QStringLiteral("smallRepeat") + caption, ratio,
                   [caption](qreal r) { return smallRepeatPicture(caption, r); });
 }

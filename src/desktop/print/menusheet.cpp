@@ -7,6 +7,7 @@
 #include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QFontMetricsF>
@@ -136,7 +137,7 @@ void MenuSheet::addBand(const ListGrid &grid, const Menu &menu, int list, int fi
         cell(Lane::Action, k, content.action[k]);
         cell(Lane::Condition, k, content.condition[k]);
         if (content.labels[k].shown)
-            text(grid.valueLabel(list, k), content.labels[k].caption);
+            text(grid.valueLabel(list, k), toQString(content.labels[k].caption));
         text(grid.stepLabel(list, k), QString::number(k + 1));
     }
 

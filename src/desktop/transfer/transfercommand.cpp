@@ -91,7 +91,7 @@ void TransferCommand::sendMenu()
             mStrings = encoded;
             // An empty menu sends nothing: the gauge stays empty at its maximum.
             const int gaugeMaximum = int(progressMaximum(mStrings));
-            if (mStrings.main.isEmpty() && mStrings.sub1.isEmpty() && mStrings.sub2.isEmpty()) {
+            if (mStrings.isEmpty()) {
                 mPanel->gauge()->setRange(0, gaugeMaximum);
                 mPanel->gauge()->setValue(0);
             } else {
