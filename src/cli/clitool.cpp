@@ -286,7 +286,7 @@ int CliTool::encode(const QString &path)
     } else {
         text += QStringLiteral("phases: %1\n").arg(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size()));
         text += QStringLiteral("shortest time: %1 (without the pre-roll)\n")
-                    .arg(secondsText(FlashLink::shortestTransferMs(s)));
+                    .arg(secondsText(qint64(FlashLink::shortestTransferMs(s))));
     }
     print(text);
     return kExitOk;
