@@ -5,7 +5,7 @@ namespace robomichi {
 void FlashLink::waitPhase()
 {
     mPort.phaseBegins();
-    const qint64 t0 = mPort.nowNs();
+    const std::int64_t t0 = mPort.nowNs();
     for (;;) {
         if (mPort.nowNs() - t0 >= kPhaseNs)
             return;
@@ -49,7 +49,7 @@ void FlashLink::endMark()
     waitPhase();
 }
 
-void FlashLink::sendByte(quint8 value)
+void FlashLink::sendByte(std::uint8_t value)
 {
     for (int bit = 7; bit >= 0; --bit) {
         if ((value >> bit) & 1)
@@ -71,7 +71,7 @@ void FlashLink::sendString(const TransferString &s)
     for (std::uint8_t c : s) {
         if (aborted())
             return;
-        sendByte(static_cast<quint8>(c));
+        sendByte(c);
         // A byte cut short by the abort does not count: the gauge stands still
         // from the moment the transfer was cancelled.
         if (!aborted())
@@ -79,7 +79,7 @@ void FlashLink::sendString(const TransferString &s)
     }
 }
 
-void FlashLink::sendFrame(quint8 type, const TransferString &s)
+void FlashLink::sendFrame(std::uint8_t type, const TransferString &s)
 {
     startMark();
     if (!aborted()) {
@@ -102,40 +102,40 @@ void FlashLink::sendMenu(const TransferString &main, const TransferString &sub1,
 
     stopMark();
     sendFrame(kSub2Type, sub2);
-    if (const int ms = pauseMs(qsizetype(sub2.size())); ms > 0)
+    if (const int ms = pauseMs(sub2.size()); ms > 0)
         mPort.sleepMs(ms);
     sendFrame(kSub1Type, sub1);
-    if (const int ms = pauseMs(qsizetype(sub1.size())); ms > 0)
+    if (const int ms = pauseMs(sub1.size()); ms > 0)
         mPort.sleepMs(ms);
     sendFrame(kMainType, main);
     endMark();
 }
 
-int FlashLink::pauseMs(qsizetype n)
+int FlashLink::pauseMs(std::size_t n)
 {
     return n < 20 ? int(20 - n) * 4 : 0;
 }
 
-qint64 FlashLink::framePhases(qsizetype n)
+std::int64_t FlashLink::framePhases(std::size_t n)
 {
-    return kMarkPhases + kPhasesPerByte * (1 + qint64(n)) + kMarkPhases;
+    return kMarkPhases + kPhasesPerByte * (1 + std::int64_t(n)) + kMarkPhases;
 }
 
-qint64 FlashLink::phaseCount(qsizetype n2, qsizetype n1, qsizetype n0)
+std::int64_t FlashLink::phaseCount(std::size_t n2, std::size_t n1, std::size_t n0)
 {
     return kMarkPhases + framePhases(n2) + framePhases(n1) + framePhases(n0) + kEndMarkPhases;
 }
 
-qint64 FlashLink::shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0)
+std::int64_t FlashLink::shortestTransferMs(std::size_t n2, std::size_t n1, std::size_t n0)
 {
     return phaseCount(n2, n1, n0) * (kPhaseNs / 1'000'000) + pauseMs(n2) + pauseMs(n1);
 }
 
-qint64 FlashLink::shortestTransferMs(const TransferStrings &s)
+std::int64_t FlashLink::shortestTransferMs(const TransferStrings &s)
 {
     if (s.isEmpty())
         return 0;
-    return shortestTransferMs(qsizetype(s.sub2.size()), qsizetype(s.sub1.size()), qsizetype(s.main.size()));
+    return shortestTransferMs(s.sub2.size(), s.sub1.size(), s.main.size());
 }
 
 } // namespace robomichi

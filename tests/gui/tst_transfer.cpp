@@ -53,7 +53,7 @@ public:
     bool data = false;
     int steps = 0;   // progress steps so far (the gauge shows them a pump later)
 
-    qint64 nowNs() override { return mNow; }
+    std::int64_t nowNs() override { return mNow; }
     void pump() override
     {
         QCoreApplication::processEvents();
