@@ -218,6 +218,7 @@ val phasesOf(const VirtualLinkPort &port)
         val p = object();
         p.set("clock", clock);
         p.set("data", data);
+        p.set("pause", m.pause);
         p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
         p.set("progress", int(steps));
         phases.set(int(i), p);
