@@ -490,13 +490,18 @@ public:
     static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
                                                       val assumptions)
     {
-        return make(doc, Course::builtin(Course::builtinByName(name).value_or(Course::Builtin::Oval)), start,
-                    assumptions);
+        const auto which = Course::builtinByName(name);
+        if (!which)
+            return nullptr;
+        return make(doc, Course::builtin(*which), start, assumptions);
     }
     static std::unique_ptr<RobotRunBinding> onRaster(const DocumentBinding &doc, int width, int height, val grey,
                                                      double widthMm, val start, val assumptions)
     {
-        return make(doc, Course::fromGrey(width, height, bytesFrom(grey), widthMm), start, assumptions);
+        Course course = Course::fromGrey(width, height, bytesFrom(grey), widthMm);
+        if (course.isNull())
+            return nullptr;
+        return make(doc, std::move(course), start, assumptions);
     }
 
     bool tick() { return mRun->tick(); }
