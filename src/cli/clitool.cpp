@@ -262,7 +262,7 @@ int CliTool::list(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    print(fillMenuText(encodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    print(toQStringList(fillMenuText(encodeMenu(l.menu))).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return kExitOk;
 }
 
@@ -304,7 +304,7 @@ int CliTool::check(const QString &path)
                      .arg(l.size - kMenuFileSize)
                      .arg(kMenuFileSize);
     for (const MenuIssue &issue : checkMenu(l.record))
-        lines << issue.text();
+        lines << toQString(issue.text());
 
     QString text;
     for (const QString &line : std::as_const(lines))

@@ -402,20 +402,20 @@ QString runEndText(RunEnd end, const RobotAssumptions &a)
 
 QString runStepText(int list, const TransferEntry &e)
 {
-    const QString where = list == 0 ? QStringLiteral(u"メニュー") : actionWord(list == 1 ? kActCallSub1 : kActCallSub2);
+    const QString where = list == 0 ? QStringLiteral(u"メニュー") : QString::fromStdString(actionWord(list == 1 ? kActCallSub1 : kActCallSub2));
     QString what;
     const int action = e.action();
     if (e.kind() == kCondLight && e.argument == kSensorReferenceCondition && action != kActRepeat) {
         what = QStringLiteral(u"センサ－基準の設定");
     } else {
-        what = actionWord(action);
+        what = QString::fromStdString(actionWord(action));
         QString condition;
         if (action == kActRepeat)
             condition = QStringLiteral(u"%1 回").arg(int(e.argument));
         else if (e.kind() == kCondTime)
-            condition = secondsText(e.argument);
+            condition = QString::fromStdString(secondsText(e.argument));
         else if (e.kind() == kCondLight)
-            condition = lightConditionText(e.argument);
+            condition = QString::fromStdString(lightConditionText(e.argument));
         else if (action == kActTouch)
             condition = QStringLiteral(u"押されるまで");
         if (what.isEmpty())

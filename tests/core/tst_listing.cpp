@@ -63,7 +63,7 @@ void TestListing::workedExample()
         QString(),
         kEnd,
     };
-    const QStringList lines = fillMenuText(s);
+    const QStringList lines = toQStringList(fillMenuText(s));
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
@@ -71,7 +71,7 @@ void TestListing::workedExample()
 
 void TestListing::emptyMenu()
 {
-    QCOMPARE(fillMenuText(TransferStrings{}), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
+    QCOMPARE(toQStringList(fillMenuText(TransferStrings{})), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
 }
 
 // One entry, or a short main list, and the numbered lines it gives.
@@ -119,7 +119,7 @@ void TestListing::entries()
 {
     QFETCH(QByteArray, main);
     QFETCH(QStringList, expected);
-    QCOMPARE(body(fillMenuText({toBytes(main), {}, {}})), expected);
+    QCOMPARE(body(toQStringList(fillMenuText({toBytes(main), {}, {}}))), expected);
 }
 
 void TestListing::subListCalledTwice()
@@ -132,13 +132,13 @@ void TestListing::subListCalledTwice()
         QStringLiteral(u"02. \t") + kNo + T + kSub2 + T, QString(), kSub2, sub2Line, QString(), kMain,
         QStringLiteral(u"03. \t") + kNo + T + kSub1 + T, QString(), kSub1, sub1Line, QString(), kMain,
     };
-    QCOMPARE(body(fillMenuText(s)), expected);
+    QCOMPARE(body(toQStringList(fillMenuText(s))), expected);
 }
 
 void TestListing::uncalledSubListNotListed()
 {
     const TransferStrings s{toBytes(hex("11 0A")), toBytes(hex("12 14")), toBytes(hex("13 1E"))};
-    QCOMPARE(body(fillMenuText(s)),
+    QCOMPARE(body(toQStringList(fillMenuText(s))),
              QStringList{QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒")});
 }
 
@@ -156,7 +156,7 @@ void TestListing::subListCallsDoNotRecurse()
         QString(),
         kMain,
     };
-    QCOMPARE(body(fillMenuText(s)), expected);
+    QCOMPARE(body(toQStringList(fillMenuText(s))), expected);
 }
 
 void TestListing::fromEncodedMenu()
@@ -168,7 +168,7 @@ void TestListing::fromEncodedMenu()
     m.lists[0].labels[0].number = 20;
     m.lists[0].repeat[24] = kRepeatCode;
     m.repeatCount = 12;
-    QCOMPARE(body(fillMenuText(encodeMenu(m))),
+    QCOMPARE(body(toQStringList(fillMenuText(encodeMenu(m)))),
              (QStringList{QStringLiteral(u"01. \t") + kYes + T + QStringLiteral(u"左折 \t2.0 秒"),
                           QStringLiteral(u"02. \t") + kNo + T + QStringLiteral(u"リピート \t012 回")}));
 }

@@ -5,6 +5,7 @@
 // files as Save As does, and no failure leaves a file behind or harms an old one.
 
 #include "encoder.h"
+#include "qtstd.h"
 #include "filecommands.h"
 #include "listing.h"
 #include "listgrid.h"
@@ -260,7 +261,7 @@ void tst_PrintCommands::pdfHoldsListing()
     testkit::showMenu(mWin->document(), menu);
     if (!savedAs.isEmpty())
         QVERIFY(mWin->fileCommands()->saveMenuFile(path(savedAs)));
-    const QStringList listing = fillMenuText(encodeMenu(menu));
+    const QStringList listing = toQStringList(fillMenuText(encodeMenu(menu)));
     QCOMPARE(listing.size(), lines);
 
     const QString pdf = path(QStringLiteral("menu"));

@@ -98,7 +98,7 @@ PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
     Pictures::setCursor(img, Pictures::paletteCursor());
     img->setTag(paletteCode(n));
     img->setRole(PictureWidget::Role::PaletteIcon);
-    img->setAccessibleDescription(codeDescription(paletteCode(n)));
+    img->setAccessibleDescription(toQString(codeDescription(paletteCode(n))));
     mIcons[n] = img;
     return img;
 }
@@ -162,7 +162,7 @@ void Palette::showMenu(const Menu &menu)
     // keys work on it.
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         PictureWidget *icon = mIcons[n];
-        const QString name = paletteIconName(menu, n);
+        const QString name = toQString(paletteIconName(menu, n));
         if (icon->accessibleName() != name) {
             icon->setAccessibleName(name);
             const int cat = category(CellCode(icon->tag()));

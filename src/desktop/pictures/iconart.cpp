@@ -242,7 +242,7 @@ QPixmap lightIcon(int n, qreal ratio)
         g.drawLine(lamp + d * 5.0, lamp + d * 8.5);
     }
 
-    const QString &word = look.word;
+    const QString word = toQString(look.word);
     if (word.size() > 2)
         text(g, QRectF(2, 31, 51, 18), word, 10.5, true, style.text);
     else

@@ -77,10 +77,10 @@ MenuSheet::MenuSheet(const ListGrid &grid, const Menu &menu)
         QString title;
     };
     const BandOf bands[] = {
-        {0, 0, kRowSteps - 1, listTitle(0) + QStringLiteral("  1〜%1").arg(kRowSteps)},
-        {0, kRowSteps, kMainSteps - 1, listTitle(0) + QStringLiteral("  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
-        {1, 0, kSubSteps - 1, listTitle(1)},
-        {2, 0, kSubSteps - 1, listTitle(2)},
+        {0, 0, kRowSteps - 1, toQString(listTitle(0)) + QStringLiteral("  1〜%1").arg(kRowSteps)},
+        {0, kRowSteps, kMainSteps - 1, toQString(listTitle(0)) + QStringLiteral("  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
+        {1, 0, kSubSteps - 1, toQString(listTitle(1))},
+        {2, 0, kSubSteps - 1, toQString(listTitle(2))},
     };
     qreal y = kMargin;
     qreal right = 0;

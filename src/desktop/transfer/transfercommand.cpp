@@ -9,6 +9,7 @@
 #include "menucheck.h"
 #include "menudocument.h"
 #include "positionpanel.h"
+#include "qtstd.h"
 #include "screensaverinhibitor.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
@@ -169,7 +170,7 @@ bool TransferCommand::confirmFindings()
 {
     QStringList lines;
     for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
-        lines << issue.japaneseText();
+        lines << toQString(issue.japaneseText());
     if (lines.isEmpty())
         return true;
     return TransferCheck::sendAnyway(mWindow, lines) && !mClosePending;
