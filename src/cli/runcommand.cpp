@@ -8,6 +8,7 @@
 #include "course.h"
 #include "courseimage.h"
 #include "encoder.h"
+#include "qtstd.h"
 #include "robotrun.h"
 
 #include <QCommandLineParser>
@@ -120,11 +121,10 @@ int CliTool::runMenu(const QStringList &args)
     // The course: a built-in one by name, or a picture of a given width.
     Course course;
     QString courseName = parser.isSet(courseOption) ? parser.value(courseOption) : QStringLiteral("oval");
-    Course::Builtin builtin;
-    if (Course::builtinByName(courseName, &builtin)) {
+    if (const auto builtin = Course::builtinByName(toStdString(courseName))) {
         if (parser.isSet(widthOption))
             return usageError(QStringLiteral("--width-cm is for a course picture, not the built-in '%1'").arg(courseName));
-        course = Course::builtin(builtin);
+        course = Course::builtin(*builtin);
     } else {
         if (!parser.isSet(widthOption))
             return usageError(QStringLiteral("a course picture needs --width-cm W (its width in centimetres)"));
