@@ -10,7 +10,7 @@
 // the courses, start poses, speed and assumptions between runs.
 
 #include "course.h"
-#include "encoder.h"
+#include "encodedmenu.h"
 #include "robotassumptions.h"
 
 #include <QElapsedTimer>
@@ -113,8 +113,8 @@ private:
     Course mCourse;
     QString mCourseKey;
     RobotAssumptions mAssumptions;
-    TransferStrings mStrings;
-    std::vector<int> mEntrySteps[3];
+    // The strings the robot runs and where each entry came from.
+    EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
     qsizetype mShownEvents = 0;
     QTimer *mTimer = nullptr;
