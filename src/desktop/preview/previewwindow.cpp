@@ -345,9 +345,7 @@ void PreviewWindow::resetRun(const QString &note)
     const bool wasRunning = isRunning();
     mTimer->stop();
     const Menu &menu = mDoc.menu();
-    mStrings = encodeMenu(menu);
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &mEntrySteps[l]);
+    mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
     // A start kept for this course, if it is still a place on it.
@@ -360,7 +358,7 @@ void PreviewWindow::resetRun(const QString &note)
                 start = *kept;
         }
     }
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions, mEntrySteps);
+    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu));
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
@@ -374,10 +372,9 @@ void PreviewWindow::resetRun(const QString &note)
 
 void PreviewWindow::menuChanged()
 {
-    if (encodeMenu(mDoc.menu()) == mStrings) {
+    if (EncodedMenu now = encodeMenuWithOrigins(mDoc.menu()); now.strings == mEncoded.strings) {
         // Same bytes, but the steps may stand elsewhere in the grid.
-        for (int l = 0; l < kListCount; ++l)
-            encodeList(mDoc.menu(), l, &mEntrySteps[l]);
+        mEncoded = std::move(now);
         return;
     }
     resetRun(QStringLiteral(u"メニューが変わったので、最初からやり直しました。"));
@@ -533,9 +530,9 @@ void PreviewWindow::showState()
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
     if (mGrid)
-        mGrid->showRunningStep(list, entryIndex >= 0 && entryIndex < int(mEntrySteps[list].size()) ? mEntrySteps[list][std::size_t(entryIndex)] : -1);
+        mGrid->showRunningStep(list, mEncoded.stepOf(list, entryIndex));
     if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(listingLineOf(mStrings, list, entryIndex, callerIndex));
+        listing->showRunningLine(mEncoded.listingLineOf(list, entryIndex, callerIndex));
 }
 
 void PreviewWindow::unlightStep()

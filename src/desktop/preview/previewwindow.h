@@ -10,7 +10,7 @@
 // the courses, start poses, speed and assumptions between runs.
 
 #include "course.h"
-#include "encoder.h"
+#include "encodedmenu.h"
 #include "robotassumptions.h"
 #include "robotrun.h"
 
@@ -114,8 +114,8 @@ private:
     Course mCourse;
     QString mCourseKey;
     RobotAssumptions mAssumptions;
-    TransferStrings mStrings;
-    EntrySteps mEntrySteps;
+    // The strings the robot runs and where each entry came from.
+    EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
     std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
