@@ -141,7 +141,7 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QVERIFY(lit && lit->isVisible());
     QVERIFY(lit->geometry().contains(grid->cell(1, Lane::Action, 0)->geometry()));
     auto *step = p->findChild<QLabel *>(QStringLiteral("StepLabel"));
-    QCOMPARE(step->text(), u"サブ１ 1 番: 右折 · 1.0 秒"_qs);
+    QCOMPARE(step->text(), u"サブメニュー 1 の 1 番: 右折 · 1.0 秒"_qs);
     // The run ends at the main list's end, and says so.
     QTRY_VERIFY_WITH_TIMEOUT(p->run()->ended(), 10000);
     QCOMPARE(p->run()->endReason(), RunEnd::MainListEnded);

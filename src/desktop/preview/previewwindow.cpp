@@ -348,10 +348,17 @@ void PreviewWindow::resetRun(const QString &note)
     mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
+    // A start kept for this course, if it is still a place on it.
     const QStringList saved = mSettings->value(poseKey(mCourseKey)).toString().split(QLatin1Char(','));
-    if (saved.size() == 3)
-        start = {saved[0].toDouble(), saved[1].toDouble(), saved[2].toDouble()};
-    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions);
+    if (saved.size() == 3) {
+        bool ok[3] = {};
+        const double v[3] = {saved[0].toDouble(&ok[0]), saved[1].toDouble(&ok[1]), saved[2].toDouble(&ok[2])};
+        if (ok[0] && ok[1] && ok[2]) {
+            if (const std::optional<RobotPose> kept = usableStart(v[0], v[1], v[2], mCourse))
+                start = *kept;
+        }
+    }
+    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, mEncoded.steps());
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
@@ -473,20 +480,20 @@ void PreviewWindow::frame()
 
 void PreviewWindow::showRecord()
 {
-    const QList<RunEvent> &events = mRun->events();
+    const std::vector<RunEvent> &events = mRun->events();
     const RunEvent *step = nullptr;
     QString note;
     for (; mShownEvents < events.size(); ++mShownEvents) {
         const RunEvent &e = events[mShownEvents];
         if (e.kind == RunEvent::Kind::StepStarted)
             step = &e;
-        else if (e.kind == RunEvent::Kind::SubCallPassedOver)
-            note = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+        else if (e.kind == RunEvent::Kind::Notice)
+            note = toQString(runNoticeText(e.notice)) + QStringLiteral(u"。");
         else if (e.kind == RunEvent::Kind::Ended)
-            note = QStringLiteral(u"終わり: ") + runEndText(e.end, mAssumptions);
+            note = QStringLiteral(u"終わり: ") + toQString(runEndText(e.end, mAssumptions));
     }
     if (step) {
-        const QString text = runStepText(step->list, step->entry);
+        const QString text = toQString(runStepText(*step));
         mStepText->setText(text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
         if (note.isEmpty())
@@ -513,7 +520,7 @@ void PreviewWindow::showState()
     const SensorReading s = mRun->sensors();
     mSensorText->setText(QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
     const RunEvent *step = mRun->currentStep();
-    const QString repeat = step ? repeatPassText(step->repeatPass, step->repeatCount) : QString();
+    const QString repeat = step ? toQString(repeatPassText(step->repeatPass, step->repeatCount)) : QString();
     mRepeatText->setText(repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
     if (!step)
         mStepText->setText(QStringLiteral(u"—"));

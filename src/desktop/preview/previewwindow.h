@@ -12,6 +12,7 @@
 #include "course.h"
 #include "encodedmenu.h"
 #include "robotassumptions.h"
+#include "robotrun.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -116,7 +117,7 @@ private:
     // The strings the robot runs and where each entry came from.
     EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
-    qsizetype mShownEvents = 0;
+    std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;
