@@ -13,6 +13,7 @@
 #include "encodedmenu.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "layoutgeometry.h"
 #include "listing.h"
 #include "menucheck.h"
 #include "menudocument.h"
@@ -411,13 +412,17 @@ public:
         r.set("tabs", tabsOf(mDoc.tabIndexes()));
         return r;
     }
-    val saveFile() const
+    // labelHeight: the line height of the page's value label font, which
+    // places the labels as the desktop's font places its own (17 pixels there).
+    val saveFile(val labelHeight) const
     {
-        // The value label places are written as the recovery copy writes
-        // them: nothing reads them back.
-        return bytesOf(writeMenuFile(
-            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int) { return MenuDocument::LabelPlace{}; })));
+        const int height = labelHeight.typeOf().as<std::string>() == "number" ? labelHeight.as<int>() : 17;
+        return bytesOf(writeMenuFile(mDoc.recordToSave(mDoc.tabIndexes(), [height](int list, int step) {
+            const LayoutBox box = valueLabelBox(list, step, height);
+            return MenuDocument::LabelPlace{box.x, box.y};
+        })));
     }
+    val saveFileAsDesktop() const { return saveFile(val::undefined()); }
     void markSaved(std::string name) { mDoc.markSaved(name); }
 
     val listing() const
@@ -595,9 +600,23 @@ val palette(const DocumentBinding &doc)
         o.set("code", paletteCode(icon));
         o.set("picture", "icon-" + std::to_string(icon));
         o.set("name", paletteIconName(menu, icon));
+        const LayoutBox place = paletteIconPlace(icon);
+        o.set("x", place.x);
+        o.set("y", place.y);
         a.set(icon - 1, o);
     }
     return a;
+}
+
+val cellRect(int list, int lane, int step)
+{
+    const LayoutBox box = lane >= 1 && lane <= 3 ? cellBox(list, laneOf(lane), step) : LayoutBox{};
+    val o = object();
+    o.set("x", box.x);
+    o.set("y", box.y);
+    o.set("width", box.width);
+    o.set("height", box.height);
+    return o;
 }
 
 val pictureKeys()
@@ -695,6 +714,7 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
         .function("editRepeatCount", &DocumentBinding::editRepeatCount)
         .function("undo", &DocumentBinding::undo)
         .function("loadFile", &DocumentBinding::loadFile)
+        .function("saveFile", &DocumentBinding::saveFileAsDesktop)
         .function("saveFile", &DocumentBinding::saveFile)
         .function("markSaved", &DocumentBinding::markSaved)
         .function("listing", &DocumentBinding::listing)
@@ -718,6 +738,7 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
     function("builtinCourse", &builtinCourse);
     function("defaultAssumptions", &defaultAssumptions);
     function("palette", &palette);
+    function("cellRect", &cellRect);
     function("pictureKeys", &pictureKeys);
     function("digitsOf", &digitsOfValue);
     function("stepDigit", &stepDigitOf);

@@ -52,7 +52,10 @@ export interface PaletteIconView {
   code: number;               // what a drag of it carries
   picture: string;            // "icon-<icon>"
   name: string;               // accessible name (follows the preset times)
+  x: number; y: number;       // top left on its page, desktop pixels
 }
+
+export interface Rect { x: number; y: number; width: number; height: number; }
 
 export interface LoadResult {
   status: "ok" | "badSignature" | "short";
@@ -129,7 +132,10 @@ export interface Document {
   undo(): TabIndexes | null;   // the tabs to select (also set on the document), or null with nothing to undo
 
   loadFile(bytes: Uint8Array, name: string): LoadResult;   // history kept; on ok the tabs are set on the document
-  saveFile(): Uint8Array;       // the 739 bytes of this menu and these tabs (value label places written as 0, as the recovery copy writes them)
+  // The 739 bytes of this menu and these tabs, each value label's place packed
+  // in as the layout puts it for a label font of that line height (default
+  // 17, the desktop's).
+  saveFile(labelHeight?: number): Uint8Array;
   markSaved(name: string): void;
 
   listing(): string[];          // テキスト表示's lines, tab-separated as on the desktop
@@ -168,6 +174,7 @@ export interface CoreModule {
   defaultAssumptions(): Assumptions;
 
   palette(doc: Document): PaletteIconView[];                // the 27 icons, 1 first
+  cellRect(list: number, lane: Lane, step: number): Rect;   // desktop pixels in the list's scrolling area; all 0 for no such cell
   pictureKeys(): string[];                                  // every picture a front end must have
 
   digitsOf(value: number): number[];
