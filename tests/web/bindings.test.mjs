@@ -253,6 +253,9 @@ test('the built-in courses and the module\'s own facts', TIMEOUT, () => {
     assert.ok(c.widthMm > 0, name);
   }
   assert.equal(core.builtinCourse('moon'), null);
+  // The layout's places: step k's action cell at (31 + 71k, 48); no cell past a list's end.
+  for (const k of [0, 1, 23]) assert.deepEqual(core.cellRect(0, 2, k), { x: 31 + 71 * k, y: 48, width: 57, height: 56 });
+  assert.deepEqual(core.cellRect(1, 2, 8), { x: 0, y: 0, width: 0, height: 0 });
   const keys = core.pictureKeys();
   assert.ok(keys.includes('icon-27') && keys.includes('unknown-condition'));
   assert.equal(core.version(), cli('--version').trim().split(' ')[1]);
