@@ -6,7 +6,7 @@
 #include "listgrid.h"
 #include "listing.h"
 #include "listingwindow.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
@@ -78,7 +78,7 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &accessible)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWindow)
+PreviewWindow::PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), mDoc(doc), mGrid(grid), mMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FrmPreview"));
@@ -96,7 +96,7 @@ PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWin
     mTimer->setTimerType(Qt::PreciseTimer);
     mTimer->setInterval(16);
     connect(mTimer, &QTimer::timeout, this, &PreviewWindow::frame);
-    connect(&mDoc, &MenuDocument::changed, this, &PreviewWindow::menuChanged);
+    connect(&mDoc, &EditorDocument::changed, this, &PreviewWindow::menuChanged);
 
     fillCourseChoice();
     // The course used last, if it can still be had; otherwise the oval.
@@ -345,9 +345,7 @@ void PreviewWindow::resetRun(const QString &note)
     const bool wasRunning = isRunning();
     mTimer->stop();
     const Menu &menu = mDoc.menu();
-    mStrings = encodeMenu(menu);
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &mEntrySteps[l]);
+    mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
     // A start kept for this course, if it is still a place on it.
@@ -360,7 +358,7 @@ void PreviewWindow::resetRun(const QString &note)
                 start = *kept;
         }
     }
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions, mEntrySteps);
+    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, mEncoded.steps());
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
@@ -374,10 +372,9 @@ void PreviewWindow::resetRun(const QString &note)
 
 void PreviewWindow::menuChanged()
 {
-    if (encodeMenu(mDoc.menu()) == mStrings) {
+    if (EncodedMenu now = encodeMenuWithOrigins(mDoc.menu()); now.strings == mEncoded.strings) {
         // Same bytes, but the steps may stand elsewhere in the grid.
-        for (int l = 0; l < kListCount; ++l)
-            encodeList(mDoc.menu(), l, &mEntrySteps[l]);
+        mEncoded = std::move(now);
         return;
     }
     resetRun(QStringLiteral(u"メニューが変わったので、最初からやり直しました。"));
@@ -533,9 +530,9 @@ void PreviewWindow::showState()
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
     if (mGrid)
-        mGrid->showRunningStep(list, entryIndex >= 0 && entryIndex < int(mEntrySteps[list].size()) ? mEntrySteps[list][std::size_t(entryIndex)] : -1);
+        mGrid->showRunningStep(list, mEncoded.stepOf(list, entryIndex));
     if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(listingLineOf(mStrings, list, entryIndex, callerIndex));
+        listing->showRunningLine(mEncoded.listingLineOf(list, entryIndex, callerIndex));
 }
 
 void PreviewWindow::unlightStep()
