@@ -90,22 +90,29 @@ export interface TransferPlan {
 export interface Pose { x: number; y: number; heading: number; }
 
 export interface RunEventView {
-  kind: "stepStarted" | "sensorsChanged" | "touchPressed" | "subCallPassedOver" | "ended";
+  kind: "stepStarted" | "sensorsChanged" | "touchPressed" | "notice" | "ended";
   timeMs: number;
   list: number;                        // 0 main, 1, 2 sub-lists
   entryIndex: number;                  // the entry in its transfer string, from 0 (-1 none)
+  step: number;                        // stepStarted: the grid's step it came from (from 0; 24 the main list's 25th repeat cell), else -1
+  stepPlace: string;                   // stepStarted: "メニュー 3 番", "サブメニュー 1 の 2 番", as the grid numbers it; else ""
   stepText: string;                    // stepStarted: "メニュー 3 番: 右折 · 1.0 秒", as the preview says it; else ""
+  repeatText: string;                  // stepStarted in a repeat block: "リピート 2 / 3 回目"; else ""
   listingLine: number;                 // stepStarted: the listing line it lights (from 0), else -1
+  notice: "" | "subCallPassedOver" | "repeatWithoutStart" | "repeatInSubList" | "repeatCountZero" | "noProgress";
+  noticeText: string;                  // notice: what the run's record says of it
   pose: Pose;
   leftBlack: boolean; rightBlack: boolean;
-  end: string;                         // "" or the end reason's key
+  end: "" | "mainListEnded" | "leftCourse" | "timeLimit" | "stoppedByUser";
   endText: string;                     // the end reason in Japanese
 }
 
 export interface Assumptions {
   speedCmPerS: number; turnDegPerS: number; turnAboutWheel: boolean; wheelTrackMm: number;
   sensorSpacingMm: number; sensorAheadMm: number; sensorSpotMm: number; blackBelow: number;
-  referenceSeconds: number; timeLimitS: number;
+  referenceSeconds: number;
+  stepMs: number;             // the robot's time for each step it runs
+  timeLimitS: number;
 }
 
 export interface Document {
