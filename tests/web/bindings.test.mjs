@@ -260,3 +260,59 @@ test('the built-in courses and the module\'s own facts', TIMEOUT, () => {
   assert.ok(keys.includes('icon-27') && keys.includes('unknown-condition'));
   assert.equal(core.version(), cli('--version').trim().split(' ')[1]);
 });
+
+// The declaration the browser editor programs against, read from
+// robomichi_core.d.ts: every interface's fields, as the module gives them.
+function declared() {
+  const text = readFileSync(new URL('../../src/web/robomichi_core.d.ts', import.meta.url), 'utf8')
+    .replace(/\/\/.*$/gm, '');
+  const interfaces = {};
+  for (const m of text.matchAll(/export interface (\w+) \{/g)) {
+    // The body to its closing brace; top-level members only, nested object
+    // types and parameter lists left out.
+    let depth = 0;
+    let members = '';
+    const methods = [];
+    for (const ch of text.slice(m.index + m[0].length)) {
+      if (ch === '}' && depth === 0) break;
+      if (ch === '(' && depth === 0) methods.push(members.match(/(\w+)\s*$/)[1]);
+      if (ch === '{' || ch === '(') ++depth;
+      if (depth === 0) members += ch;
+      if (ch === '}' || ch === ')') --depth;
+    }
+    const fields = [...members.matchAll(/(\w+)\??\s*:/g)].map((f) => f[1]).filter((f) => !methods.includes(f));
+    interfaces[m[1]] = { fields, methods };
+  }
+  return interfaces;
+}
+
+test('what the module gives is what robomichi_core.d.ts declares', TIMEOUT, (t) => {
+  const d = declared();
+  const keys = (name, value) => assert.deepEqual(Object.keys(value).sort(), [...d[name].fields].sort(), name);
+  const doc = opened(t, 'clean.dat');
+  const menu = doc.menu();
+  keys('MenuView', menu);
+  keys('ListView', menu.lists[0]);
+  keys('CellView', menu.lists[0].action[0]);
+  keys('ValueLabelView', menu.lists[0].labels[0]);
+  keys('PaletteIconView', core.palette(doc)[0]);
+  keys('Rect', core.cellRect(0, 2, 0));
+  keys('LoadResult', doc.loadFile(bytesOf('clean.dat'), 'clean.dat'));
+  keys('TabIndexes', doc.loadFile(bytesOf('clean.dat'), 'clean.dat').tabs);
+  const plan = doc.transfer();
+  keys('TransferPlan', plan);
+  keys('LightPhase', plan.phases[0]);
+  keys('Assumptions', core.defaultAssumptions());
+  const warned = opened(t, 'warnings.dat');
+  keys('Finding', warned.check()[0]);
+  const run = core.RobotRun.onBuiltin(doc, 'oval', null, {});
+  t.after(() => run.delete());
+  run.runUntil(2000);
+  keys('Pose', run.pose());
+  for (const e of run.eventsSince(0)) keys('RunEventView', e);
+  for (const m of d.Document.methods) assert.equal(typeof doc[m], 'function', `Document.${m}`);
+  for (const m of d.RobotRun.methods) assert.equal(typeof run[m], 'function', `RobotRun.${m}`);
+  assert.ok(d.CoreModule.methods.length > 10 && d.Document.methods.length > 20);
+  for (const m of d.CoreModule.methods) assert.equal(typeof core[m], 'function', `CoreModule.${m}`);
+  for (const m of ['onBuiltin', 'onRaster']) assert.equal(typeof core.RobotRun[m], 'function', m);
+});
