@@ -119,11 +119,13 @@ void edit(Menu &menu, std::uint8_t op, std::uint8_t listByte, std::uint8_t cellB
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const std::span<const std::uint8_t> bytes(data, size);
+
     // A staging record with leftovers, as after earlier Opens and Undos.
     MenuSnapshot staging = makeSnapshot(Menu{}, 1, 2);
     staging.lists[1].kinds.fill(4);
     const MenuSnapshot before = staging;
-    const ReadResult result = readMenuFile(std::span(data, size), staging);
+    const ReadResult result = readMenuFile(bytes, staging);
     if (result != ReadResult::Ok) {
         check(staging == before);
         check(size < std::size_t(kMenuFileSize) || result == ReadResult::BadSignature);

@@ -472,7 +472,7 @@ class RobotRunBinding
 public:
     RobotRunBinding(const Menu &menu, Course course, const RobotPose &start, const RobotAssumptions &a)
         : mEncoded(encodeMenuWithOrigins(menu)), mCourse(std::move(course)), mAssumptions(a),
-          mRun(std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu)))
+          mRun(std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions))
     {
     }
 
