@@ -17,6 +17,8 @@
 #   -DUPDATE=1 writes the expected files from the actual run instead (with
 #    VARIANT, that build's own expected/<name>.<variant>.* files).
 # A command that has not ended after 120 s has hung, and fails.
+# Empty lines are lines: list() keeps empty elements.
+cmake_policy(SET CMP0007 NEW)
 string(REPLACE "|" ";" args "${ARGS}")
 if(FIFO)
   file(MAKE_DIRECTORY "${WORKDIR}")
