@@ -315,8 +315,11 @@ public:
 
     val menu() const { return menuView(mDoc.menu()); }
     void setChangeListener(val listener) { mListener = std::move(listener); }
+    // A page or a list that does not exist is no tab: nothing changes.
     void setTabIndexes(int palette, int list)
     {
+        if (palette < kBasicPage || palette > kAppliedPage || list < 0 || list >= kListCount)
+            return;
         mDoc.setTabIndexes(MenuDocument::TabIndexes{std::uint8_t(palette), std::uint8_t(list)});
     }
     bool isModified() const { return mDoc.isModified(); }
@@ -364,18 +367,26 @@ public:
     }
     void initialiseMenu() { mDoc.initialiseMenu(); }
     void initialiseTimes() { mDoc.initialiseTimes(); }
+    // What the digit dialogs give: null when cancelled (which records its
+    // level as on the desktop), else a value the dialog can give. A value no
+    // dialog gives (outside its bounds, not a whole number) changes nothing
+    // and records nothing: the robot takes a time or a count in one byte.
     void editPresetTime(int k, val time)
     {
         std::optional<std::int32_t> t;
-        if (time.typeOf().as<std::string>() == "number")
-            t = time.as<int>();
+        if (!time.isNull() && !time.isUndefined()) {
+            if (!dialogValue(time, kTimeLow, kTimeHigh, &t))
+                return;
+        }
         mDoc.editPresetTime(k, t);
     }
     void editRepeatCount(val count)
     {
         std::optional<std::int32_t> c;
-        if (count.typeOf().as<std::string>() == "number")
-            c = count.as<int>();
+        if (!count.isNull() && !count.isUndefined()) {
+            if (!dialogValue(count, kCountLow, kCountHigh, &c))
+                return;
+        }
         mDoc.editRepeatCount(c);
     }
     val undo()
@@ -456,6 +467,17 @@ public:
     }
 
 private:
+    static bool dialogValue(const val &v, int low, int high, std::optional<std::int32_t> *value)
+    {
+        if (v.typeOf().as<std::string>() != "number")
+            return false;
+        const double d = v.as<double>();
+        if (!(d >= low && d <= high) || d != double(int(d)))
+            return false;
+        *value = int(d);
+        return true;
+    }
+
     DropRefusal refusal(int list, int lane, int step, int code) const
     {
         if (lane < 1 || lane > 3)
@@ -508,7 +530,14 @@ public:
     }
 
     bool tick() { return mRun->tick(); }
-    void runUntil(double ms) { mRun->runUntil(std::int64_t(ms)); }
+    // Robot time in ms; a time that is no number runs nothing, one past a
+    // year of robot time runs to the run's own limit.
+    void runUntil(double ms)
+    {
+        if (!(ms >= 0))
+            return;
+        mRun->runUntil(ms > 3.2e10 ? std::int64_t(32'000'000'000) : std::int64_t(ms));
+    }
     void stop() { mRun->stop(); }
     void pressTouch() { mRun->pressTouch(); }
     bool ended() const { return mRun->ended(); }

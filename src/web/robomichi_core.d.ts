@@ -118,7 +118,7 @@ export interface Assumptions {
 export interface Document {
   menu(): MenuView;
   setChangeListener(listener: () => void): void;   // called after every verb that changed anything shown
-  setTabIndexes(palette: number, list: number): void;
+  setTabIndexes(palette: number, list: number): void;   // palette 0-1, list 0-2; anything else is ignored
   isModified(): boolean;
   fileName(): string;
   canUndo(): boolean;
@@ -134,7 +134,10 @@ export interface Document {
   insertStep(list: number, lane: Lane, step: number): void;
   initialiseMenu(): void;
   initialiseTimes(): void;
-  editPresetTime(k: number, time: number | null): void;   // null: cancelled
+  // What the digit dialogs give: null when cancelled (records its undo level,
+  // as on the desktop), else a whole number within the dialog's bounds (time
+  // 5-255 tenths, count 1-255); any other value changes and records nothing.
+  editPresetTime(k: number, time: number | null): void;
   editRepeatCount(count: number | null): void;
   undo(): TabIndexes | null;   // the tabs to select (also set on the document), or null with nothing to undo
 
@@ -154,7 +157,7 @@ export interface Document {
 
 export interface RobotRun {
   tick(): boolean;
-  runUntil(ms: number): void;
+  runUntil(ms: number): void;   // robot time in ms; NaN or below 0 runs nothing
   stop(): void;
   pressTouch(): void;
   ended(): boolean;
