@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace robomichi {
 
@@ -445,21 +446,18 @@ std::string runEndText(RunEnd end, const RobotAssumptions &a)
     case RunEnd::MainListEnded: return "メインの最後まで動いて止まりました";
     case RunEnd::LeftCourse: return "ロボットがコースの外に出ました";
     case RunEnd::TimeLimit: {
-        // The limit as the run keeps it, in whole milliseconds: whole minutes
-        // as minutes, anything else as seconds with the decimals it has
-        // ("0.5 秒", "59.5 秒", "90 秒", "10 分").
-        const long long ms = std::llround(a.timeLimitS * 1000.0);
+        // The limit as it was set: whole minutes as minutes, else seconds to
+        // the millisecond the run counts in ("0.5 秒", "59.5 秒", "10 分").
+        const double ms = std::round(a.timeLimitS * 1000);
         std::string limit;
-        if (ms > 0 && ms % 60000 == 0) {
-            limit = std::to_string(ms / 60000) + " 分";
+        if (ms > 0 && std::fmod(ms, 60'000) == 0) {
+            limit = std::to_string(std::llround(ms / 60'000)) + " 分";
         } else {
-            limit = std::to_string(ms / 1000);
-            if (const long long rest = ms % 1000; rest != 0) {
-                std::string decimals = std::to_string(1000 + rest).substr(1);
-                while (decimals.back() == '0')
-                    decimals.pop_back();
-                limit += "." + decimals;
-            }
+            char text[32];
+            const int n = std::snprintf(text, sizeof text, "%.3f", ms / 1000);
+            limit.assign(text, std::size_t(std::max(n, 0)));
+            while (limit.find('.') != std::string::npos && (limit.back() == '0' || limit.back() == '.'))
+                limit.pop_back();
             limit += " 秒";
         }
         return "制限時間 (" + limit + ") になりました";
