@@ -61,8 +61,6 @@ private slots:
     void followsTheOval();
     void sameRunTwice();
     void stopByUser();
-    void timeLimitText_data();
-    void timeLimitText();
     void timePerStep_data();
     void timePerStep();
     void plainFollowerKeepsFollowing_data();
@@ -253,28 +251,6 @@ void TestRobotRun::stopByUser()
     QVERIFY(!run.tick());
     QCOMPARE(run.timeMs(), 300);
     QCOMPARE(toQString(runEndText(run.endReason(), {})), u"止めました"_qs);
-}
-
-// The time limit as it was set, never rounded to a whole second or minute.
-void TestRobotRun::timeLimitText_data()
-{
-    QTest::addColumn<double>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::addRow("half a second") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
-    QTest::addRow("a millisecond") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
-    QTest::addRow("whole seconds") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
-    QTest::addRow("half a second short of a minute") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
-    QTest::addRow("a minute and a half") << 90.0 << u"制限時間 (90 秒) になりました"_qs;
-    QTest::addRow("ten minutes") << 600.0 << u"制限時間 (10 分) になりました"_qs;
-}
-
-void TestRobotRun::timeLimitText()
-{
-    QFETCH(double, seconds);
-    QFETCH(QString, text);
-    RobotAssumptions a;
-    a.timeLimitS = seconds;
-    QCOMPARE(toQString(runEndText(RunEnd::TimeLimit, a)), text);
 }
 
 void TestRobotRun::timePerStep_data()
@@ -525,6 +501,8 @@ void TestRobotRun::timeLimitInWords_data()
     QTest::newRow("0.5 s") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
     QTest::newRow("59.5 s") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
     QTest::newRow("1.234 s") << 1.234 << u"制限時間 (1.234 秒) になりました"_qs;
+    QTest::newRow("1 ms") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
+    QTest::newRow("3 s") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
 }
 
 void TestRobotRun::timeLimitInWords()
