@@ -336,6 +336,30 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Once the window manager has framed the window, the frame is known: the
+// place chosen before (with the main window's frame taken for this one's) is
+// set right if the frame is larger, so the whole window stays on the screen.
+void PreviewWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (mFramed || frameGeometry() == geometry() || !screen())
+        return;
+    mFramed = true;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    const QSize framing = frame.size() - size();
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    fitted.moveTopLeft(QPoint(qMax(fitted.left(), area.left()), qMax(fitted.top(), area.top())));
+    resize(fitted.size() - framing);
+    move(fitted.topLeft());
+}
+
 // Wide, the controls stand beside the course; narrow (a preview beside the
 // main window on a small screen), below it, so the course keeps the width.
 void PreviewWindow::resizeEvent(QResizeEvent *event)

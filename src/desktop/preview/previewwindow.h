@@ -110,6 +110,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -181,6 +182,7 @@ private:
     std::array<int, 3> mPendingLight{-1, -1, -1};  // list, entry, caller to light
     int mSpeed = kSpeed1;
     qint64 mSpokenSecond = -1;
+    bool mFramed = false;
 };
 
 } // namespace robomichi
