@@ -532,7 +532,10 @@ void PreviewWindow::resetRun(const QString &note)
     unlightStep();
     if (!note.isEmpty())
         notice(note);
+    // The first step is shown, not said: the run has not begun.
+    mQuiet = true;
     showRecord();
+    mQuiet = false;
     showState();
     setRunning(wasRunning && !mRun->ended());
 }
@@ -670,7 +673,7 @@ void PreviewWindow::showRecord()
         const QString text = stepText(*step);
         showInfo(mStepText, QStringLiteral(u"ステップ"), text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
-        if (note.isEmpty())
+        if (note.isEmpty() && !mQuiet)
             say(text);
     }
     // While the robot runs, the grid follows it at most ten times a second:
@@ -777,8 +780,6 @@ void PreviewWindow::say(const QString &text)
     // The notice box's name is what was said last (its text, the notice,
     // stays); a screen reader is told that it changed.
     mStatus->setAccessibleName(QStringLiteral(u"お知らせ: ") + text);
-    QAccessibleEvent event(mStatus, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void PreviewWindow::saveImage()

@@ -183,6 +183,7 @@ private:
     int mSpeed = kSpeed1;
     qint64 mSpokenSecond = -1;
     bool mFramed = false;
+    bool mQuiet = false;
 };
 
 } // namespace robomichi
