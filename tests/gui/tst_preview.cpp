@@ -18,6 +18,7 @@
 #include "previewwindow.h"
 #include "robotrun.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,7 +205,10 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QCOMPARE(p->run()->timeMs(), 0);
     QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
     QCOMPARE(p->run()->timeMs(), 1000);
-    // Forward has run; the call starts sub-list 1's turn in the same moment.
+    // Forward has run; the call is main step 2, and starts sub-list 1's turn.
+    QCOMPARE(p->run()->currentStep()->list, 0);
+    QCOMPARE(p->run()->currentStep()->entryIndex, 1);
+    QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
     QCOMPARE(p->run()->currentStep()->list, 1);
     QCOMPARE(p->run()->currentStep()->entryIndex, 0);
 }
@@ -271,7 +275,8 @@ void tst_Preview::lightingLeavesTheUsersChoice()
     ListGrid *grid = mWin->listGrid();
     grid->setTabIndex(2);
     mWin->palette()->setTabIndex(1);
-    p->stepOnce();   // forward 1.0 s, then the call starts sub-list 1's turn
+    p->stepOnce();   // forward 1.0 s
+    p->stepOnce();   // the call, which starts sub-list 1's turn
     QCOMPARE(p->run()->currentStep()->list, 1);
     QFrame *lit = grid->runFrame(1);
     QVERIFY(lit);
@@ -603,8 +608,8 @@ void tst_Preview::poseShown()
 void tst_Preview::listingLines()
 {
     // A repeat block, a call of each sub-list, an entry without a line.
-    const TransferStrings s{hex("91 0A 06 00 00 05 07 00 14 05 05 03"), hex("13 05 12 0A"), hex("22 03")};
-    const QStringList lines = fillMenuText(s);
+    const TransferStrings s{toBytes(hex("91 0A 06 00 00 05 07 00 14 05 05 03")), toBytes(hex("13 05 12 0A")), toBytes(hex("22 03"))};
+    const QStringList lines = toQStringList(fillMenuText(s));
     struct Case {
         int list, entry, caller;
         const char *starts;

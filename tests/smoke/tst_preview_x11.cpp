@@ -157,16 +157,20 @@ void tst_PreviewX11::keysRunTheRobot()
     xdotool({"key", "Right"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"位置 横 45.0 cm · 縦 50.0 cm · 向き 95°"))) >= 0,
              qPrintable(mListener.log(from)));
-    // Space starts, Space pauses, → runs on to the next step: each is heard,
-    // the step named as the grid names it.
+    // Space starts, Space pauses, → runs on step by step: each is heard, the
+    // step named as the grid names it.
     from = mListener.mark();
     xdotool({"key", "space"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 開始"))) >= 0, qPrintable(mListener.log(from)));
     xdotool({"key", "space"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 一時停止"))) >= 0, qPrintable(mListener.log(from)));
-    xdotool({"key", "Right"});
-    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: サブメニュー 1 の 1 番: 右折"))) >= 0,
-             qPrintable(mListener.log(from)));
+    // (The call, main step 2, is a step of its own before the turn.)
+    bool turned = false;
+    for (int press = 0; press < 3 && !turned; ++press) {
+        xdotool({"key", "Right"});
+        turned = mListener.waitFor(from, said(QStringLiteral(u"お知らせ: サブメニュー 1 の 1 番: 右折")), 5000) >= 0;
+    }
+    QVERIFY2(turned, qPrintable(mListener.log(from)));
     // Home: back to the start; Space runs to the end, heard with its reason.
     xdotool({"key", "Home"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 最初に戻りました。"))) >= 0,

@@ -74,7 +74,7 @@ bool pngChunksSound(const QByteArray &bytes)
 
 } // namespace
 
-CourseImage readCoursePicture(const QString &path, QByteArray *grey)
+CourseImage readCoursePicture(const QString &path, std::vector<std::uint8_t> *grey)
 {
     CourseImage result;
     const QFileInfo info(path);
@@ -127,14 +127,15 @@ CourseImage readCoursePicture(const QString &path, QByteArray *grey)
         return result;
     }
     image = image.convertToFormat(QImage::Format_Grayscale8);
-    grey->resize(qsizetype(image.width()) * image.height());
+    grey->resize(std::size_t(image.width()) * std::size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(grey->data() + qsizetype(y) * image.width(), image.constScanLine(y), size_t(image.width()));
+        std::memcpy(grey->data() + std::size_t(y) * std::size_t(image.width()), image.constScanLine(y),
+                    std::size_t(image.width()));
     result.pixelSize = image.size();
     return result;
 }
 
-CourseImage makeCourse(CourseImage picture, QByteArray grey, double widthCm)
+CourseImage makeCourse(CourseImage picture, std::vector<std::uint8_t> grey, double widthCm)
 {
     if (picture.error != CourseImage::Error::None)
         return picture;
@@ -156,7 +157,7 @@ CourseImage loadCourseImage(const QString &path, double widthCm)
         result.error = CourseImage::Error::BadWidth;
         return result;
     }
-    QByteArray grey;
+    std::vector<std::uint8_t> grey;
     CourseImage picture = readCoursePicture(path, &grey);
     return makeCourse(std::move(picture), std::move(grey), widthCm);
 }

@@ -15,6 +15,9 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 namespace robomichi {
 
 struct CourseImage {
@@ -37,8 +40,8 @@ CourseImage loadCourseImage(const QString &path, double widthCm);
 // success (error None) `course` is still null and grey holds its pixels, one
 // byte each, row by row. makeCourse then gives it a width (BadWidth when that
 // is out of range).
-CourseImage readCoursePicture(const QString &path, QByteArray *grey);
-CourseImage makeCourse(CourseImage picture, QByteArray grey, double widthCm);
+CourseImage readCoursePicture(const QString &path, std::vector<std::uint8_t> *grey);
+CourseImage makeCourse(CourseImage picture, std::vector<std::uint8_t> grey, double widthCm);
 
 // The error as the preview window says it: "画像ではありません" …
 QString courseImageErrorText(const CourseImage &image, const QString &fileName);

@@ -6,8 +6,8 @@
 #include "lightconditions.h"
 #include "listing.h"
 #include "menudocument.h"
-#include "menuwords.h"
 #include "printcommands.h"
+#include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
 
@@ -49,17 +49,6 @@ constexpr int kMaxSpeedBudgetMs = 8;
 constexpr int kTrailStepMs = 20;
 // How often, at most, the running step is lit anew while the robot runs.
 constexpr int kLightEveryMs = 100;
-
-struct BuiltinCourse {
-    Course::Builtin which;
-    const char16_t *name;
-};
-const BuiltinCourse kBuiltins[] = {
-    {Course::Builtin::Blank, u"白紙"},
-    {Course::Builtin::Line, u"直線と停止帯"},
-    {Course::Builtin::Oval, u"だ円"},
-    {Course::Builtin::Eight, u"8 の字"},
-};
 
 QString poseKey(const QString &courseKey)
 {
@@ -405,9 +394,9 @@ void PreviewWindow::fillCourseChoice()
 {
     mCourses.clear();
     mCourseChoice->clear();
-    for (const BuiltinCourse &b : kBuiltins) {
-        mCourses.append({Course::builtinName(b.which), 0});
-        mCourseChoice->addItem(QString::fromUtf16(b.name), Course::builtinName(b.which));
+    for (const Course::BuiltinInfo &b : Course::builtins()) {
+        mCourses.append({toQString(b.key), 0});
+        mCourseChoice->addItem(toQString(b.caption), toQString(b.key));
     }
     const QStringList recent = mSettings->value(QStringLiteral("recentCourses")).toStringList();
     int shown = 0;
@@ -440,9 +429,8 @@ void PreviewWindow::courseChosen(int index)
     if (index < 0 || index >= mCourses.size())
         return;
     const CourseChoice choice = mCourses[index];
-    Course::Builtin which;
-    if (Course::builtinByName(choice.key, &which)) {
-        setCourse(Course::builtin(which), choice.key);
+    if (const auto which = Course::builtinByName(toStdString(choice.key))) {
+        setCourse(Course::builtin(*which), choice.key);
     } else if (!openCourse(choice.key, choice.widthCm)) {
         // Back to the course that was shown.
         mCourseChoice->setCurrentIndex(mCourseChoice->findData(mCourseKey));
@@ -478,7 +466,7 @@ void PreviewWindow::chooseCourseFile()
         return;
     mSettings->setValue(QStringLiteral("courseFolder"), QFileInfo(path).absolutePath());
     // The picture first: its width is asked only of a picture that can be used.
-    QByteArray grey;
+    std::vector<std::uint8_t> grey;
     CourseImage picture = readCoursePicture(path, &grey);
     if (picture.error != CourseImage::Error::None) {
         useCourse(path, picture, 0);
@@ -521,10 +509,17 @@ void PreviewWindow::resetRun(const QString &note)
         encodeList(menu, l, &mEntrySteps[l]);
 
     RobotPose start = mCourse.suggestedStart();
+    // A start kept for this course, if it is still a place on it.
     const QStringList saved = mSettings->value(poseKey(mCourseKey)).toString().split(QLatin1Char(','));
-    if (saved.size() == 3)
-        start = {saved[0].toDouble(), saved[1].toDouble(), saved[2].toDouble()};
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions);
+    if (saved.size() == 3) {
+        bool ok[3] = {};
+        const double v[3] = {saved[0].toDouble(&ok[0]), saved[1].toDouble(&ok[1]), saved[2].toDouble(&ok[2])};
+        if (ok[0] && ok[1] && ok[2]) {
+            if (const std::optional<RobotPose> kept = usableStart(v[0], v[1], v[2], mCourse))
+                start = *kept;
+        }
+    }
+    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions, mEntrySteps);
     mShownEvents = 0;
     mSpokenSecond = -1;
     mPendingLight = {-1, -1, -1};
@@ -657,17 +652,17 @@ void PreviewWindow::frame()
 
 void PreviewWindow::showRecord()
 {
-    const QList<RunEvent> &events = mRun->events();
+    const std::vector<RunEvent> &events = mRun->events();
     const RunEvent *step = nullptr;
     QString note;
     for (; mShownEvents < events.size(); ++mShownEvents) {
         const RunEvent &e = events[mShownEvents];
         if (e.kind == RunEvent::Kind::StepStarted)
             step = &e;
-        else if (e.kind == RunEvent::Kind::SubCallPassedOver)
-            note = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+        else if (e.kind == RunEvent::Kind::Notice)
+            note = toQString(runNoticeText(e.notice)) + QStringLiteral(u"。");
         else if (e.kind == RunEvent::Kind::Ended)
-            note = QStringLiteral(u"終わり: ") + runEndText(e.end, mAssumptions);
+            note = QStringLiteral(u"終わり: ") + toQString(runEndText(e.end, mAssumptions));
     }
     if (step) {
         const QString text = stepText(*step);
@@ -707,7 +702,7 @@ void PreviewWindow::showState()
     showInfo(mSensorText, QStringLiteral(u"センサー"),
              QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
     const RunEvent *step = mRun->currentStep();
-    const QString repeat = step ? repeatPassText(step->repeatPass, step->repeatCount) : QString();
+    const QString repeat = step ? toQString(repeatPassText(step->repeatPass, step->repeatCount)) : QString();
     showInfo(mRepeatText, QStringLiteral(u"リピート"), repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
     if (!step)
         showInfo(mStepText, QStringLiteral(u"ステップ"), QStringLiteral(u"—"));
@@ -736,21 +731,17 @@ void PreviewWindow::showPose(const RobotPose &pose)
                  .arg(heading, 0, 'f', 0));
 }
 
-// The step as the grid numbers it ("サブメニュー 1 の 3 番", the main list's
-// last repeat cell "メニュー 24 番の後"), then what it does.
+// The step as the grid numbers it, then what it does; the sensor reference
+// as the palette and the assumptions spell it ("センサー基準"), not as the
+// listing's own line does.
 QString PreviewWindow::stepText(const RunEvent &step) const
 {
-    const int gridStep = mEntrySteps[step.list].value(step.entryIndex, -1);
-    QString where = listName(step.list) + (step.list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "));
-    if (step.list == 0 && gridStep == kMainSteps)
-        where += QString::number(kMainSteps) + QStringLiteral(u" 番の後");
-    else
-        where += QString::number(gridStep + 1) + QStringLiteral(u" 番");
-    QString what = runStepText(step.list, step.entry);
-    what = what.mid(what.indexOf(QStringLiteral(u": ")) + 2);
-    if (what == sensorReferenceText())
-        what = lightConditionLook(kSensorReferenceCondition).word + QStringLiteral(u"の設定");
-    return where + QStringLiteral(u": ") + what;
+    QString text = toQString(runStepText(step));
+    const QString listingWords = toQString(sensorReferenceText());
+    if (text.endsWith(listingWords))
+        text = text.left(text.size() - listingWords.size())
+            + toQString(lightConditionLook(kSensorReferenceCondition).word) + QStringLiteral(u"の設定");
+    return text;
 }
 
 bool PreviewWindow::follows() const
@@ -760,8 +751,9 @@ bool PreviewWindow::follows() const
 
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
-    emit runningStepChanged({list, mEntrySteps[list].value(entryIndex, -1),
-                             listingLineOf(mStrings, list, entryIndex, callerIndex), follows()});
+    const std::vector<int> &steps = mEntrySteps[std::size_t(list)];
+    const int gridStep = entryIndex >= 0 && entryIndex < int(steps.size()) ? steps[std::size_t(entryIndex)] : -1;
+    emit runningStepChanged({list, gridStep, listingLineOf(mStrings, list, entryIndex, callerIndex), follows()});
 }
 
 void PreviewWindow::unlightStep()

@@ -14,6 +14,7 @@
 #include "course.h"
 #include "encoder.h"
 #include "robotassumptions.h"
+#include "robotrun.h"
 
 #include <QElapsedTimer>
 #include <QMargins>
@@ -173,9 +174,9 @@ private:
     QString mCourseKey;
     RobotAssumptions mAssumptions;
     TransferStrings mStrings;
-    QList<int> mEntrySteps[3];
+    EntrySteps mEntrySteps;
     std::unique_ptr<RobotRun> mRun;
-    qsizetype mShownEvents = 0;
+    std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;
