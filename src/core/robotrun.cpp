@@ -45,7 +45,7 @@ RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const R
         const std::size_t n = mLists[l].size();
         mBlockStart[l].assign(n, -1);
         mHasStart[l].assign(n, false);
-        mNoticed[l].assign(n, false);
+        mNoticed[l].assign(n, 0);
         int lastStart = 0;
         bool started = false;
         for (std::size_t i = 0; i < n; ++i) {
@@ -182,9 +182,11 @@ void RobotRun::notice(RunNotice what)
 
 void RobotRun::noticeOnce(RunNotice what, int list, int index)
 {
-    if (mNoticed[list][std::size_t(index)])
+    unsigned &told = mNoticed[list][std::size_t(index)];
+    const unsigned bit = 1u << unsigned(what);
+    if (told & bit)
         return;
-    mNoticed[list][std::size_t(index)] = true;
+    told |= bit;
     notice(what);
 }
 

@@ -163,7 +163,7 @@ private:
     // (-1 for any other entry), and whether a repeat-start stands before it.
     std::vector<int> mBlockStart[kListCount];
     std::vector<bool> mHasStart[kListCount];
-    std::vector<bool> mNoticed[kListCount];
+    std::vector<unsigned> mNoticed[kListCount];   // per entry: the notices told, a bit each
     EntrySteps mSteps;
     Course mCourse;
     RobotAssumptions mA;

@@ -5,7 +5,7 @@
 #include "courseview.h"
 #include "lightconditions.h"
 #include "listing.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "printcommands.h"
 #include "qtstd.h"
 #include "robotrun.h"
@@ -133,7 +133,7 @@ PreviewPlace previewPlace(const QRect &main, const QRect &area, const QSize &wan
     return place;
 }
 
-PreviewWindow::PreviewWindow(MenuDocument &doc, QWidget *mainWindow)
+PreviewWindow::PreviewWindow(EditorDocument &doc, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), mDoc(doc), mMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FrmPreview"));
@@ -151,7 +151,7 @@ PreviewWindow::PreviewWindow(MenuDocument &doc, QWidget *mainWindow)
     mTimer->setTimerType(Qt::PreciseTimer);
     mTimer->setInterval(16);
     connect(mTimer, &QTimer::timeout, this, &PreviewWindow::frame);
-    connect(&mDoc, &MenuDocument::changed, this, &PreviewWindow::menuChanged);
+    connect(&mDoc, &EditorDocument::changed, this, &PreviewWindow::menuChanged);
 
     fillCourseChoice();
     // The course used last, if it can still be had; otherwise the oval.
@@ -504,9 +504,7 @@ void PreviewWindow::resetRun(const QString &note)
     const bool wasRunning = isRunning();
     mTimer->stop();
     const Menu &menu = mDoc.menu();
-    mStrings = encodeMenu(menu);
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &mEntrySteps[l]);
+    mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
     // A start kept for this course, if it is still a place on it.
@@ -519,7 +517,7 @@ void PreviewWindow::resetRun(const QString &note)
                 start = *kept;
         }
     }
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions, mEntrySteps);
+    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, mEncoded.steps());
     mShownEvents = 0;
     mSpokenSecond = -1;
     mPendingLight = {-1, -1, -1};
@@ -537,10 +535,9 @@ void PreviewWindow::resetRun(const QString &note)
 
 void PreviewWindow::menuChanged()
 {
-    if (encodeMenu(mDoc.menu()) == mStrings) {
+    if (EncodedMenu now = encodeMenuWithOrigins(mDoc.menu()); now.strings == mEncoded.strings) {
         // Same bytes, but the steps may stand elsewhere in the grid.
-        for (int l = 0; l < kListCount; ++l)
-            encodeList(mDoc.menu(), l, &mEntrySteps[l]);
+        mEncoded = std::move(now);
         return;
     }
     resetRun(QStringLiteral(u"メニューが変わったので、最初からやり直しました。"));
@@ -751,9 +748,8 @@ bool PreviewWindow::follows() const
 
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
-    const std::vector<int> &steps = mEntrySteps[std::size_t(list)];
-    const int gridStep = entryIndex >= 0 && entryIndex < int(steps.size()) ? steps[std::size_t(entryIndex)] : -1;
-    emit runningStepChanged({list, gridStep, listingLineOf(mStrings, list, entryIndex, callerIndex), follows()});
+    emit runningStepChanged(
+        {list, mEncoded.stepOf(list, entryIndex), mEncoded.listingLineOf(list, entryIndex, callerIndex), follows()});
 }
 
 void PreviewWindow::unlightStep()

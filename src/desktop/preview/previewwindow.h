@@ -12,7 +12,7 @@
 // chosen to see, unless "実行を追う" (follow the run) is ticked.
 
 #include "course.h"
-#include "encoder.h"
+#include "encodedmenu.h"
 #include "robotassumptions.h"
 #include "robotrun.h"
 
@@ -38,7 +38,7 @@ namespace robomichi {
 
 class AssumptionsPanel;
 class CourseView;
-class MenuDocument;
+class EditorDocument;
 class RobotRun;
 struct CourseImage;
 struct RunEvent;
@@ -77,7 +77,7 @@ public:
     static constexpr int kWideLayoutWidth = 720;
     static constexpr int kMinWidth = 400;
 
-    PreviewWindow(MenuDocument &doc, QWidget *mainWindow);
+    PreviewWindow(EditorDocument &doc, QWidget *mainWindow);
     ~PreviewWindow() override;
 
     bool isRunning() const;
@@ -144,7 +144,7 @@ private:
     void setRunning(bool running);
     void startPoseChanged(const RobotPose &pose);
 
-    MenuDocument &mDoc;
+    EditorDocument &mDoc;
     QPointer<QWidget> mMainWindow;
     QSettings *mSettings = nullptr;
 
@@ -173,8 +173,8 @@ private:
     Course mCourse;
     QString mCourseKey;
     RobotAssumptions mAssumptions;
-    TransferStrings mStrings;
-    EntrySteps mEntrySteps;
+    // The strings the robot runs and where each entry came from.
+    EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
     std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
