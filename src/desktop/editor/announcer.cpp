@@ -54,6 +54,14 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     mNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     mNote->setGeometry(0, 0, 0, 0);
     mNote->hide();
+    // A screen reader may have asked for the two while they were being built,
+    // before they had their names, and got a plain widget's interface: those
+    // go, and the next question gets the status bar and the notification.
+    for (QWidget *w : {static_cast<QWidget *>(this), mNote}) {
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(w);
+            made && made->role() != QAccessible::StatusBar && made->role() != QAccessible::Notification)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     show();
 }
 
