@@ -9,6 +9,7 @@
 #include "menufile.h"
 #include "menufileopen.h"
 #include "programinfo.h"
+#include "qtstd.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -20,9 +21,9 @@ namespace {
 
 const QString kProgram = QStringLiteral("robomichi-cli");
 
-QString hexString(const QByteArray &s)
+QString hexString(const TransferString &s)
 {
-    return s.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(s.toHex(' ').toUpper());
+    return s.empty() ? QStringLiteral("(empty)") : QString::fromLatin1(toQByteArray(s).toHex(' ').toUpper());
 }
 
 QString secondsText(qint64 ms)
@@ -261,7 +262,7 @@ int CliTool::list(const QString &path)
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    print(fillMenuText(encodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    print(toQStringList(fillMenuText(encodeMenu(l.menu))).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return kExitOk;
 }
 
@@ -285,7 +286,7 @@ int CliTool::encode(const QString &path)
     } else {
         text += QStringLiteral("phases: %1\n").arg(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size()));
         text += QStringLiteral("shortest time: %1 (without the pre-roll)\n")
-                    .arg(secondsText(FlashLink::shortestTransferMs(s)));
+                    .arg(secondsText(qint64(FlashLink::shortestTransferMs(s))));
     }
     print(text);
     return kExitOk;
@@ -303,7 +304,7 @@ int CliTool::check(const QString &path)
                      .arg(l.size - kMenuFileSize)
                      .arg(kMenuFileSize);
     for (const MenuIssue &issue : checkMenu(l.record))
-        lines << issue.text();
+        lines << toQString(issue.text());
 
     QString text;
     for (const QString &line : std::as_const(lines))

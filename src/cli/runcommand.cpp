@@ -8,6 +8,7 @@
 #include "course.h"
 #include "courseimage.h"
 #include "encoder.h"
+#include "qtstd.h"
 #include "robotrun.h"
 
 #include <QCommandLineParser>
@@ -50,23 +51,21 @@ QString eventLine(const RunEvent &e, const RobotAssumptions &a)
     QString what;
     switch (e.kind) {
     case RunEvent::Kind::StepStarted:
-        what = runStepText(e.list, e.entry);
+        what = toQString(runStepText(e));
         if (e.repeatPass > 0)
-            what += QStringLiteral(" (") + repeatPassText(e.repeatPass, e.repeatCount) + QLatin1Char(')');
+            what += QStringLiteral(" (") + toQString(repeatPassText(e.repeatPass, e.repeatCount)) + QLatin1Char(')');
         break;
     case RunEvent::Kind::SensorsChanged: what = QStringLiteral(u"センサー"); break;
     case RunEvent::Kind::TouchPressed: what = QStringLiteral(u"タッチセンサーが押されました"); break;
-    case RunEvent::Kind::SubCallPassedOver:
-        what = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じ)");
-        break;
-    case RunEvent::Kind::Ended: what = QStringLiteral(u"終了: ") + runEndText(e.end, a); break;
+    case RunEvent::Kind::Notice: what = toQString(runNoticeText(e.notice)); break;
+    case RunEvent::Kind::Ended: what = QStringLiteral(u"終了: ") + toQString(runEndText(e.end, a)); break;
     }
     return QStringLiteral("%1 s  %2  | %3 | %4\n")
         .arg(number(e.timeMs / 1000.0, 3), what, poseText(e.pose), sensorText(e.sensors));
 }
 
-// "X,Y,HEADING": three numbers.
-bool parseStart(const QString &text, RobotPose *pose)
+// "X,Y,HEADING": three numbers, a place on the course.
+bool parseStart(const QString &text, const Course &course, RobotPose *pose)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3)
@@ -75,11 +74,13 @@ bool parseStart(const QString &text, RobotPose *pose)
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         v[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v[i]))
+        if (!ok)
             return false;
     }
-    *pose = {v[0], v[1], v[2]};
-    return true;
+    const std::optional<RobotPose> start = usableStart(v[0], v[1], v[2], course);
+    if (start)
+        *pose = *start;
+    return start.has_value();
 }
 
 } // namespace
@@ -120,11 +121,10 @@ int CliTool::runMenu(const QStringList &args)
     // The course: a built-in one by name, or a picture of a given width.
     Course course;
     QString courseName = parser.isSet(courseOption) ? parser.value(courseOption) : QStringLiteral("oval");
-    Course::Builtin builtin;
-    if (Course::builtinByName(courseName, &builtin)) {
+    if (const auto builtin = Course::builtinByName(toStdString(courseName))) {
         if (parser.isSet(widthOption))
             return usageError(QStringLiteral("--width-cm is for a course picture, not the built-in '%1'").arg(courseName));
-        course = Course::builtin(builtin);
+        course = Course::builtin(*builtin);
     } else {
         if (!parser.isSet(widthOption))
             return usageError(QStringLiteral("a course picture needs --width-cm W (its width in centimetres)"));
@@ -161,14 +161,14 @@ int CliTool::runMenu(const QStringList &args)
     }
 
     RobotPose start = course.suggestedStart();
-    if (parser.isSet(startOption) && !parseStart(parser.value(startOption), &start))
-        return usageError(QStringLiteral("--start needs X,Y,HEADING: millimetres from the sheet's top left corner and degrees clockwise from up"));
+    if (parser.isSet(startOption) && !parseStart(parser.value(startOption), course, &start))
+        return usageError(QStringLiteral("--start needs X,Y,HEADING on the sheet: millimetres from its top left corner and degrees clockwise from up"));
 
     Loaded l;
     if (const int status = load(files.first(), l, false); status != kExitOk)
         return status;
 
-    RobotRun run(encodeMenu(l.menu), course, start, assumptions);
+    RobotRun run(encodeMenuWithOrigins(l.menu), course, start, assumptions);
     const qint64 limitMs = qint64(std::llround(RobotRun::timeLimitMs(assumptions)));
     if (format == QLatin1String("csv")) {
         QByteArray out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";
@@ -196,10 +196,10 @@ int CliTool::runMenu(const QStringList &args)
     } else {
         QString text = QStringLiteral(u"コース %1 (%2 × %3 cm)、スタート %4\n")
                            .arg(courseName, number(course.widthMm() / 10), number(course.heightMm() / 10), poseText(start));
-        qsizetype shown = 0;
+        std::size_t shown = 0;
         while (true) {
             run.runUntil(qMin(limitMs, run.timeMs() + 1000));
-            const QList<RunEvent> &events = run.events();
+            const std::vector<RunEvent> &events = run.events();
             for (; shown < events.size(); ++shown)
                 text += eventLine(events[shown], assumptions);
             print(text);

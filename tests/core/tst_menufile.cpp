@@ -1,8 +1,10 @@
 #include "menufile.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
-#include <QBuffer>
 #include <QTest>
+
+Q_DECLARE_METATYPE(robomichi::MenuSnapshot)
 
 using namespace robomichi;
 using namespace testkit;
@@ -11,28 +13,6 @@ namespace {
 
 // A device that takes at most `capacity` bytes and then reports a failed write,
 // as a full disk does.
-class LimitedDevice : public QIODevice
-{
-public:
-    explicit LimitedDevice(qint64 capacity) : mCapacity(capacity) { open(WriteOnly); }
-    QByteArray data;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *p, qint64 n) override
-    {
-        const qint64 room = mCapacity - data.size();
-        if (room <= 0)
-            return -1;
-        const qint64 take = qMin(n, room);
-        data.append(p, take);
-        return take;
-    }
-
-private:
-    qint64 mCapacity;
-};
-
 QByteArray signature() { return QByteArray(kMenuSignature, kMenuSignatureSize); }
 
 QByteArray int32Le(std::uint32_t v)
@@ -62,19 +42,12 @@ Menu storedMenu()
 
 QByteArray write(const MenuSnapshot &record)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeMenuFile(buffer, record))
-        return {};
-    return buffer.data();
+    return toQByteArray(writeMenuFile(record));
 }
 
 ReadResult read(const QByteArray &bytes, MenuSnapshot &staging)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readMenuFile(buffer, staging);
+    return readMenuFile(toBytes(bytes), staging);
 }
 
 // A staging record full of leftovers, to see what a read replaces and keeps.
@@ -111,8 +84,8 @@ private slots:
     void longerFileReadsFirst739Bytes();
     void upperBitsAndOddTabsKeptAsStored();
     void subListsKeepUnusedEntries();
-    void failedWrites_data();
-    void failedWrites();
+    void fixedSize_data();
+    void fixedSize();
 };
 
 void tst_MenuFile::roundTrip()
@@ -144,8 +117,8 @@ void tst_MenuFile::roundTrip()
     QCOMPARE(loaded.lists[0].kinds[1], kKindTime);
     QCOMPARE(loaded.lists[0].kinds[23], kKindCount);
     QCOMPARE(loaded.lists[1].kinds[7], kKindTime);
-    QCOMPARE(shown.lists[0].labels[23].caption, QStringLiteral("017"));
-    QCOMPARE(shown.lists[1].labels[7].caption, QStringLiteral("0.5"));
+    QCOMPARE(toQString(shown.lists[0].labels[23].caption), QStringLiteral("017"));
+    QCOMPARE(toQString(shown.lists[1].labels[7].caption), QStringLiteral("0.5"));
 
     // Written again, the file is byte for byte the same.
     QCOMPARE(write(loaded), bytes);
@@ -263,8 +236,8 @@ void tst_MenuFile::zeroFilledFileIsEmptyMenu()
     Menu menu = storedMenu();
     applySnapshot(staging, menu);
     for (int k = 0; k < kPresetCount; ++k)
-        QCOMPARE(menu.presetCaption(k), QStringLiteral("0.0"));
-    QCOMPARE(menu.repeatCountCaption(), QStringLiteral("000"));
+        QCOMPARE(toQString(menu.presetCaption(k)), QStringLiteral("0.0"));
+    QCOMPARE(toQString(menu.repeatCountCaption()), QStringLiteral("000"));
     for (int l = 0; l < kListCount; ++l) {
         const MenuList &list = menu.lists[l];
         for (int r = 0; r < repeatCellCount(l); ++r)
@@ -287,13 +260,9 @@ void tst_MenuFile::longerFileReadsFirst739Bytes()
     MenuSnapshot expected;
     QCOMPARE(read(good, expected), ReadResult::Ok);
 
-    QBuffer buffer;
-    buffer.setData(good + QByteArray(261, '\xEE'));
-    buffer.open(QIODevice::ReadOnly);
     MenuSnapshot staging;
-    QCOMPARE(readMenuFile(buffer, staging), ReadResult::Ok);
+    QCOMPARE(read(good + QByteArray(261, '\xEE'), staging), ReadResult::Ok);
     QCOMPARE(staging, expected);
-    QCOMPARE(buffer.pos(), qint64(739));
 }
 
 void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
@@ -318,7 +287,7 @@ void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
     Menu menu;
     applySnapshot(staging, menu);
     QCOMPARE(menu.lists[0].labels[0].number, 20);
-    QCOMPARE(menu.lists[0].labels[0].caption, QStringLiteral("2.0"));
+    QCOMPARE(toQString(menu.lists[0].labels[0].caption), QStringLiteral("2.0"));
     QVERIFY(menu.lists[0].labels[0].shown);
     QVERIFY(!menu.lists[0].labels[1].shown);
 }
@@ -338,24 +307,23 @@ void tst_MenuFile::subListsKeepUnusedEntries()
     QCOMPARE(staging.lists[2].repeat[7], 0x7FFFFFF0);
 }
 
-void tst_MenuFile::failedWrites_data()
+// Whatever the record holds, the file has its fixed size: the writer gives
+// exactly 739 bytes, which the saving side checks before it writes them.
+void tst_MenuFile::fixedSize_data()
 {
-    QTest::addColumn<int>("capacity");
-    QTest::addRow("nothing fits") << 0;
-    QTest::addRow("signature only") << 13;
-    QTest::addRow("inside a block") << 300;
-    QTest::addRow("one byte short") << 738;
+    QTest::addColumn<MenuSnapshot>("record");
+    QTest::addRow("stored menu") << makeSnapshot(storedMenu(), 0, 0);
+    QTest::addRow("all zero") << MenuSnapshot{};
+    MenuSnapshot odd = makeSnapshot(storedMenu(), 255, 255);
+    odd.lists[1].kinds.fill(0xFF);
+    odd.presets.fill(-1);
+    QTest::addRow("odd tabs, kinds and presets") << odd;
 }
 
-void tst_MenuFile::failedWrites()
+void tst_MenuFile::fixedSize()
 {
-    QFETCH(int, capacity);
-    LimitedDevice device(capacity);
-    QVERIFY(!writeMenuFile(device, makeSnapshot(storedMenu(), 0, 0)));
-
-    LimitedDevice roomy(kMenuFileSize);
-    QVERIFY(writeMenuFile(roomy, makeSnapshot(storedMenu(), 0, 0)));
-    QCOMPARE(roomy.data.size(), kMenuFileSize);
+    QFETCH(MenuSnapshot, record);
+    QCOMPARE(writeMenuFile(record).size(), std::size_t(kMenuFileSize));
 }
 
 QTEST_GUILESS_MAIN(tst_MenuFile)

@@ -4,6 +4,7 @@
 // pictures are refused with a message and change nothing, and the listing's
 // line of each running step.
 
+#include "encodedmenu.h"
 #include "listgrid.h"
 #include "listing.h"
 #include "mainwindow.h"
@@ -12,6 +13,7 @@
 #include "previewwindow.h"
 #include "robotrun.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +62,8 @@ private slots:
     void badCoursePicture();
     void listingLines();
     void assumptionsAreKept();
+    void keptFiguresAreChecked_data();
+    void keptFiguresAreChecked();
 
 private:
     PreviewWindow *openPreview();
@@ -139,7 +143,7 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QVERIFY(lit && lit->isVisible());
     QVERIFY(lit->geometry().contains(grid->cell(1, Lane::Action, 0)->geometry()));
     auto *step = p->findChild<QLabel *>(QStringLiteral("StepLabel"));
-    QCOMPARE(step->text(), u"サブ１ 1 番: 右折 · 1.0 秒"_qs);
+    QCOMPARE(step->text(), u"サブメニュー 1 の 1 番: 右折 · 1.0 秒"_qs);
     // The run ends at the main list's end, and says so.
     QTRY_VERIFY_WITH_TIMEOUT(p->run()->ended(), 10000);
     QCOMPARE(p->run()->endReason(), RunEnd::MainListEnded);
@@ -153,7 +157,12 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QCOMPARE(p->run()->timeMs(), 0);
     QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
     QCOMPARE(p->run()->timeMs(), 1000);
-    // Forward has run; the call starts sub-list 1's turn in the same moment.
+    // Forward has run; the call is a step of its own, which takes the time of
+    // a step before sub-list 1's turn starts.
+    QCOMPARE(p->run()->currentStep()->list, 0);
+    QCOMPARE(p->run()->currentStep()->entryIndex, 1);
+    QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
+    QCOMPARE(p->run()->currentStep()->timeMs, 1000 + RobotAssumptions{}.stepMs);
     QCOMPARE(p->run()->currentStep()->list, 1);
     QCOMPARE(p->run()->currentStep()->entryIndex, 0);
 }
@@ -263,8 +272,9 @@ void tst_Preview::badCoursePicture()
 void tst_Preview::listingLines()
 {
     // A repeat block, a call of each sub-list, an entry without a line.
-    const TransferStrings s{hex("91 0A 06 00 00 05 07 00 14 05 05 03"), hex("13 05 12 0A"), hex("22 03")};
-    const QStringList lines = fillMenuText(s);
+    const TransferStrings s{toBytes(hex("91 0A 06 00 00 05 07 00 14 05 05 03")), toBytes(hex("13 05 12 0A")), toBytes(hex("22 03"))};
+    const QStringList lines = toQStringList(fillMenuText(s));
+    const EncodedMenu places = describeStrings(s);
     struct Case {
         int list, entry, caller;
         const char *starts;
@@ -274,13 +284,13 @@ void tst_Preview::listingLines()
         {0, 3, -1, "04. "}, {2, 0, 3, "01. "},  {0, 4, -1, "05. "}, {0, 5, -1, "06. "},
     };
     for (const Case &c : cases) {
-        const int line = listingLineOf(s, c.list, c.entry, c.caller);
+        const int line = places.listingLineOf(c.list, c.entry, c.caller);
         QVERIFY2(line >= 0 && lines.value(line).startsWith(QLatin1String(c.starts)),
                  qPrintable(QStringLiteral("%1/%2: line %3").arg(c.list).arg(c.entry).arg(line)));
     }
     // Sub-list 2 is listed under the call of entry 3, after sub-list 1's lines.
-    QVERIFY(listingLineOf(s, 2, 0, 3) > listingLineOf(s, 1, 1, 1));
-    QCOMPARE(listingLineOf(s, 0, 2, -1), -1);
+    QVERIFY(places.listingLineOf(2, 0, 3) > places.listingLineOf(1, 1, 1));
+    QCOMPARE(places.listingLineOf(0, 2, -1), -1);
 }
 
 void tst_Preview::assumptionsAreKept()
@@ -301,6 +311,42 @@ void tst_Preview::assumptionsAreKept()
     const double y = p->run()->pose().y;
     p->stepOnce();
     QCOMPARE(p->run()->pose().y, y - 200.0);
+}
+
+void tst_Preview::keptFiguresAreChecked_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("startKept");
+    QTest::addColumn<double>("speedShown");
+    QTest::newRow("on the sheet") << u"100,120,90"_qs << u"20"_qs << true << 20.0;
+    QTest::newRow("not a number") << u"nan,120,90"_qs << u"nan"_qs << false << 10.0;
+    QTest::newRow("infinite") << u"100,120,inf"_qs << u"-inf"_qs << false << 10.0;
+    QTest::newRow("off the sheet") << u"5000,120,90"_qs << u"1000"_qs << false << 10.0;
+    QTest::newRow("no number") << u"100,x,90"_qs << u"fast"_qs << false << 10.0;
+}
+
+// A start or a figure kept in the settings that is no usable number (a hand
+// edit, another version) gives way to the default instead of a course on
+// which every run has left the sheet at 0 s.
+void tst_Preview::keptFiguresAreChecked()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, speed);
+    QFETCH(bool, startKept);
+    QFETCH(double, speedShown);
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview"));
+        s.setValue(QStringLiteral("course"), QStringLiteral("blank"));
+        s.setValue(QStringLiteral("start/") + QString::fromLatin1(QByteArray("blank").toHex()), start);
+        s.setValue(QStringLiteral("assumptions/speedCmPerS"), speed);
+    }
+    PreviewWindow *p = openPreview();
+    QVERIFY(p);
+    QCOMPARE(p->findChild<QDoubleSpinBox *>(QStringLiteral("SpeedField"))->value(), speedShown);
+    QVERIFY(!p->run()->ended());
+    const RobotPose expected = startKept ? RobotPose{100, 120, 90} : Course::builtin(Course::Builtin::Blank).suggestedStart();
+    QCOMPARE(p->run()->pose(), expected);
 }
 
 QTEST_MAIN(tst_Preview)

@@ -1,9 +1,10 @@
 #include "dragcontroller.h"
+#include "qtstd.h"
 
 #include "accessiblenames.h"
 #include "captionplacement.h"
 #include "listgrid.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "palette.h"
 #include "paletteicons.h"
 #include "pictures.h"
@@ -28,7 +29,7 @@ bool isRepeatCategory(int cat) { return cat == kCatRepeat || cat == kCatRepeatSt
 
 } // namespace
 
-DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
+DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, EditorDocument &document)
     : QObject(client->window()), mWindow(client->window()), mClient(client), mPalette(palette), mLists(lists),
       mDocument(document)
 {
@@ -187,7 +188,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     mDragCode = code;
     mDragPicture->setTag(code);
-    mDragPicture->setAccessibleName(codeName(mDocument.menu(), code));
+    mDragPicture->setAccessibleName(toQString(codeName(mDocument.menu(), code)));
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {

@@ -1,13 +1,12 @@
 #include "keyboardcarry.h"
-
-#include "announcer.h"
-#include <QApplication>
+#include "qtstd.h"
 
 #include "accessiblenames.h"
+#include "announcer.h"
 #include "dragcontroller.h"
 #include "gridkeys.h"
 #include "listgrid.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "palette.h"
 #include "palettekeys.h"
 #include "picturewidget.h"
@@ -30,7 +29,7 @@ const QString kNoteStyle = QStringLiteral("background: #fff8c0; color: #202020; 
 } // namespace
 
 KeyboardCarry::KeyboardCarry(QWidget *client, Palette &palette, PaletteKeys &paletteKeys, ListGrid &lists,
-                             GridKeys &gridKeys, MenuDocument &document, const DragController &drag)
+                             GridKeys &gridKeys, EditorDocument &document, const DragController &drag)
     : QObject(client), mClient(client), mPalette(palette), mPaletteKeys(paletteKeys), mLists(lists),
       mGridKeys(gridKeys), mDocument(document), mDrag(drag)
 {
@@ -47,7 +46,7 @@ KeyboardCarry::KeyboardCarry(QWidget *client, Palette &palette, PaletteKeys &pal
     mNote->hide();
 
     connect(&mGridKeys, &GridKeys::currentCellChanged, this, &KeyboardCarry::showCarry);
-    connect(&mDocument, &MenuDocument::changed, this, &KeyboardCarry::showCarry);
+    connect(&mDocument, &EditorDocument::changed, this, &KeyboardCarry::showCarry);
 }
 
 void KeyboardCarry::pickUp(int icon)
@@ -96,7 +95,7 @@ void KeyboardCarry::drop()
         QApplication::beep();
         const DropRefusal why = refusal();
         Announcer::say(mClient, why == DropRefusal::None ? QStringLiteral(u"ここには置けません")
-                                                         : dropRefusalText(why));
+                                                         : toQString(dropRefusalText(why)));
         return;
     }
     const CellCode code = mCarried;
@@ -109,7 +108,8 @@ void KeyboardCarry::drop()
 void KeyboardCarry::putBack()
 {
     if (mCarried)
-        Announcer::say(mClient, QStringLiteral(u"%1 を戻しました").arg(codeName(mDocument.menu(), mCarried)));
+        Announcer::say(mClient,
+                       QStringLiteral(u"%1 を戻しました").arg(toQString(codeName(mDocument.menu(), mCarried))));
     mCarried = kEmptyCode;
     mCarriedIcon = 0;
     showCarry();
@@ -139,10 +139,10 @@ void KeyboardCarry::showCarry()
     // 70 characters read on every cell the carry passes hides the cell names.
     QString description = mIconSaid
         ? (target.isSet() ? QStringLiteral(u"ここに置けます") : QStringLiteral(u"ここには置けません"))
-        : carryDescription(mDocument.menu(), mCarried, target.isSet());
+        : toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()));
     mIconSaid = true;
     if (why != DropRefusal::None && !mReasonsSaid.contains(why)) {
-        description += QStringLiteral(u"。") + dropRefusalText(why);
+        description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
         mReasonsSaid << why;
     }
     cell->setAccessibleDescription(description);
@@ -156,7 +156,7 @@ void KeyboardCarry::placeMarks(PictureWidget *cell, DropRefusal why)
     const QRect cellRect(cell->mapTo(mClient, QPoint(0, 0)), cell->size());
     const QPixmap picture = mPalette.icon(mCarriedIcon)->pixmap();
     mPicture->setPixmap(picture);
-    mPicture->setAccessibleName(QStringLiteral(u"持っているアイコン: ") + codeName(mDocument.menu(), mCarried));
+    mPicture->setAccessibleName(QStringLiteral(u"持っているアイコン: ") + toQString(codeName(mDocument.menu(), mCarried)));
     mPicture->resize(picture.deviceIndependentSize().toSize());
     int x = cellRect.right() + kPictureGap;
     if (x + mPicture->width() > mClient->width())
@@ -169,7 +169,7 @@ void KeyboardCarry::placeMarks(PictureWidget *cell, DropRefusal why)
         mNote->hide();
         return;
     }
-    mNote->setText(dropRefusalText(why));
+    mNote->setText(toQString(dropRefusalText(why)));
     mNote->adjustSize();
     const int noteX = std::clamp(cellRect.left(), 0, std::max(0, mClient->width() - mNote->width()));
     int noteY = cellRect.bottom() + kPictureGap;

@@ -6,7 +6,8 @@
 #include "listgrid.h"
 #include "listing.h"
 #include "listingwindow.h"
-#include "menudocument.h"
+#include "editordocument.h"
+#include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
 
@@ -45,17 +46,6 @@ constexpr int kTrailStepMs = 20;
 // How often, at most, the running step is lit anew while the robot runs.
 constexpr int kLightEveryMs = 100;
 
-struct BuiltinCourse {
-    Course::Builtin which;
-    const char16_t *name;
-};
-const BuiltinCourse kBuiltins[] = {
-    {Course::Builtin::Blank, u"白紙"},
-    {Course::Builtin::Line, u"直線と停止帯"},
-    {Course::Builtin::Oval, u"だ円"},
-    {Course::Builtin::Eight, u"8 の字"},
-};
-
 QString poseKey(const QString &courseKey)
 {
     // Paths hold slashes, which QSettings takes as groups: keep the key flat.
@@ -88,7 +78,7 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &accessible)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWindow)
+PreviewWindow::PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), mDoc(doc), mGrid(grid), mMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FrmPreview"));
@@ -106,7 +96,7 @@ PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWin
     mTimer->setTimerType(Qt::PreciseTimer);
     mTimer->setInterval(16);
     connect(mTimer, &QTimer::timeout, this, &PreviewWindow::frame);
-    connect(&mDoc, &MenuDocument::changed, this, &PreviewWindow::menuChanged);
+    connect(&mDoc, &EditorDocument::changed, this, &PreviewWindow::menuChanged);
 
     fillCourseChoice();
     // The course used last, if it can still be had; otherwise the oval.
@@ -260,9 +250,9 @@ void PreviewWindow::fillCourseChoice()
 {
     mCourses.clear();
     mCourseChoice->clear();
-    for (const BuiltinCourse &b : kBuiltins) {
-        mCourses.append({Course::builtinName(b.which), 0});
-        mCourseChoice->addItem(QString::fromUtf16(b.name), Course::builtinName(b.which));
+    for (const Course::BuiltinInfo &b : Course::builtins()) {
+        mCourses.append({toQString(b.key), 0});
+        mCourseChoice->addItem(toQString(b.caption), toQString(b.key));
     }
     const QStringList recent = mSettings->value(QStringLiteral("recentCourses")).toStringList();
     for (const QString &item : recent) {
@@ -292,9 +282,8 @@ void PreviewWindow::courseChosen(int index)
     if (index < 0 || index >= mCourses.size())
         return;
     const CourseChoice choice = mCourses[index];
-    Course::Builtin which;
-    if (Course::builtinByName(choice.key, &which)) {
-        setCourse(Course::builtin(which), choice.key);
+    if (const auto which = Course::builtinByName(toStdString(choice.key))) {
+        setCourse(Course::builtin(*which), choice.key);
     } else if (!openCourse(choice.key, choice.widthCm)) {
         // Back to the course that was shown.
         mCourseChoice->setCurrentIndex(mCourseChoice->findData(mCourseKey));
@@ -356,15 +345,20 @@ void PreviewWindow::resetRun(const QString &note)
     const bool wasRunning = isRunning();
     mTimer->stop();
     const Menu &menu = mDoc.menu();
-    mStrings = encodeMenu(menu);
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &mEntrySteps[l]);
+    mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
+    // A start kept for this course, if it is still a place on it.
     const QStringList saved = mSettings->value(poseKey(mCourseKey)).toString().split(QLatin1Char(','));
-    if (saved.size() == 3)
-        start = {saved[0].toDouble(), saved[1].toDouble(), saved[2].toDouble()};
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions);
+    if (saved.size() == 3) {
+        bool ok[3] = {};
+        const double v[3] = {saved[0].toDouble(&ok[0]), saved[1].toDouble(&ok[1]), saved[2].toDouble(&ok[2])};
+        if (ok[0] && ok[1] && ok[2]) {
+            if (const std::optional<RobotPose> kept = usableStart(v[0], v[1], v[2], mCourse))
+                start = *kept;
+        }
+    }
+    mRun = std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions);
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
@@ -378,10 +372,9 @@ void PreviewWindow::resetRun(const QString &note)
 
 void PreviewWindow::menuChanged()
 {
-    if (encodeMenu(mDoc.menu()) == mStrings) {
+    if (EncodedMenu now = encodeMenuWithOrigins(mDoc.menu()); now.strings == mEncoded.strings) {
         // Same bytes, but the steps may stand elsewhere in the grid.
-        for (int l = 0; l < kListCount; ++l)
-            encodeList(mDoc.menu(), l, &mEntrySteps[l]);
+        mEncoded = std::move(now);
         return;
     }
     resetRun(QStringLiteral(u"メニューが変わったので、最初からやり直しました。"));
@@ -487,20 +480,20 @@ void PreviewWindow::frame()
 
 void PreviewWindow::showRecord()
 {
-    const QList<RunEvent> &events = mRun->events();
+    const std::vector<RunEvent> &events = mRun->events();
     const RunEvent *step = nullptr;
     QString note;
     for (; mShownEvents < events.size(); ++mShownEvents) {
         const RunEvent &e = events[mShownEvents];
         if (e.kind == RunEvent::Kind::StepStarted)
             step = &e;
-        else if (e.kind == RunEvent::Kind::SubCallPassedOver)
-            note = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+        else if (e.kind == RunEvent::Kind::Notice)
+            note = toQString(runNoticeText(e.notice)) + QStringLiteral(u"。");
         else if (e.kind == RunEvent::Kind::Ended)
-            note = QStringLiteral(u"終わり: ") + runEndText(e.end, mAssumptions);
+            note = QStringLiteral(u"終わり: ") + toQString(runEndText(e.end, mAssumptions));
     }
     if (step) {
-        const QString text = runStepText(step->list, step->entry);
+        const QString text = toQString(runStepText(*step));
         mStepText->setText(text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
         if (note.isEmpty())
@@ -527,7 +520,7 @@ void PreviewWindow::showState()
     const SensorReading s = mRun->sensors();
     mSensorText->setText(QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
     const RunEvent *step = mRun->currentStep();
-    const QString repeat = step ? repeatPassText(step->repeatPass, step->repeatCount) : QString();
+    const QString repeat = step ? toQString(repeatPassText(step->repeatPass, step->repeatCount)) : QString();
     mRepeatText->setText(repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
     if (!step)
         mStepText->setText(QStringLiteral(u"—"));
@@ -537,9 +530,9 @@ void PreviewWindow::showState()
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
     if (mGrid)
-        mGrid->showRunningStep(list, mEntrySteps[list].value(entryIndex, -1));
+        mGrid->showRunningStep(list, mEncoded.stepOf(list, entryIndex));
     if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(listingLineOf(mStrings, list, entryIndex, callerIndex));
+        listing->showRunningLine(mEncoded.listingLineOf(list, entryIndex, callerIndex));
 }
 
 void PreviewWindow::unlightStep()

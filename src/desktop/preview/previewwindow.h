@@ -10,8 +10,9 @@
 // the courses, start poses, speed and assumptions between runs.
 
 #include "course.h"
-#include "encoder.h"
+#include "encodedmenu.h"
 #include "robotassumptions.h"
+#include "robotrun.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -31,7 +32,7 @@ namespace robomichi {
 class AssumptionsPanel;
 class CourseView;
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class RobotRun;
 
 class PreviewWindow : public QWidget
@@ -41,7 +42,7 @@ public:
     // Speeds, as the speed choice lists them.
     enum Speed { kSpeed1 = 0, kSpeed2, kSpeed4, kSpeedMax };
 
-    PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWindow);
+    PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow);
     ~PreviewWindow() override;
 
     bool isRunning() const;
@@ -88,7 +89,7 @@ private:
     void setRunning(bool running);
     void startPoseChanged(const RobotPose &pose);
 
-    MenuDocument &mDoc;
+    EditorDocument &mDoc;
     QPointer<ListGrid> mGrid;
     QPointer<QWidget> mMainWindow;
     QSettings *mSettings = nullptr;
@@ -113,10 +114,10 @@ private:
     Course mCourse;
     QString mCourseKey;
     RobotAssumptions mAssumptions;
-    TransferStrings mStrings;
-    QList<int> mEntrySteps[3];
+    // The strings the robot runs and where each entry came from.
+    EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
-    qsizetype mShownEvents = 0;
+    std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;

@@ -1,4 +1,5 @@
 #include "printcommands.h"
+#include "qtstd.h"
 
 #include "encoder.h"
 #include "filecommands.h"
@@ -7,7 +8,7 @@
 #include "startfolder.h"
 #include "listgrid.h"
 #include "listing.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "menupages.h"
 #include "menusheet.h"
 #include "overwritequestion.h"
@@ -80,7 +81,7 @@ QByteArray pngBytes(const QImage &image)
 
 } // namespace
 
-PrintCommands::PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists)
+PrintCommands::PrintCommands(QWidget &window, const EditorDocument &document, const ListGrid &lists)
     : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
 {
 }
@@ -120,7 +121,7 @@ void PrintCommands::exportWith(const QString &dialogName, const QString &title, 
 MenuPages PrintCommands::menuPages() const
 {
     const Menu &menu = mDocument.menu();
-    return MenuPages(MenuSheet(mLists, menu), fillMenuText(encodeMenu(menu)), fileTitle(mWindow),
+    return MenuPages(MenuSheet(mLists, menu), toQStringList(fillMenuText(encodeMenu(menu))), fileTitle(mWindow),
                      QDate::currentDate());
 }
 

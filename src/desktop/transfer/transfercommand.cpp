@@ -7,8 +7,9 @@
 #include "lightoutput.h"
 #include "linkthread.h"
 #include "menucheck.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "positionpanel.h"
+#include "qtstd.h"
 #include "screensaverinhibitor.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
@@ -26,7 +27,7 @@
 namespace robomichi {
 
 TransferCommand::TransferCommand(QWidget *client, const TransferPositionPanel &positions,
-                                 const MenuDocument &document, QList<QAction *> commands)
+                                 const EditorDocument &document, QList<QAction *> commands)
     : QObject(client->window()), mWindow(client->window()), mDocument(document), mCommands(std::move(commands)),
       mPanel(new TransferPanel(client, positions))
 {
@@ -78,12 +79,13 @@ void TransferCommand::sendMenu()
 
     // Mistakes are caught before anything turns black: what the menu checker
     // finds (an empty menu among it) is shown first, and going back leaves the
-    // window as it was, with the menu in sight.
-    if (confirmFindings()) {
+    // window as it was, with the menu in sight. The menu cannot change while
+    // the questions are up (they are modal), so the strings encoded once here
+    // are the ones the check sees and the robot gets.
+    const TransferStrings encoded = encodeMenu(mDocument.menu());
+    if (confirmFindings(encoded)) {
         mPanel->cover();
-        // How long the transfer will take, announced in the instructions. The
-        // menu cannot change while they are up, so these are the strings sent.
-        const TransferStrings encoded = encodeMenu(mDocument.menu());
+        // How long the transfer will take, announced in the instructions.
         TransferStrings withChecksums = encoded;
         addChecksums(withChecksums);
         const qint64 durationMs = FlashLink::shortestTransferMs(withChecksums);
@@ -91,7 +93,7 @@ void TransferCommand::sendMenu()
             mStrings = encoded;
             // An empty menu sends nothing: the gauge stays empty at its maximum.
             const int gaugeMaximum = int(progressMaximum(mStrings));
-            if (mStrings.main.isEmpty() && mStrings.sub1.isEmpty() && mStrings.sub2.isEmpty()) {
+            if (mStrings.isEmpty()) {
                 mPanel->gauge()->setRange(0, gaugeMaximum);
                 mPanel->gauge()->setValue(0);
             } else {
@@ -165,11 +167,11 @@ void TransferCommand::runLinkThread(qint64 durationMs)
     QCoreApplication::sendPostedEvents(mPanel);
 }
 
-bool TransferCommand::confirmFindings()
+bool TransferCommand::confirmFindings(const TransferStrings &strings)
 {
     QStringList lines;
-    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
-        lines << issue.japaneseText();
+    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu(), strings))
+        lines << toQString(issue.japaneseText());
     if (lines.isEmpty())
         return true;
     return TransferCheck::sendAnyway(mWindow, lines) && !mClosePending;

@@ -13,6 +13,7 @@
 // so two windows open at once never write over each other's copy, and a copy
 // is offered only once the program that wrote it has ended (its lock is free).
 
+#include "filelock.h"
 #include "menusnapshot.h"
 
 #include <QDateTime>
@@ -21,7 +22,7 @@
 
 namespace robomichi {
 
-class MenuDocument;
+class EditorDocument;
 
 class RecoveryCopy : public QObject
 {
@@ -29,7 +30,7 @@ class RecoveryCopy : public QObject
 public:
     // folder: where the copies live; made when this program's copy is first
     // needed.
-    RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent = nullptr);
+    RecoveryCopy(EditorDocument &document, const QString &folder, QObject *parent = nullptr);
     ~RecoveryCopy() override;
 
     // The program's folder: the user's data folder (QStandardPaths'
@@ -61,13 +62,13 @@ public:
 private:
     void follow();
 
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     QString mFolder;
     QString mId;
     QString mLeftCopy;
     QString mLastError;
     QByteArray mWritten;   // the copy's bytes on disk, empty when there is none
-    int mLock = -1;
+    FileLock mLock;
     bool mStarted = false;
 };
 
