@@ -168,7 +168,7 @@ int CliTool::runMenu(const QStringList &args)
     if (const int status = load(files.first(), l, false); status != kExitOk)
         return status;
 
-    RobotRun run(encodeMenu(l.menu), course, start, assumptions, entryStepsOf(l.menu));
+    RobotRun run(encodeMenuWithOrigins(l.menu), course, start, assumptions);
     const qint64 limitMs = qint64(std::llround(RobotRun::timeLimitMs(assumptions)));
     if (format == QLatin1String("csv")) {
         QByteArray out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";

@@ -28,20 +28,12 @@ int repeatCountOf(const TransferEntry &e)
 
 } // namespace
 
-EntrySteps entryStepsOf(const Menu &menu)
-{
-    EntrySteps steps;
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &steps[std::size_t(l)]);
-    return steps;
-}
-
-RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
-                   const RobotAssumptions &assumptions, const EntrySteps &steps)
-    : mSteps(steps), mCourse(course), mA(assumptions), mPose(start), mAnchor(start)
+RobotRun::RobotRun(const EncodedMenu &menu, const Course &course, const RobotPose &start,
+                   const RobotAssumptions &assumptions)
+    : mMenu(menu), mCourse(course), mA(assumptions), mPose(start), mAnchor(start)
 {
     for (int l = 0; l < kListCount; ++l) {
-        mLists[l] = decodeEntries(strings.of(l));
+        mLists[l] = decodeEntries(mMenu.strings.of(l));
         const std::size_t n = mLists[l].size();
         mBlockStart[l].assign(n, -1);
         mHasStart[l].assign(n, false);
@@ -162,9 +154,7 @@ void RobotRun::record(RunEvent::Kind kind)
         e.entryIndex = f.next - 1;
         if (e.entryIndex >= 0 && e.entryIndex < int(f.entries->size()))
             e.entry = (*f.entries)[std::size_t(e.entryIndex)];
-        const std::vector<int> &steps = mSteps[std::size_t(f.list)];
-        if (e.entryIndex >= 0 && e.entryIndex < int(steps.size()))
-            e.gridStep = steps[std::size_t(e.entryIndex)];
+        e.gridStep = mMenu.stepOf(f.list, e.entryIndex);
         currentRepeat(&e.repeatPass, &e.repeatCount);
         if (mStack.size() > 1)
             e.callerIndex = mStack.front().next - 1;

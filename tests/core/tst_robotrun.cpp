@@ -130,7 +130,7 @@ void TestRobotRun::blankSheet()
     a.stepMs = 0;
     a.turnAboutWheel = aboutWheel;
     a.timeLimitS = timeLimit;
-    RobotRun run({toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
+    RobotRun run(TransferStrings{toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
     run.runUntil(1'000'000);
 
     QCOMPARE(int(run.endReason()), end);
@@ -155,7 +155,7 @@ void TestRobotRun::blankSheet()
 void TestRobotRun::touchWaitsForThePress()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({toBytes(hex("08 00 11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("08 00 11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(3000);
     QCOMPARE(run.pose(), course.suggestedStart());
     QVERIFY(!run.ended());
@@ -171,7 +171,7 @@ void TestRobotRun::callInsideSubListIsPassedOver()
     const Course course = Course::builtin(Course::Builtin::Blank);
     // Sub-list 1 calls itself; the run goes on and ends. The two calls take
     // the time of a step each (10 ms), the forward step its 0.5 s.
-    RobotRun run({toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(10'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QCOMPARE(run.timeMs(), 520);
@@ -194,7 +194,7 @@ void TestRobotRun::stopBand()
     // Forward until both sensors see black, along the line to its stop band at
     // x = 700: the sensors, 40 mm ahead of the axle, stop on the band's edge.
     const Course course = Course::builtin(Course::Builtin::Line);
-    RobotRun run({toBytes(hex("21 02")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("21 02")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(60'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QVERIFY2(std::abs(run.pose().x - 660) <= 1.0, qPrintable(QString::number(run.pose().x)));
@@ -242,7 +242,7 @@ void TestRobotRun::sameRunTwice()
 void TestRobotRun::stopByUser()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({toBytes(hex("11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(300);
     run.stop();
     QCOMPARE(run.endReason(), RunEnd::StoppedByUser);
@@ -280,7 +280,7 @@ void TestRobotRun::timePerStep()
     const Course course = Course::builtin(Course::Builtin::Blank);
     RobotAssumptions a;
     a.stepMs = stepMs;
-    RobotRun run({toBytes(main), {}, {}}, course, course.suggestedStart(), a);
+    RobotRun run(TransferStrings{toBytes(main), {}, {}}, course, course.suggestedStart(), a);
     run.runUntil(10'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QCOMPARE(run.timeMs(), endMs);
@@ -307,7 +307,7 @@ void TestRobotRun::plainFollowerKeepsFollowing()
     const Course course = Course::builtin(Course::Builtin::Oval);
     RobotAssumptions a;
     a.stepMs = stepMs;
-    RobotRun run({toBytes(hex("A1 03 23 04 22 06 05 FF")), {}, {}}, course, course.suggestedStart(), a);
+    RobotRun run(TransferStrings{toBytes(hex("A1 03 23 04 22 06 05 FF")), {}, {}}, course, course.suggestedStart(), a);
     double worst = 0;
     while (!run.ended() && run.timeMs() < 30'000) {
         run.tick();
@@ -354,7 +354,7 @@ void TestRobotRun::whatTheListingCannotShow()
     QFETCH(QList<int>, notices);
     QFETCH(int, forwardSteps);
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(60'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QList<int> told;
@@ -420,7 +420,7 @@ void TestRobotRun::stepsNamedAsTheGridNumbersThem()
     m.lists[0].repeat[kMainSteps] = kRepeatCode;
     m.repeatCount = 2;
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run(encodeMenu(m), course, course.suggestedStart(), RobotAssumptions{}, entryStepsOf(m));
+    RobotRun run(encodeMenuWithOrigins(m), course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(2500);
     QStringList steps;
     for (const RunEvent &e : run.events()) {

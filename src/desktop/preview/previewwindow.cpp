@@ -517,7 +517,7 @@ void PreviewWindow::resetRun(const QString &note)
                 start = *kept;
         }
     }
-    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, mEncoded.steps());
+    mRun = std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions);
     mShownEvents = 0;
     mSpokenSecond = -1;
     mPendingLight = {-1, -1, -1};
