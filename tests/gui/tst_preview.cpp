@@ -11,6 +11,7 @@
 #include "encodedmenu.h"
 #include "listgrid.h"
 #include "listing.h"
+#include "listingwindow.h"
 #include "mainwindow.h"
 #include "modalscript.h"
 #include "overwritequestion.h"
@@ -34,7 +35,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -108,6 +111,8 @@ private slots:
     void imageSavedAsEveryExport_data();
     void imageSavedAsEveryExport();
     void poseShown();
+    void listingLitWhileOpen_data();
+    void listingLitWhileOpen();
     void listingLines();
     void assumptionsAreKept();
     void keptFiguresAreChecked_data();
@@ -608,6 +613,43 @@ void tst_Preview::poseShown()
     QCOMPARE(p->run()->pose().heading, start.heading + 5);
     QVERIFY2(pose->text().contains(QStringLiteral(u"向き %1°").arg(start.heading + 5, 0, 'f', 0)), qPrintable(pose->text()));
     QVERIFY(pose->accessibleName().startsWith(u"位置 横 "_qs));
+}
+
+void tst_Preview::listingLitWhileOpen_data()
+{
+    QTest::addColumn<bool>("follow");
+    QTest::addRow("not following") << false;
+    QTest::addRow("following the run") << true;
+}
+
+// The listing window open over the main window lights the running line; the
+// user's cursor stays where it was unless the run is followed.
+void tst_Preview::listingLitWhileOpen()
+{
+    QFETCH(bool, follow);
+    PreviewWindow *p = openPreview();
+    p->findChild<QCheckBox *>(QStringLiteral("FollowCheck"))->setChecked(follow);
+    qsizetype lit = 0;
+    int line = -1, cursorLine = -1;
+    QString text;
+    testkit::ModalScript script;
+    script.then<ListingWindow>([&](ListingWindow *listing) {
+        p->stepOnce();
+        p->stepOnce();   // the call, then sub-list 1's turn: its line under the call
+        const QList<QTextEdit::ExtraSelection> selections = listing->memo()->extraSelections();
+        lit = selections.size();
+        if (lit) {
+            line = selections.first().cursor.blockNumber();
+            text = selections.first().cursor.block().text();
+        }
+        cursorLine = listing->memo()->textCursor().blockNumber();
+        listing->reject();
+    });
+    mWin->findChild<QAction *>(QStringLiteral("extShow1"))->trigger();
+    QVERIFY(script.done());
+    QCOMPARE(lit, 1);
+    QVERIFY2(text.contains(u"右折"_qs), qPrintable(text));
+    QCOMPARE(cursorLine, follow ? line : 0);
 }
 
 void tst_Preview::listingLines()

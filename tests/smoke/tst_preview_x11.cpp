@@ -147,8 +147,10 @@ void tst_PreviewX11::keysRunTheRobot()
     xdotool({"windowactivate", "--sync", mPreview});
     const auto said = [](const QString &start) {
         return [start](const atspisession::Heard &h) {
-            return h.type.startsWith(QLatin1String("object:property-change:accessible-name"))
-                && h.name.startsWith(start);
+            // The program's announcer: a notification, shown with the text as
+            // its name.
+            return h.type.startsWith(QLatin1String("object:state-changed:showing"))
+                && h.role == QLatin1String("notification") && h.name.startsWith(start);
         };
     };
     // → on the course, before the run: the robot turns 5°, and where it
@@ -161,23 +163,23 @@ void tst_PreviewX11::keysRunTheRobot()
     // step named as the grid names it.
     from = mListener.mark();
     xdotool({"key", "space"});
-    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 開始"))) >= 0, qPrintable(mListener.log(from)));
+    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"開始"))) >= 0, qPrintable(mListener.log(from)));
     xdotool({"key", "space"});
-    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 一時停止"))) >= 0, qPrintable(mListener.log(from)));
+    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"一時停止"))) >= 0, qPrintable(mListener.log(from)));
     // (The call, main step 2, is a step of its own before the turn.)
     bool turned = false;
     for (int press = 0; press < 3 && !turned; ++press) {
         xdotool({"key", "Right"});
-        turned = mListener.waitFor(from, said(QStringLiteral(u"お知らせ: サブメニュー 1 の 1 番: 右折")), 5000) >= 0;
+        turned = mListener.waitFor(from, said(QStringLiteral(u"サブメニュー 1 の 1 番: 右折")), 5000) >= 0;
     }
     QVERIFY2(turned, qPrintable(mListener.log(from)));
     // Home: back to the start; Space runs to the end, heard with its reason.
     xdotool({"key", "Home"});
-    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 最初に戻りました。"))) >= 0,
+    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"最初に戻りました。"))) >= 0,
              qPrintable(mListener.log(from)));
     from = mListener.mark();
     xdotool({"key", "space"});
-    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"お知らせ: 終わり: ")), 60000) >= 0,
+    QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"終わり: ")), 60000) >= 0,
              qPrintable(mListener.log(from)));
     const QList<Node> tree = mSession.waitForTree(QStringLiteral("robomichi"), [](const QList<Node> &t) {
         return findStarting(t, "label", QStringLiteral(u"時間 "));

@@ -1,5 +1,6 @@
 #include "previewwindow.h"
 
+#include "announcer.h"
 #include "assumptionspanel.h"
 #include "courseimage.h"
 #include "courseview.h"
@@ -496,6 +497,7 @@ void PreviewWindow::startPoseChanged(const RobotPose &pose)
     mSettings->setValue(poseKey(mCourseKey),
                         QStringLiteral("%1,%2,%3").arg(pose.x, 0, 'g', 10).arg(pose.y, 0, 'g', 10).arg(pose.heading, 0, 'g', 10));
     showPose(pose);
+    say(mPoseText->accessibleName());
     resetRun(QString());
 }
 
@@ -760,14 +762,13 @@ void PreviewWindow::unlightStep()
 void PreviewWindow::notice(const QString &text)
 {
     mStatus->setText(text);
+    mStatus->setAccessibleName(QStringLiteral(u"お知らせ: ") + text);
     say(text);
 }
 
 void PreviewWindow::say(const QString &text)
 {
-    // The notice box's name is what was said last (its text, the notice,
-    // stays); a screen reader is told that it changed.
-    mStatus->setAccessibleName(QStringLiteral(u"お知らせ: ") + text);
+    Announcer::say(this, text);
 }
 
 void PreviewWindow::saveImage()
