@@ -164,6 +164,14 @@ void tst_PreviewX11::keysRunTheRobot()
     from = mListener.mark();
     xdotool({"key", "space"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"開始"))) >= 0, qPrintable(mListener.log(from)));
+    // Paused once the robot's time has begun (at 0 → would place the robot).
+    QVERIFY2(mListener.waitFor(from,
+                               [](const atspisession::Heard &h) {
+                                   return h.role == QLatin1String("label") && h.name.startsWith(u"時間 "_qs)
+                                       && !h.name.startsWith(u"時間 0.00"_qs);
+                               })
+                 >= 0,
+             qPrintable(mListener.log(from)));
     xdotool({"key", "space"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"一時停止"))) >= 0, qPrintable(mListener.log(from)));
     // (The call, main step 2, is a step of its own before the turn.)
