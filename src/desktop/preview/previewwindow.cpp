@@ -50,6 +50,9 @@ constexpr int kMaxSpeedBudgetMs = 8;
 constexpr int kTrailStepMs = 20;
 // How often, at most, the running step is lit anew while the robot runs.
 constexpr int kLightEveryMs = 100;
+// How often, at most, a running step is said: a fast run starts steps faster
+// than anyone can hear them, and the reader would fall ever further behind.
+constexpr int kSayEveryMs = 700;
 
 QString poseKey(const QString &courseKey)
 {
@@ -667,8 +670,11 @@ void PreviewWindow::showRecord()
         const QString text = stepText(*step);
         showInfo(mStepText, QStringLiteral(u"ステップ"), text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
-        if (note.isEmpty() && !mQuiet)
+        if (note.isEmpty() && !mQuiet
+            && (!isRunning() || !mSayClock.isValid() || mSayClock.elapsed() >= kSayEveryMs)) {
             say(text);
+            mSayClock.start();
+        }
     }
     // While the robot runs, the grid follows it at most ten times a second:
     // a fast run would otherwise switch the main window's tabs every frame.

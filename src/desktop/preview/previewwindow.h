@@ -180,6 +180,7 @@ private:
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;
+    QElapsedTimer mSayClock;
     std::array<int, 3> mPendingLight{-1, -1, -1};  // list, entry, caller to light
     int mSpeed = kSpeed1;
     qint64 mSpokenSecond = -1;
