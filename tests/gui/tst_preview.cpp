@@ -117,6 +117,7 @@ private slots:
     void assumptionsAreKept();
     void keptFiguresAreChecked_data();
     void keptFiguresAreChecked();
+    void recentCoursesAreTrimmedAndChecked();
 
 private:
     PreviewWindow *openPreview();
@@ -739,6 +740,26 @@ void tst_Preview::keptFiguresAreChecked()
     QVERIFY(!p->run()->ended());
     const RobotPose expected = startKept ? RobotPose{100, 120, 90} : Course::builtin(Course::Builtin::Blank).suggestedStart();
     QCOMPARE(p->run()->pose(), expected);
+}
+
+// The recent course pictures as the settings keep them: six at most, however
+// many the file holds, and only those with a width a course may have.
+void tst_Preview::recentCoursesAreTrimmedAndChecked()
+{
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview"));
+        s.setValue(QStringLiteral("recentCourses"),
+                   QStringList{"inf|/c/a1.png", "10|/c/a2.png", "nan|/c/a3.png", "2000|/c/a4.png", "20|/c/a5.png",
+                               "30|/c/a6.png", "40|/c/a7.png", "50|/c/a8.png"});
+    }
+    PreviewWindow *p = openPreview();
+    QVERIFY(p);
+    const auto *choice = p->findChild<QComboBox *>(QStringLiteral("CourseChoice"));
+    QVERIFY(choice);
+    QStringList pictures;
+    for (int i = int(Course::builtins().size()); i < choice->count(); ++i)
+        pictures << choice->itemData(i).toString();
+    QCOMPARE(pictures, (QStringList{"/c/a2.png", "/c/a5.png", "/c/a6.png"}));
 }
 
 QTEST_MAIN(tst_Preview)

@@ -446,6 +446,21 @@ runpy.run_path(sys.argv[0], run_name='__main__')
     }
     QVERIFY2(at >= 0, qPrintable(spoken().join(u'\n')));
 
+    // The check of the empty menu before a transfer: what it found is said as
+    // it opens, and again on the list, where ↓ reads it too.
+    qsizetype from = spoken().size();
+    press({"alt+r", "t"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"このメニューには次のことがあります。 メニューが空です")) >= 0);
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"戻る push button")) >= 0);
+    for (const QStringList &keys : {QStringList{"Tab"}, QStringList{"Down"}}) {
+        from = spoken().size();
+        press(keys);
+        QVERIFY2(waitForSpeech(from, QStringLiteral(u"メニューが空です.")) >= 0, qPrintable(keys.join(u' ')));
+    }
+    press({"Escape"});
+    QVERIFY(waitForMainActive(true));
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
+
     const struct {
         QStringList keys;
         QString said;   // spoken as it stands, with no role after it
@@ -469,7 +484,7 @@ runpy.run_path(sys.argv[0], run_name='__main__')
     press({"F6", "F2"});
     QVERIFY(waitForMainActive(false));
     QVERIFY(waitForSpeech(at, QStringLiteral(u"十の位")) >= 0);
-    qsizetype from = spoken().size();
+    from = spoken().size();
     press({"Right", "Right", "5"});
     QVERIFY(waitForSpeech(from, QStringLiteral(u"1.5 秒")) >= 0);
     press({"Escape"});

@@ -22,6 +22,7 @@
 #include "positionpanel.h"
 #include "printcommands.h"
 #include "recoverycopy.h"
+#include "recoverynotice.h"
 #include "tabstripaccessible.h"
 #include "transfercommand.h"
 #include "uifont.h"
@@ -306,6 +307,7 @@ void MainWindow::keepRecoveryCopy(const QString &folder)
     if (mRecovery)
         return;
     mRecovery = new RecoveryCopy(mDoc, folder, this);
+    connect(mRecovery, &RecoveryCopy::keepingChanged, new RecoveryNotice(mClient), &RecoveryNotice::keepingChanged);
     MenuSnapshot record{};
     QDateTime changed;
     if (mRecovery->findLeftCopy(&record, &changed)) {

@@ -59,8 +59,8 @@ void KeyboardCarry::pickUp(int icon)
         return;
     mCarried = code;
     mCarriedIcon = icon;
-    mIconSaid = false;
-    mReasonsSaid.clear();
+    mIconCell = nullptr;
+    mReasonCells.clear();
     // Into the grid, to the same step in the icon's lane.
     ListGrid::CellPlace p = mGridKeys.currentPlace();
     if (lane != Lane::Repeat || p.list == 0) {
@@ -137,13 +137,17 @@ void KeyboardCarry::showCarry()
         mLists.showDropFrame(target.list, target.lane, target.step);
     // The icon's name on the first cell, each reason once: a reason of some
     // 70 characters read on every cell the carry passes hides the cell names.
-    QString description = mIconSaid
-        ? (target.isSet() ? QStringLiteral(u"ここに置けます") : QStringLiteral(u"ここには置けません"))
-        : toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()));
-    mIconSaid = true;
-    if (why != DropRefusal::None && !mReasonsSaid.contains(why)) {
-        description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
-        mReasonsSaid << why;
+    if (!mIconCell)
+        mIconCell = cell;
+    QString description = mIconCell == cell
+        ? toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()))
+        : (target.isSet() ? QStringLiteral(u"ここに置けます") : QStringLiteral(u"ここには置けません"));
+    if (why != DropRefusal::None) {
+        PictureWidget *&reasonCell = mReasonCells[int(why)];
+        if (!reasonCell)
+            reasonCell = cell;
+        if (reasonCell == cell)
+            description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
     }
     cell->setAccessibleDescription(description);
     mDescribedCell = cell;

@@ -11,7 +11,7 @@
 #include "cellcode.h"
 #include "placement.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 
 class QLabel;
@@ -70,10 +70,10 @@ private:
     int mCarriedIcon = 0;
     PictureWidget *mDescribedCell = nullptr;
     // What this carry has told a screen reader already: the icon's name and
-    // each refusal's reason are said on the first cell they apply to; later
-    // cells say only whether the icon may be put there.
-    bool mIconSaid = false;
-    QList<DropRefusal> mReasonsSaid;
+    // each refusal's reason are said on the first cell they apply to (and
+    // again there); other cells say only whether the icon may be put there.
+    PictureWidget *mIconCell = nullptr;
+    QHash<int, PictureWidget *> mReasonCells;   // by DropRefusal
     QLabel *mPicture = nullptr;
     QLabel *mNote = nullptr;
 };

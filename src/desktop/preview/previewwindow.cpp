@@ -402,15 +402,15 @@ void PreviewWindow::fillCourseChoice()
         mCourses.append({toQString(b.key), 0});
         mCourseChoice->addItem(toQString(b.caption), toQString(b.key));
     }
-    const QStringList recent = mSettings->value(QStringLiteral("recentCourses")).toStringList();
-    int shown = 0;
+    // The settings are the user's file: no more than six, each with a width
+    // a course picture may have (the command line's check of --width-cm).
+    const QStringList recent =
+        mSettings->value(QStringLiteral("recentCourses")).toStringList().mid(0, kMaxRecentCourses);
     for (const QString &item : recent) {
         const double width = item.section(QLatin1Char('|'), 0, 0).toDouble();
         const QString path = item.section(QLatin1Char('|'), 1);
-        if (path.isEmpty() || !(width > 0) || width > kMaxCourseWidthCm || !std::isfinite(width))
+        if (path.isEmpty() || !(width > 0) || !(width <= kMaxCourseWidthCm))
             continue;
-        if (++shown > kMaxRecentCourses)
-            break;
         mCourses.append({path, width});
         mCourseChoice->addItem(QStringLiteral(u"%1 (幅 %2 cm)").arg(QFileInfo(path).fileName()).arg(width), path);
     }
