@@ -174,11 +174,13 @@ void tst_PreviewX11::keysRunTheRobot()
              qPrintable(mListener.log(from)));
     xdotool({"key", "space"});
     QVERIFY2(mListener.waitFor(from, said(QStringLiteral(u"一時停止"))) >= 0, qPrintable(mListener.log(from)));
-    // (The call, main step 2, is a step of its own before the turn.)
+    // (Forward, the call and the turn, then the repeat: the turn comes again
+    // within four steps.)
+    const qsizetype paused = mListener.mark();
     bool turned = false;
-    for (int press = 0; press < 3 && !turned; ++press) {
+    for (int press = 0; press < 5 && !turned; ++press) {
         xdotool({"key", "Right"});
-        turned = mListener.waitFor(from, said(QStringLiteral(u"サブメニュー 1 の 1 番: 右折")), 5000) >= 0;
+        turned = mListener.waitFor(paused, said(QStringLiteral(u"サブメニュー 1 の 1 番: 右折")), 5000) >= 0;
     }
     QVERIFY2(turned, qPrintable(mListener.log(from)));
     // Home: back to the start; Space runs to the end, heard with its reason.

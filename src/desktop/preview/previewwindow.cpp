@@ -5,7 +5,6 @@
 #include "courseimage.h"
 #include "courseview.h"
 #include "lightconditions.h"
-#include "listing.h"
 #include "editordocument.h"
 #include "printcommands.h"
 #include "qtstd.h"
@@ -13,7 +12,6 @@
 #include "transferentry.h"
 
 #include <QAbstractSpinBox>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
