@@ -155,6 +155,7 @@ void tst_Drag::threshold_data()
     QTest::addRow("10 up") << QPoint(0, -10) << false;
     QTest::addRow("11 up") << QPoint(0, -11) << true;
     QTest::addRow("10 left and 10 down") << QPoint(-10, 10) << false;
+    QTest::addRow("a quick hand's first move, 40 right and 25 down") << QPoint(40, 25) << true;
 }
 
 void tst_Drag::threshold()
@@ -170,8 +171,10 @@ void tst_Drag::threshold()
     QCOMPARE(drag()->dragImage()->isVisible(), drags);
     QCOMPARE(QApplication::overrideCursor() != nullptr, drags);
     if (drags) {
-        // The copy is lifted exactly over the icon, with its picture.
-        QCOMPARE(drag()->dragImage()->mapToGlobal(QPoint(0, 0)), forward->mapToGlobal(QPoint(0, 0)));
+        // The copy is lifted over the icon, with its picture, and held where
+        // the press grabbed it: however far the first move went, it lies
+        // under the mouse as the icon lay under the press.
+        QCOMPARE(drag()->dragImage()->mapToGlobal(QPoint(0, 0)), forward->mapToGlobal(QPoint(0, 0)) + delta);
         QCOMPARE(drag()->dragImage()->size(), forward->size());
         QCOMPARE(drag()->draggedCode(), kForwardCode);
         QVERIFY(!drag()->dragImage()->findChild<QLabel *>(QStringLiteral("Label155"))->isVisible());

@@ -10,6 +10,7 @@
 #include "keyboardcontroller.h"
 #include "keytable.h"
 #include "listgrid.h"
+#include "announcer.h"
 #include "mainwindow.h"
 #include "palette.h"
 #include "picturewidget.h"
@@ -58,6 +59,7 @@ private slots:
     void carryAndDrop();
     void refusedPlaceChangesNothing_data();
     void refusedPlaceChangesNothing();
+    void refusalReasonOncePerCarry();
     void carriedIconGoesWhenItsPageGoes();
     void deleteAndCellMenu();
     void listSwitching();
@@ -336,6 +338,36 @@ void tst_Keyboard::refusedPlaceChangesNothing_data()
         << kForwardIcon << QList<int>{Qt::Key_Down} << false << QStringLiteral(u"このアイコンは別の段に置きます");
 }
 
+// A carry names its icon and gives each reason on the cell it first meets
+// them; the next cells refused for the same reason say only that, and a
+// refused Enter says the reason (with a beep).
+void tst_Keyboard::refusalReasonOncePerCarry()
+{
+    keys()->focusGrid();
+    carry(kPreset1Icon);
+    const auto description = [this] {
+        return QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Description);
+    };
+    const QString why = QStringLiteral(u"条件は、同じ番号に動作を置いてから使えます");
+    const QString first = toQString(carryDescription(mWin->menu(), icon(kPreset1Icon)->tag(), false))
+        + QStringLiteral(u"。") + why;
+    QCOMPARE(description(), first);
+    key(Qt::Key_Right);
+    QCOMPARE(description(), QStringLiteral(u"ここには置けません"));
+    key(Qt::Key_Right);
+    QCOMPARE(description(), QStringLiteral(u"ここには置けません"));
+    key(Qt::Key_Return);
+    QCOMPARE(Announcer::of(mWin.get()).lastText(), why);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    QCOMPARE(description(), first);
+    // A new carry starts afresh.
+    key(Qt::Key_Escape);
+    QCOMPARE(Announcer::of(mWin.get()).lastText(), QStringLiteral(u"時間 ① 1.0 秒 を戻しました"));
+    carry(kPreset1Icon);
+    QCOMPARE(description(), first);
+}
+
 void tst_Keyboard::refusedPlaceChangesNothing()
 {
     QFETCH(int, iconNumber);
@@ -350,9 +382,12 @@ void tst_Keyboard::refusedPlaceChangesNothing()
     const int levels = mWin->document().snapshotCount();
     carry(iconNumber, moves);
     QCOMPARE(framesShown(), 0);
-    // Why, in speech and on screen beside the cell, with the carried picture.
+    // Why, in speech and on screen beside the cell, with the carried picture;
+    // the icon is named on the first cell the carry comes to only.
+    const QString opening = moves.isEmpty() ? toQString(carryDescription(mWin->menu(), icon(iconNumber)->tag(), false))
+                                            : QStringLiteral(u"ここには置けません");
     QCOMPARE(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Description),
-             toQString(carryDescription(mWin->menu(), icon(iconNumber)->tag(), false)) + QStringLiteral(u"。") + why);
+             opening + QStringLiteral(u"。") + why);
     const KeyboardCarry &carried = keys()->carry();
     QVERIFY(carried.refusalNote()->isVisible());
     QCOMPARE(carried.refusalNote()->text(), why);
@@ -613,11 +648,16 @@ void tst_Keyboard::spreadBarKeys()
     QTest::keyClick(bar, Qt::Key(key));
     QCOMPARE(bar->value(), expected);
     QCOMPARE(mWin->positionPanel()->spread(), expected);
-    // Spoken with what it means: the rings' distance in pixels.
+    // Spoken as what it means: how far apart the ring centres stand on this
+    // screen, in millimetres, and said as it changes.
+    const double mm = (100 + 2 * expected) * 25.4 / bar->screen()->physicalDotsPerInchY();
+    const QString name = QStringLiteral(u"センサーの間隔 約 %1 mm").arg(mm, 0, 'f', 1);
     const QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar);
-    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral(u"センサーの間隔 %1").arg(expected));
+    QCOMPARE(spoken->text(QAccessible::Name), name);
     QCOMPARE(spoken->text(QAccessible::Description),
-             QStringLiteral(u"ターゲットの中心の間 %1 ピクセル、0 から 100").arg(100 + 2 * expected));
+             QStringLiteral(u"ターゲットの中心の間 %1 ピクセル。つまみの位置 %2 (0 から 100)").arg(100 + 2 * expected).arg(expected));
+    if (expected != start)
+        QCOMPARE(Announcer::of(mWin.get()).lastText(), name);
 }
 
 #include "tst_keyboard.moc"

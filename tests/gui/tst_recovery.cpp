@@ -1,10 +1,12 @@
 // The recovery copy in the window: the offer at start of a menu an earlier run
 // did not save, and the copy's end when the user closes the window.
 
+#include "announcer.h"
 #include "mainwindow.h"
 #include "menufile.h"
 #include "modalscript.h"
 #include "recoverycopy.h"
+#include "recoverynotice.h"
 #include "samplemenus.h"
 #include "testfiles.h"
 #include "unsavedquestion.h"
@@ -33,6 +35,7 @@ private slots:
     void offerAtStart_data();
     void offerAtStart();
     void closingAfterTheQuestionRemovesTheCopy();
+    void windowSaysWhenWorkIsNotKept();
 
 private:
     // A copy an earlier program left (no lock beside it: that program ended).
@@ -125,6 +128,38 @@ void tst_Recovery::closingAfterTheQuestionRemovesTheCopy()
     QVERIFY(mWin->close());
     QVERIFY(script.done());
     QVERIFY(copies().isEmpty());
+}
+
+// The copy cannot be written (a file stands where its folder should be): the
+// window says so once, with the reason, while edits go on; once the copy is
+// written again, it says that once.
+void tst_Recovery::windowSaysWhenWorkIsNotKept()
+{
+    const QString folder = mDir->filePath(QStringLiteral("robomichi"));
+    writeFile(folder, QByteArray("not a folder"));
+    mWin->keepRecoveryCopy(folder);
+    auto *notice = mWin->findChild<RecoveryNotice *>(QStringLiteral("RecoveryNotice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    Announcer &announcer = Announcer::of(mWin.get());
+    const int saidBefore = announcer.count();
+
+    mWin->document().editRepeatCount(9);
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().startsWith(RecoveryNotice::notKeptText(QString()).section(u'（', 0, 0)),
+             qPrintable(notice->text()));
+    QVERIFY(notice->text().size() > RecoveryNotice::notKeptText(QString()).size());   // with the reason
+    QCOMPARE(announcer.lastText(), notice->text());
+    QVERIFY(mWin->client()->rect().contains(notice->geometry()));
+    mWin->document().editRepeatCount(8);
+    QCOMPARE(announcer.count(), saidBefore + 1);
+
+    QVERIFY(QFile::remove(folder));
+    mWin->document().editRepeatCount(7);
+    QCOMPARE(notice->text(), RecoveryNotice::keptAgainText());
+    QVERIFY(notice->isVisible());
+    QCOMPARE(announcer.lastText(), RecoveryNotice::keptAgainText());
+    QCOMPARE(announcer.count(), saidBefore + 2);
 }
 
 QTEST_MAIN(tst_Recovery)

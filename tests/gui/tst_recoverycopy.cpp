@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace robomichi;
@@ -27,6 +28,8 @@ private slots:
     void followsTheUnsavedMenu();
     void nextRunFindsTheCopy();
     void otherRunningProgramsCopiesAreNotOffered();
+    void copiesAreTheUsersAlone();
+    void failureIsToldOnceAndSoIsTheRecovery();
 
 private:
     QString folder() const { return mDir->filePath(QStringLiteral("data/robomichi")); }
@@ -142,6 +145,60 @@ void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
     first.markSaved(mDir->filePath(QStringLiteral("m.dat")));
     QVERIFY(!QFileInfo::exists(firstCopy.path()));
     QVERIFY(QFileInfo::exists(secondCopy.path()));
+}
+
+
+// Another account on a shared computer can neither list the folder nor read a
+// copy, even where the folder was there before with the usual mode.
+void tst_RecoveryCopy::copiesAreTheUsersAlone()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    EditorDocument document;
+    RecoveryCopy copy(document, folder());
+    copy.start();
+    const auto mode = [](const QString &path) {
+        return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    for (int count : {12, 7}) {   // the first copy, and one that replaces it
+        document.editRepeatCount(count);
+        QVERIFY2(copy.lastError().isEmpty(), qPrintable(copy.lastError()));
+        QCOMPARE(mode(copy.path()), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(mode(folder()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A copy that cannot be written (here a file stands where the folder should
+// be, which stops even root) is told once, however many changes follow, with
+// the reason; once the copy is written again, that is told once too.
+void tst_RecoveryCopy::failureIsToldOnceAndSoIsTheRecovery()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(folder()).path()));
+    {
+        QFile blocker(folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    EditorDocument document;
+    RecoveryCopy copy(document, folder());
+    QSignalSpy told(&copy, &RecoveryCopy::keepingChanged);
+    copy.start();
+    QCOMPARE(told.size(), 0);   // nothing unsaved yet
+    document.editRepeatCount(12);
+    document.editRepeatCount(7);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0][0].toBool(), false);
+    QVERIFY(!told[0][1].toString().isEmpty());
+    QVERIFY(!copy.isKeeping());
+
+    QVERIFY(QFile::remove(folder()));
+    document.editRepeatCount(9);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told[1][0].toBool(), true);
+    QVERIFY(copy.isKeeping());
+    QVERIFY(QFileInfo::exists(copy.path()));
+    document.editRepeatCount(3);
+    QCOMPARE(told.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_RecoveryCopy)

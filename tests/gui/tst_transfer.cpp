@@ -5,6 +5,7 @@
 // the gauge are the real ones.
 
 #include "abortflag.h"
+#include "announcer.h"
 #include "lightsquare.h"
 #include "listgrid.h"
 #include "mainwindow.h"
@@ -159,6 +160,7 @@ private slots:
     void cleanup();
 
     void instructionsDialog();
+    void checkSaysItsFindings();
     void notConfirmedSendsNothing();
     void emptyMenuSendsNothing();
     void squaresCoverTargets_data();
@@ -241,6 +243,10 @@ void tst_Transfer::instructionsDialog()
                                     "2. ロボミチの電源が入っていたら、電源を切って５秒以上待ってください。",
                                     "3. ロボミチの電源を入れ、ピー音という音が鳴り終わるまで待ちます。",
                                     "4. 「OK」をクリックすると転送が開始されます。"}));
+        // ... and what is said as it opens, since a reader reads only the
+        // title and the focused button by itself.
+        Announcer &said = Announcer::of(dialog);
+        QTRY_COMPARE(said.lastText(), read.join(u' '));
         checked = true;
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -251,6 +257,37 @@ void tst_Transfer::instructionsDialog()
     answerInstructions(false);
     QVERIFY(!TransferInstructions::showInstructions(mWin.get()));
     QVERIFY(!TransferInstructions::confirmed());
+}
+
+// The menu check says what it found as it opens; ↑ and ↓ read the findings
+// from its answers and from the list, and the list says its finding as it
+// takes the focus.
+void tst_Transfer::checkSaysItsFindings()
+{
+    TransferCheck check({QStringLiteral("one"), QStringLiteral("two")}, mWin.get());
+    check.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&check));
+    Announcer &said = Announcer::of(&check);
+    QTRY_COMPARE(said.lastText(), QStringLiteral(u"このメニューには次のことがあります。 one two"));
+    QVERIFY(check.backButton()->hasFocus());
+    const struct {
+        Qt::Key key;
+        const char *heard;
+    } keys[] = {{Qt::Key_Down, "two"}, {Qt::Key_Down, "two"}, {Qt::Key_Up, "one"}, {Qt::Key_Up, "one"}};
+    for (const auto &k : keys) {
+        const int before = said.count();
+        QTest::keyClick(check.backButton(), k.key);
+        QCOMPARE(said.count(), before + 1);
+        QCOMPARE(said.lastText(), QLatin1String(k.heard));
+        QVERIFY(check.backButton()->hasFocus());
+    }
+    QTest::keyClick(check.backButton(), Qt::Key_Down);
+    check.findingsList()->setFocus();
+    QTRY_COMPARE(said.lastText(), QStringLiteral("two"));
+    const int before = said.count();
+    QTest::keyClick(check.findingsList(), Qt::Key_Up);
+    QCOMPARE(said.lastText(), QStringLiteral("one"));
+    QCOMPARE(said.count(), before + 1);
 }
 
 void tst_Transfer::notConfirmedSendsNothing()

@@ -6,6 +6,8 @@
 // after it, the forward picture in the cell, preset ① in the condition cell and
 // the value label "1.0" (the glyphs of the palette's own "1.0" caption).
 // A drag interrupted by the edit menu's key leaves nothing behind on the screen.
+// A drag moved as briskly as a real hand moves it, in a few long jumps with
+// the release straight after the last, lands where it is released.
 
 #include "mainwindow.h"
 #include "pictures.h"
@@ -114,6 +116,8 @@ private slots:
     void cleanup();
     void dragForwardOntoStepOne();
     void editMenuMidDragEndsTheDrag();
+    void quickDragLandsWhereReleased_data();
+    void quickDragLandsWhereReleased();
 
 private:
     // Starts the program and finds the forward icon, preset 1 and the action
@@ -165,6 +169,7 @@ private:
     const Pattern mForward{Pictures::paletteIcon(1)};
     const Pattern mPresetOne{Pictures::paletteIcon(5)};
     const Pattern mEmptyCell{Pictures::emptyLargeCell()};
+    const Pattern mLeftTurn{Pictures::paletteIcon(2)};
 };
 
 void tst_DragX11::initTestCase()
@@ -346,6 +351,54 @@ void tst_DragX11::editMenuMidDragEndsTheDrag()
     xdotool({"mouseup", "1"});
     QTRY_VERIFY_WITH_TIMEOUT((after = grab(), mForward.find(after, near) && !frameShown(after)), 20000);
     QVERIFY(editMenu() != menuAtStart);
+}
+
+void tst_DragX11::quickDragLandsWhereReleased_data()
+{
+    QTest::addColumn<int>("moves");     // from the press to the release point
+    QTest::addColumn<QString>("pause"); // between two moves, in seconds
+    QTest::addRow("80 moves of 5 px") << 80 << QStringLiteral("0.015");
+    QTest::addRow("20 moves of 20 px") << 20 << QStringLiteral("0.015");
+    QTest::addRow("10 moves of 40 px") << 10 << QStringLiteral("0.015");
+    QTest::addRow("4 jumps, no pause") << 4 << QStringLiteral("0");
+}
+
+// From the left turn on the basic page to the action cell of main step 6; the
+// image lies over the icon as pressed, so a release with the mouse where the
+// press was on the icon, offset to the cell, puts it squarely on that cell.
+void tst_DragX11::quickDragLandsWhereReleased()
+{
+    QFETCH(int, moves);
+    QFETCH(QString, pause);
+    openEditor();
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<QPoint> leftTurn = mLeftTurn.find(mBefore, mPaletteArea);
+    QVERIFY(leftTurn);
+    // Step 2's empty action cell is the first one right of step 1's; the
+    // steps stand at one pitch.
+    const std::optional<QPoint> second =
+        mEmptyCell.find(mBefore, QRect(mCell + QPoint(10, 0), QSize(200, 1)));
+    QVERIFY(second);
+    const QPoint stepSix = mCell + (*second - mCell) * 5;
+
+    const QPoint grabbed(27, 27);
+    const QPoint press = *leftTurn + grabbed;
+    const QPoint release = stepSix + grabbed;
+    QStringList path{"mousemove", screenPoint(press), "mousedown", "1"};
+    for (int i = 1; i <= moves; ++i)
+        path << "sleep" << pause << "mousemove" << screenPoint(press + (release - press) * i / moves);
+    path << "mouseup" << "1";
+    xdotool(QStringList{"mousemove", "--sync", screenPoint(press)});
+    xdotool(path.join(QLatin1Char(' ')).split(QLatin1Char(' ')));
+
+    const QRect near(stepSix - QPoint(3, 3), QSize(7, 7));
+    QImage after;
+    QTRY_VERIFY2_WITH_TIMEOUT((after = grab(), mLeftTurn.find(after, near).has_value()),
+                              "the left turn is not on step 6", 20000);
+    // Only there: step 5 and step 7 are still empty.
+    QVERIFY(mEmptyCell.find(after, near.translated(mCell - *second)));
+    QVERIFY(mEmptyCell.find(after, near.translated(*second - mCell)));
 }
 
 QTEST_MAIN(tst_DragX11)

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using atspisession::Heard;
@@ -56,6 +58,7 @@ private slots:
     void focusComesBackAfterDialogs();
     void switchingPagesAndListsFocusesNothingOnTheWay();
     void keyboardOnlySession();
+    void orcaSpeaksChangesInPlace();
 
 private:
     // Waits until the window the window manager holds active is (or is not)
@@ -339,6 +342,166 @@ void tst_ScreenReaderX11::keyboardOnlySession()
     press({"ctrl+q"});
     QVERIFY(mEditor.waitForFinished(20000));
     QCOMPARE(mEditor.exitCode(), 0);
+}
+
+// What Orca itself speaks (its debug log's speech lines), not only what
+// reaches a listener: a drop, Delete and undo on the focused cell, Escape
+// while carrying, a refused Enter, the last digit of the time dialog and the
+// end of a transfer, each changing something in place with no focus moving.
+void tst_ScreenReaderX11::orcaSpeaksChangesInPlace()
+{
+    const QString orcaProgram = QStandardPaths::findExecutable(QStringLiteral("orca"));
+    if (orcaProgram.isEmpty())
+        QSKIP("needs orca");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString logPath = home.filePath(QStringLiteral("orca.log"));
+    QProcess orca;
+    auto env = mSession.environment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    orca.setProcessEnvironment(env);
+    orca.setProcessChannelMode(QProcess::MergedChannels);
+    const QString outPath = home.filePath(QStringLiteral("orca.out"));
+    orca.setStandardOutputFile(outPath);
+    // Orca as installed, with its debug file written line by line (it is
+    // buffered otherwise, and the last words would wait for more).
+    static const char *const lineByLine = R"PY(
+import builtins, runpy, sys
+sys.argv = sys.argv[1:]
+log = sys.argv[1].split('=', 1)[1]
+opened = builtins.open
+def open_(name, mode='r', *args, **kwargs):
+    if name == log and 'w' in mode:
+        return opened(name, mode, 1)
+    return opened(name, mode, *args, **kwargs)
+builtins.open = open_
+runpy.run_path(sys.argv[0], run_name='__main__')
+)PY";
+    orca.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"), QString::fromLatin1(lineByLine), orcaProgram,
+                QStringLiteral("--debug-file=") + logPath});
+    QVERIFY(orca.waitForStarted());
+    const auto stopOrca = qScopeGuard([&] {
+        orca.terminate();
+        if (!orca.waitForFinished(10000)) {
+            orca.kill();
+            orca.waitForFinished(10000);
+        }
+    });
+
+    // The texts Orca sent to speech, in order.
+    const auto spoken = [&] {
+        QStringList said;
+        QFile log(logPath);
+        if (!log.open(QIODevice::ReadOnly))
+            return said;
+        static const QByteArray mark("SPEECH OUTPUT: '");
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const qsizetype at = line.indexOf(mark);
+            if (at >= 0)
+                said << QString::fromUtf8(line.mid(at + mark.size())).section(u'\'', 0, 0);
+        }
+        return said;
+    };
+    // Waits for a spoken text from index `from` on that starts with `what`
+    // (Orca ends a sentence with "."); its index, or -1.
+    const auto waitForSpeech = [&](qsizetype from, const QString &what) -> qsizetype {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            const QStringList said = spoken();
+            for (qsizetype i = from; i < said.size(); ++i) {
+                if (said[i].startsWith(what))
+                    return i;
+            }
+            QTest::qWait(100);
+        }
+        qInfo().noquote() << "Orca said:\n" + spoken().mid(from).join(u'\n');
+        return -1;
+    };
+    // Orca is up and has found the window: it speaks what gets the focus.
+    // (One Orca runs for a user at a time: another one, the user's own,
+    // leaves this one nothing to do.)
+    if (orca.waitForFinished(3000)) {
+        QFile out(outPath);
+        out.open(QIODevice::ReadOnly);
+        const QString why = QString::fromUtf8(out.readAll()).trimmed();
+        if (why.contains(QLatin1String("already running")))
+            QSKIP(qPrintable(why));
+        QFAIL(qPrintable(QStringLiteral("Orca did not start: ") + why));
+    }
+    QVERIFY(waitForSpeech(0, QStringLiteral("Screen reader on")) >= 0);
+    // F6 goes between the palette and the list: until Orca, which may still
+    // be finding the window, says the palette's first icon.
+    qsizetype at = -1;
+    for (int i = 0; i < 6 && at < 0; ++i) {
+        const qsizetype from = spoken().size();
+        press({"F6"});
+        QElapsedTimer waited;
+        waited.start();
+        while (at < 0 && waited.elapsed() < 5000) {
+            QTest::qWait(100);
+            at = spoken().indexOf(QStringLiteral(u"前進 push button."), from);
+        }
+    }
+    QVERIFY2(at >= 0, qPrintable(spoken().join(u'\n')));
+
+    // The check of the empty menu before a transfer: what it found is said as
+    // it opens, and again on the list, where ↓ reads it too.
+    qsizetype from = spoken().size();
+    press({"alt+r", "t"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"このメニューには次のことがあります。 メニューが空です")) >= 0);
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"戻る push button")) >= 0);
+    for (const QStringList &keys : {QStringList{"Tab"}, QStringList{"Down"}}) {
+        from = spoken().size();
+        press(keys);
+        QVERIFY2(waitForSpeech(from, QStringLiteral(u"メニューが空です.")) >= 0, qPrintable(keys.join(u' ')));
+    }
+    press({"Escape"});
+    QVERIFY(waitForMainActive(true));
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
+
+    const struct {
+        QStringList keys;
+        QString said;   // spoken as it stands, with no role after it
+    } steps[] = {
+        {{"Return", "Return"}, QStringLiteral(u"メニュー 1 番 動作: 前進.")},
+        {{"Delete"}, QStringLiteral(u"メニュー 1 番 動作: 空き.")},
+        {{"ctrl+z"}, QStringLiteral(u"メニュー 1 番 動作: 前進.")},
+        // Preset 1 carried onto the condition cell of step 2, which has no
+        // action: refused, and why.
+        {{"F6", "Right", "Return", "Right", "Return"},
+         QStringLiteral(u"条件は、同じ番号に動作を置いてから使えます.")},
+        {{"Escape"}, QStringLiteral(u"時間 ① 1.0 秒 を戻しました.")},
+    };
+    for (const auto &step : steps) {
+        const qsizetype from = spoken().size();
+        press(step.keys);
+        QVERIFY2(waitForSpeech(from, step.said) >= 0, qPrintable(step.said));
+    }
+
+    // The tenths of preset 1 typed last: 1.0 becomes 1.5, said at once.
+    press({"F6", "F2"});
+    QVERIFY(waitForMainActive(false));
+    QVERIFY(waitForSpeech(at, QStringLiteral(u"十の位")) >= 0);
+    from = spoken().size();
+    press({"Right", "Right", "5"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"1.5 秒")) >= 0);
+    press({"Escape"});
+    QVERIFY(waitForMainActive(true));
+
+    // A transfer stopped on its panel: its end is said.
+    press({"alt+r", "t"});
+    for (int i = 0; i < 3 && activeWindow() != mWindow; ++i) {
+        QTest::qWait(1000);
+        if (activeWindow() != mWindow)
+            press({"Return"});
+    }
+    QVERIFY(waitForMainActive(true));
+    from = spoken().size();
+    QVERIFY(waitForSpeech(at, QStringLiteral(u"転送中止 push button")) >= 0);
+    press({"Escape"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"転送を中止しました")) >= 0);
 }
 
 QTEST_MAIN(tst_ScreenReaderX11)

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using realeditor::press;
 using realeditor::xdotool;
@@ -42,6 +43,7 @@ private slots:
     void signalKeepsUnsavedMenu_data();
     void signalKeepsUnsavedMenu();
     void lostDisplayKeepsUnsavedMenu();
+    void pipeAsSettingsNeitherHangsNorDeafens();
 };
 
 void tst_SignalsX11::initTestCase()
@@ -168,6 +170,40 @@ void tst_SignalsX11::lostDisplayKeepsUnsavedMenu()
     display.kill();
     QVERIFY2(editor.waitForFinished(30000), "the program outlived its display");
     QCOMPARE(QFileInfo(copy).size(), 739);
+}
+
+// A named pipe stands where the preview keeps its settings: F5 opens the
+// preview all the same (its open would wait for a writer for good), and
+// SIGTERM then ends the program as always.
+void tst_SignalsX11::pipeAsSettingsNeitherHangsNorDeafens()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("robomichi"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(config.filePath(QStringLiteral("robomichi/preview.conf"))).constData(), 0600),
+             0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished(10000);
+    });
+    const QString main = realeditor::startAndFindWindow(editor);
+    QVERIFY2(!main.isEmpty(), "the window ロボミチ did not appear");
+    xdotool({"windowactivate", "--sync", main});
+    press({"F5"}, 100);
+    QVERIFY2(!waitForTitle(QStringLiteral("動作確認 - ロボミチ"), editor).isEmpty(), "the preview did not open");
+
+    ::kill(pid_t(editor.processId()), SIGTERM);
+    QVERIFY2(editor.waitForFinished(30000), "SIGTERM did not end the program");
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 0);
+    // The pipe is left as it was.
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(config.filePath(QStringLiteral("robomichi/preview.conf"))).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 QTEST_GUILESS_MAIN(tst_SignalsX11)

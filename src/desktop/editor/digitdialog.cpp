@@ -1,4 +1,5 @@
 #include "digitdialog.h"
+#include "announcer.h"
 #include "qtstd.h"
 #include "uifont.h"
 
@@ -213,6 +214,14 @@ void DigitDialog::showChange(int position, int wanted, const Digits &shown)
         mNote->setVisible(!mRefusal.isEmpty());
     }
     describeValue();
+    // Said as well: a digit typed on the last place moves no focus, and a
+    // screen reader does not read a description that changes in place.
+    for (DigitPanel *panel : mPanels) {
+        if (panel) {
+            Announcer::say(this, panel->accessibleDescription());
+            break;
+        }
+    }
 }
 
 // Each place's description is the whole value, and the reason of a refusal

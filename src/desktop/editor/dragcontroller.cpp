@@ -158,7 +158,13 @@ void DragController::paletteMoved(PictureWidget *sender, Qt::KeyboardModifiers, 
     if (std::abs(pos.x() - mPressPoint.x()) > mThreshold || std::abs(pos.y() - mPressPoint.y()) > mThreshold) {
         mThreshold = 0;
         mDragging = true;
-        startDrag(sender, sender->mapToGlobal(pos));
+        // The image is lifted as it was grabbed, at the press, and then
+        // follows the mouse with that grab: a quick hand's first move may lie
+        // 40 pixels past the threshold, and a grab taken there would leave the
+        // image that far behind the mouse for the rest of the drag, so that a
+        // release right over a cell straddled its neighbour and placed nothing.
+        startDrag(sender, sender->mapToGlobal(mPressPoint));
+        followDrag(sender->mapToGlobal(pos));
     }
 }
 

@@ -2,8 +2,9 @@
 // The drag of palette icons into the lists: press, threshold, drag image,
 // placement rules and drop. A press arms, a move of more than 10 pixels lifts a copy of
 // the icon (Panel1) that an application-wide event filter moves with every
-// mouse event of the GUI thread; the release drops on the one cell found by the
-// last move, or changes nothing. Whatever takes the mouse from the drag (a
+// mouse event of the GUI thread, holding it where it was grabbed at the press;
+// the release's own position decides the one cell it drops on, or that it
+// changes nothing. Whatever takes the mouse from the drag (a
 // release that reaches another widget, a move without the left button, a popup,
 // another window) ends it too, and Escape cancels it.
 

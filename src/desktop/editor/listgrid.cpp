@@ -1,6 +1,7 @@
 #include "listgrid.h"
 
 #include "accessiblenames.h"
+#include "announcer.h"
 #include "cellpicture.h"
 #include "colours.h"
 #include "layoutgeometry.h"
@@ -10,6 +11,7 @@
 #include "qtstd.h"
 #include "uifont.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -223,11 +225,15 @@ void ListGrid::nameControls(const Menu &menu)
         if (w->accessibleName() != name)
             w->setAccessibleName(name);
     };
-    // A cell's tooltip is its name and the keys that work on it.
+    // A cell's tooltip is its name and the keys that work on it. The focused
+    // cell's new name (after a drop, a delete or an undo there) is said: a
+    // screen reader does not read a change of name in place.
     const auto setCellName = [](QWidget *w, const QString &name) {
         if (w->accessibleName() == name)
             return;
         w->setAccessibleName(name);
+        if (w == QApplication::focusWidget())
+            Announcer::say(w, name);
         w->setToolTip(name + QStringLiteral(u"\nEnter: 持っているアイコンを置く　Delete: 消去\nShift+F10: メニュー"));
     };
     for (int l = 0; l < kListCount; ++l) {
@@ -269,7 +275,7 @@ void ListGrid::hideDropFrames()
         frame->hide();
 }
 
-void ListGrid::showRunningStep(int list, int step)
+void ListGrid::showRunningStep(int list, int step, bool follow)
 {
     for (int l = 0; l < kListCount; ++l) {
         if (mRunFrames[l] && (l != list || step < 0))
@@ -293,6 +299,10 @@ void ListGrid::showRunningStep(int list, int step)
     frame->setGeometry(area.adjusted(-3, -3, 3, 3));
     frame->raise();
     frame->show();
+    // The list and the part of it shown stay as the user chose them, unless
+    // the user asked to follow the run.
+    if (!follow)
+        return;
     if (selectedList() != list)
         setTabIndex(list);
     mScrollBoxes[list]->ensureWidgetVisible(frame, 8, 0);

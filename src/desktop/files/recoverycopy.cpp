@@ -26,6 +26,13 @@ QString lockFileOf(const QString &copy)
     return copy.left(copy.size() - 4) + QStringLiteral(".lock");
 }
 
+// The mode bits of a file (Qt's "user" bits say what this process may do,
+// whoever owns it).
+QFile::Permissions modeOf(const QString &path)
+{
+    return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
 // True while a running program holds the lock beside the copy.
 bool inUse(const QString &copy)
 {
@@ -101,6 +108,20 @@ void RecoveryCopy::start()
 
 void RecoveryCopy::follow()
 {
+    writeCopy();
+    setFailing(!mLastError.isEmpty() && mDocument.isModified());
+}
+
+void RecoveryCopy::setFailing(bool failing)
+{
+    if (failing == mFailing)
+        return;
+    mFailing = failing;
+    emit keepingChanged(!failing, failing ? mLastError : QString());
+}
+
+void RecoveryCopy::writeCopy()
+{
     mLastError.clear();
     if (!mDocument.isModified()) {
         discard();
@@ -115,6 +136,12 @@ void RecoveryCopy::follow()
         mLastError = fileErrorText(EACCES);
         return;
     }
+    // The folder is this program's own: no other account may look in.
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (modeOf(mFolder) != kOwnerOnly && !QFile::setPermissions(mFolder, kOwnerOnly)) {
+        mLastError = fileErrorText(EPERM);
+        return;
+    }
     // The lock says this program runs: taken before its first copy.
     if (!mLock.isOpen())
         mLock.take(lockFileOf(path()));
@@ -125,6 +152,13 @@ void RecoveryCopy::follow()
     file.setDurable(false);
     if (file.write(bytes) != FileReplace::Status::Ok) {
         mLastError = file.reason();
+        return;
+    }
+    // Each replacement takes the mode of the copy before it.
+    constexpr QFile::Permissions kUserOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (modeOf(path()) != kUserOnly && !QFile::setPermissions(path(), kUserOnly)) {
+        mLastError = fileErrorText(EPERM);
+        QFile::remove(path());
         return;
     }
     mWritten = bytes;

@@ -8,6 +8,10 @@
 // An end the user did not choose (a signal, a lost display, a crash) leaves it
 // in place, and the next start offers it back.
 //
+// The copies are the user's alone (0600, in a folder of mode 0700): on a
+// computer a class shares, no other account can read a child's work. A copy
+// that cannot be written is told (keepingChanged) so the window can say so.
+//
 // Each running program keeps a copy of its own ("unsaved-menu-<id>.dat") and
 // holds the lock of a file beside it ("unsaved-menu-<id>.lock") while it runs,
 // so two windows open at once never write over each other's copy, and a copy
@@ -58,9 +62,20 @@ public:
 
     // The reason the last write or removal failed (empty when it worked).
     const QString &lastError() const { return mLastError; }
+    // Whether the unsaved menu is kept now (true too while there is nothing
+    // unsaved to keep).
+    bool isKeeping() const { return !mFailing; }
+
+signals:
+    // The copy could not be written (keeping false, with the reason), or is
+    // written again after a failure (keeping true): once per change of state,
+    // not for each failed write.
+    void keepingChanged(bool keeping, const QString &reason);
 
 private:
     void follow();
+    void writeCopy();
+    void setFailing(bool failing);
 
     EditorDocument &mDocument;
     QString mFolder;
@@ -70,6 +85,7 @@ private:
     QByteArray mWritten;   // the copy's bytes on disk, empty when there is none
     FileLock mLock;
     bool mStarted = false;
+    bool mFailing = false;
 };
 
 } // namespace robomichi

@@ -2,6 +2,7 @@
 #include "qtstd.h"
 
 #include "accessiblenames.h"
+#include "announcer.h"
 #include "dragcontroller.h"
 #include "gridkeys.h"
 #include "listgrid.h"
@@ -10,6 +11,7 @@
 #include "palettekeys.h"
 #include "picturewidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -57,6 +59,8 @@ void KeyboardCarry::pickUp(int icon)
         return;
     mCarried = code;
     mCarriedIcon = icon;
+    mIconCell = nullptr;
+    mReasonCells.clear();
     // Into the grid, to the same step in the icon's lane.
     ListGrid::CellPlace p = mGridKeys.currentPlace();
     if (lane != Lane::Repeat || p.list == 0) {
@@ -86,8 +90,14 @@ void KeyboardCarry::drop()
     if (!mCarried || mDrag.isDragging())
         return;
     const DropTarget target = carryTarget();
-    if (!target.isSet())
+    if (!target.isSet()) {
+        // Refused: a sound, and why, for whoever cannot see the marks.
+        QApplication::beep();
+        const DropRefusal why = refusal();
+        Announcer::say(mClient, why == DropRefusal::None ? QStringLiteral(u"ここには置けません")
+                                                         : toQString(dropRefusalText(why)));
         return;
+    }
     const CellCode code = mCarried;
     mCarried = kEmptyCode;
     mCarriedIcon = 0;
@@ -97,6 +107,9 @@ void KeyboardCarry::drop()
 
 void KeyboardCarry::putBack()
 {
+    if (mCarried)
+        Announcer::say(mClient,
+                       QStringLiteral(u"%1 を戻しました").arg(toQString(codeName(mDocument.menu(), mCarried))));
     mCarried = kEmptyCode;
     mCarriedIcon = 0;
     showCarry();
@@ -122,9 +135,20 @@ void KeyboardCarry::showCarry()
     PictureWidget *cell = mGridKeys.currentCell();
     if (target.isSet())
         mLists.showDropFrame(target.list, target.lane, target.step);
-    QString description = toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()));
-    if (why != DropRefusal::None)
-        description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
+    // The icon's name on the first cell, each reason once: a reason of some
+    // 70 characters read on every cell the carry passes hides the cell names.
+    if (!mIconCell)
+        mIconCell = cell;
+    QString description = mIconCell == cell
+        ? toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()))
+        : (target.isSet() ? QStringLiteral(u"ここに置けます") : QStringLiteral(u"ここには置けません"));
+    if (why != DropRefusal::None) {
+        PictureWidget *&reasonCell = mReasonCells[int(why)];
+        if (!reasonCell)
+            reasonCell = cell;
+        if (reasonCell == cell)
+            description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
+    }
     cell->setAccessibleDescription(description);
     mDescribedCell = cell;
     placeMarks(cell, why);

@@ -11,6 +11,7 @@
 #include "cellcode.h"
 #include "placement.h"
 
+#include <QHash>
 #include <QObject>
 
 class QLabel;
@@ -68,6 +69,11 @@ private:
     CellCode mCarried = kEmptyCode;
     int mCarriedIcon = 0;
     PictureWidget *mDescribedCell = nullptr;
+    // What this carry has told a screen reader already: the icon's name and
+    // each refusal's reason are said on the first cell they apply to (and
+    // again there); other cells say only whether the icon may be put there.
+    PictureWidget *mIconCell = nullptr;
+    QHash<int, PictureWidget *> mReasonCells;   // by DropRefusal
     QLabel *mPicture = nullptr;
     QLabel *mNote = nullptr;
 };

@@ -3,7 +3,9 @@
 // size limit, and the requests to end (a shutdown, a closed terminal, Ctrl+C).
 //
 // processsignals_posix.cpp: SIGXFSZ ignored; SIGTERM, SIGHUP and SIGINT passed
-// through a pipe to the event loop. processsignals_portable.cpp: nothing to
+// through a pipe to the event loop; one the event loop has not taken within
+// five seconds, or a second one before it has, ends the program as the
+// signal's default does (the window thread may be stuck). processsignals_portable.cpp: nothing to
 // ignore and no request to end besides the windows' own.
 
 #include <functional>

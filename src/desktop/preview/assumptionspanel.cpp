@@ -1,13 +1,17 @@
 #include "assumptionspanel.h"
 
+#include "fileaccess.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -15,8 +19,21 @@ namespace robomichi {
 
 QSettings *newPreviewSettings(QObject *parent)
 {
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"),
-                         QStringLiteral("preview"), parent);
+    // The settings file is read as a menu file is opened: only a regular
+    // file, and never waiting on what stands at its name. A named pipe there
+    // would hold the window thread in its open for good (QSettings reads the
+    // file as it is made); anything but a regular file or nothing leaves the
+    // preview with settings of this session only, and the thing alone.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/robomichi/preview.conf");
+    QFile probe;
+    const fileaccess::Opened opened = fileaccess::openLockedForReading(path, probe);
+    probe.close();
+    if (opened.status == fileaccess::Status::Ok || opened.status == fileaccess::Status::Missing
+        || opened.status == fileaccess::Status::InUse)
+        return new QSettings(path, QSettings::IniFormat, parent);
+    qWarning("robomichi: %s is not a regular file; the preview's settings are not kept", qPrintable(path));
+    return new QSettings(QString(), QSettings::IniFormat, parent);
 }
 
 AssumptionsPanel::AssumptionsPanel(QWidget *parent) : QGroupBox(QStringLiteral(u"前提"), parent)

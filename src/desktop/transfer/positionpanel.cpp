@@ -1,10 +1,12 @@
 #include "positionpanel.h"
+#include "announcer.h"
 
 #include "pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace robomichi {
@@ -54,13 +56,29 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     connect(mSpreadBar, &QScrollBar::valueChanged, this, &TransferPositionPanel::setSpreadFromBar);
 }
 
-// The bar is read with its value and what it means: how far apart the two
-// target rings stand, centre to centre, in pixels.
+QString TransferPositionPanel::spreadText(int position, double dotsPerInch)
+{
+    const int pixels = kRingDistance + 2 * position;
+    const double mm = dotsPerInch > 0 ? pixels * 25.4 / dotsPerInch : 0;
+    return QStringLiteral(u"センサーの間隔 約 %1 mm").arg(mm, 0, 'f', 1);
+}
+
+// The bar is read as what it means: how far apart the two target rings stand
+// on the screen, centre to centre, as the robot's sensors must; the bar's own
+// number is only its place between 0 and 100. A change of the focused bar is
+// said at once (a screen reader would say the bare number).
 void TransferPositionPanel::nameSpread(int position)
 {
-    mSpreadBar->setAccessibleName(QStringLiteral(u"センサーの間隔 %1").arg(position));
+    const QScreen *shownOn = screen();
+    const QString text = spreadText(position, shownOn ? shownOn->physicalDotsPerInchY() : 0);
+    const bool changed = !mSpreadBar->accessibleName().isEmpty() && mSpreadBar->accessibleName() != text;
+    mSpreadBar->setAccessibleName(text);
     mSpreadBar->setAccessibleDescription(
-        QStringLiteral(u"ターゲットの中心の間 %1 ピクセル、0 から 100").arg(kRingDistance + 2 * position));
+        QStringLiteral(u"ターゲットの中心の間 %1 ピクセル。つまみの位置 %2 (0 から 100)")
+            .arg(kRingDistance + 2 * position)
+            .arg(position));
+    if (changed && mSpreadBar->hasFocus())
+        Announcer::say(mSpreadBar, text);
 }
 
 // The arrows move the bar as its picture suggests: right and up make the

@@ -28,6 +28,9 @@ public:
     QRect upperTarget() const;   // FlatImage37, where the clock square goes
     QRect lowerTarget() const;   // FlatImage38, where the data square goes
     int spread() const;
+    // What the bar says at a position: the distance of the ring centres on
+    // a screen of that many dots per inch, in millimetres.
+    static QString spreadText(int position, double dotsPerInch);
     QScrollBar *scrollBar() const { return mSpreadBar; }
 
 protected:

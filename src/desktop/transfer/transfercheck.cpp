@@ -1,13 +1,17 @@
 #include "transfercheck.h"
 
+#include "announcer.h"
+
 #include "uifont.h"
 #include "windowplacement.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace robomichi {
@@ -29,6 +33,13 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     mFindings->setWordWrap(true);
     mFindings->setSelectionMode(QAbstractItemView::SingleSelection);
     mHeading->setBuddy(mFindings);
+    // Tab reaches the first finding, not an empty list; each finding is
+    // said as ↑ and ↓ come to it, wherever the focus is in the dialog.
+    mFindings->setCurrentRow(0);
+    connect(mFindings, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && isVisible())
+            Announcer::say(this, mFindings->item(row)->text());
+    });
 
     mQuestion = new QLabel(QStringLiteral("このまま転送しますか？"), this);
     mQuestion->setObjectName(QStringLiteral("CheckQuestion"));
@@ -72,6 +83,9 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     setTabOrder(mFindings, mSend);
     setTabOrder(mSend, mBack);
     mBack->setFocus();
+    mSend->installEventFilter(this);
+    mBack->installEventFilter(this);
+    mFindings->installEventFilter(this);
 
     // Wide enough for a long finding on one line, tall enough for a few of
     // them; a longer list scrolls.
@@ -79,6 +93,42 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
 }
 
 TransferCheck::~TransferCheck() = default;
+
+void TransferCheck::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // What is wrong, said as the dialog opens: a screen reader reads its
+    // title and the focused answer, not the list.
+    QStringList said{mHeading->text()};
+    for (int i = 0; i < mFindings->count(); ++i)
+        said << mFindings->item(i)->text();
+    QTimer::singleShot(0, this, [this, text = said.join(u' ')] { Announcer::say(this, text); });
+}
+
+// ↑ and ↓ go through the findings, on the list and on an answer alike, and
+// the list says its current finding as it takes the focus (a screen reader
+// says only the list's name and size).
+bool TransferCheck::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == mFindings) {
+        // After the list's own focus news, which would cut it short.
+        QTimer::singleShot(0, this, [this] {
+            if (mFindings->hasFocus() && mFindings->currentItem())
+                Announcer::say(this, mFindings->currentItem()->text());
+        });
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && mFindings->count() > 0) {
+            const int row = std::clamp(mFindings->currentRow() + (key == Qt::Key_Down ? 1 : -1), 0,
+                                       mFindings->count() - 1);
+            if (row == mFindings->currentRow())
+                Announcer::say(this, mFindings->item(row)->text());
+            mFindings->setCurrentRow(row);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 bool TransferCheck::sendAnyway(QWidget *parent, const QStringList &findings)
 {

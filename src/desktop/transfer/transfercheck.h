@@ -31,6 +31,10 @@ public:
     // send anyway.
     static bool sendAnyway(QWidget *parent, const QStringList &findings);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *mHeading = nullptr;
     QListWidget *mFindings = nullptr;

@@ -1,4 +1,6 @@
 #include "transferinstructions.h"
+
+#include "announcer.h"
 #include "uifont.h"
 
 #include "flashlink.h"
@@ -8,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace robomichi {
 
@@ -131,6 +134,24 @@ TransferInstructions::TransferInstructions(QWidget *parent)
 }
 
 TransferInstructions::~TransferInstructions() = default;
+
+QString TransferInstructions::spokenText() const
+{
+    QStringList said{heading()};
+    for (int i = 0; i < steps().size(); ++i)
+        said << QString::number(i + 1) + QStringLiteral(". ") + steps()[i].split(QLatin1Char('\n')).join(QString());
+    if (!mDuration->isHidden())
+        said << mDuration->text();
+    return said.join(u' ');
+}
+
+// A screen reader reads the title and the OK button, not the steps on the
+// picture: they are said as the dialog opens.
+void TransferInstructions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { Announcer::say(this, spokenText()); });
+}
 
 QString TransferInstructions::durationLine(qint64 ms)
 {

@@ -42,8 +42,15 @@ public:
     // Whether the last showing ended with OK.
     static bool confirmed() { return sConfirmed; }
 
+    // What is said as the dialog opens: the heading, each step, and how long
+    // the transfer takes.
+    QString spokenText() const;
+
 public slots:
     void okClicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     static bool sConfirmed;

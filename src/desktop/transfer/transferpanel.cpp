@@ -1,9 +1,11 @@
 #include "transferpanel.h"
 
+#include "announcer.h"
 #include "lightsquare.h"
 #include "pictures.h"
 #include "positionpanel.h"
 #include "uifont.h"
+
 
 #include <QAccessible>
 #include <QApplication>
@@ -191,8 +193,11 @@ void TransferPanel::showSecondsLeft(qint64 seconds)
     mSecondsLeft->setText(text);
     mSecondsLeft->setAccessibleName(text);
     // Spoken with the focused cancel button now and then, not every second.
-    if (mCancelButton->accessibleDescription().isEmpty() || seconds % kSpokenEverySeconds == 0)
+    if (mCancelButton->accessibleDescription().isEmpty() || seconds % kSpokenEverySeconds == 0) {
+        if (mCancelButton->accessibleDescription() != text)
+            Announcer::say(this, text);
         mCancelButton->setAccessibleDescription(text);
+    }
 }
 
 void TransferPanel::advanceGauge()
@@ -208,6 +213,7 @@ void TransferPanel::endSending(bool cancelled)
     mDataSquare->hide();
     const QString text = endText(cancelled);
     mCancelButton->setAccessibleDescription(text);
+    Announcer::say(this, text);
     showEndWords(text);
 }
 
