@@ -476,7 +476,9 @@ std::string runStepText(const RunEvent &step)
     std::string what;
     const int action = e.action();
     if (e.kind() == kCondLight && e.argument == kSensorReferenceCondition && action != kActRepeat) {
-        what = sensorReferenceText();
+        // As the palette and the assumptions spell it; the listing's own line
+        // keeps its own text.
+        what = lightConditionLook(kSensorReferenceCondition).word + "の設定";
     } else {
         what = actionWord(action);
         std::string condition;

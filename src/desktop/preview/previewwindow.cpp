@@ -734,17 +734,10 @@ void PreviewWindow::showPose(const RobotPose &pose)
                  .arg(heading, 0, 'f', 0));
 }
 
-// The step as the grid numbers it, then what it does; the sensor reference
-// as the palette and the assumptions spell it ("センサー基準"), not as the
-// listing's own line does.
+// The step as the grid numbers it, then what it does.
 QString PreviewWindow::stepText(const RunEvent &step) const
 {
-    QString text = toQString(runStepText(step));
-    const QString listingWords = toQString(sensorReferenceText());
-    if (text.endsWith(listingWords))
-        text = text.left(text.size() - listingWords.size())
-            + toQString(lightConditionLook(kSensorReferenceCondition).word) + QStringLiteral(u"の設定");
-    return text;
+    return toQString(runStepText(step));
 }
 
 bool PreviewWindow::follows() const
