@@ -6,6 +6,7 @@
 // embind objects the page frees with delete().
 
 #include "abortflag.h"
+#include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
 #include "digitlogic.h"
@@ -102,18 +103,32 @@ const char *laneKey(Lane lane)
     return lane == Lane::Repeat ? "repeat" : lane == Lane::Action ? "action" : "condition";
 }
 
-// The picture a cell shows: the icon of its code, or the lane's empty,
-// blocked or unknown template.
-std::string pictureKey(Lane lane, CellCode code)
+// The picture a cell shows, as the desktop's cell picture chooses it: the
+// lane's empty or blocked template; in the repeat lane the repeat picture
+// with the menu's count, or the repeat-start picture; in the action lane the
+// icon of a motion, call, touch sensor or repeat (a stored menu may hold one
+// there), in the condition lane that of a time or light condition; the lane's
+// unknown picture for any other code.
+std::string pictureKey(Lane lane, CellCode code, std::int32_t repeatCount)
 {
     const std::string l = laneKey(lane);
     if (code == kEmptyCode)
         return "empty-" + l;
     if (code == kBlockedCode)
         return "blocked-" + l;
+    const int cat = category(code);
+    if (lane == Lane::Repeat) {
+        if (cat == kCatRepeat)
+            return "repeat-" + std::to_string(repeatCount);
+        if (cat == kCatRepeatStart)
+            return "repeat-start";
+        return "unknown-" + l;
+    }
     const int icon = paletteIconOf(code);
-    Lane iconLane;
-    if (icon == kNoPaletteIcon || !laneOfCategory(category(paletteCode(icon)), &iconLane) || iconLane != lane)
+    const bool shown = lane == Lane::Action
+        ? (cat == kCatMotion || cat == kCatRepeat || cat == kCatCallSub1 || cat == kCatCallSub2 || cat == kCatTouch)
+        : (cat == kCatTimePreset || cat == kCatLight);
+    if (icon == kNoPaletteIcon || !shown)
         return "unknown-" + l;
     return "icon-" + std::to_string(icon);
 }
@@ -123,7 +138,7 @@ val cellView(const Menu &menu, int list, Lane lane, int step)
     const CellCode code = menu.cell(list, lane, step);
     val o = object();
     o.set("code", code);
-    o.set("picture", pictureKey(lane, code));
+    o.set("picture", pictureKey(lane, code, menu.repeatCount));
     o.set("name", cellName(menu, list, lane, step));
     return o;
 }
@@ -599,6 +614,9 @@ val pictureKeys()
         for (const char *lane : {"repeat", "action", "condition"})
             a.set(n++, std::string(kind) + lane);
     }
+    a.set(n++, std::string("repeat-start"));
+    for (int count = kCountLow; count <= kCountHigh; ++count)
+        a.set(n++, "repeat-" + std::to_string(count));
     return a;
 }
 
@@ -648,6 +666,7 @@ val words()
     }
     for (int k = 0; k < kPresetCount; ++k)
         w.set("presetTitle" + std::to_string(k), presetTitle(k));
+    addCommandWords(w);
     return w;
 }
 

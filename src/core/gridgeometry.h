@@ -1,0 +1,21 @@
+#pragma once
+// Where the cells of a list stand inside its scroll box, in window pixels, as
+// the window builds them: from x = 10, each step a repeat cell (29 x 28) at
+// top 10, an action cell and a condition cell (57 x 56) below it, 10 apart,
+// the next step where the condition cell ends less a quarter repeat cell
+// (a pitch of 71). The browser lays its grids out by this.
+
+#include "cellcode.h"
+
+namespace robomichi {
+
+struct CellBox { int x = 0; int y = 0; int width = 0; int height = 0; };
+
+inline constexpr int kSmallCellWidth = 29, kSmallCellHeight = 28;
+inline constexpr int kLargeCellWidth = 57, kLargeCellHeight = 56;
+
+// The cell of step (or repeat cell) step of a lane; steps past the list's end
+// continue the same pitch.
+CellBox cellBox(Lane lane, int step);
+
+} // namespace robomichi
