@@ -9,8 +9,8 @@ const kExtension = ".dat";
 export function saveName(fileName: string, fallback = "menu"): string {
   let base = fileName.split(/[\\/]/).pop() ?? "";
   base = base.replace(/[\u0000-\u001f<>:"|?*\u007f]/g, "_").trim();
-  base = base.replace(/^\.+/, "");
   if (base.toLowerCase().endsWith(kExtension)) base = base.slice(0, -kExtension.length);
+  base = base.replace(/^\.+/, "");
   base = base.replace(/[. ]+$/, "");
   if (base === "") base = fallback;
   return base + kExtension;
