@@ -18,4 +18,10 @@ inline constexpr int kLargeCellWidth = 57, kLargeCellHeight = 56;
 // continue the same pitch.
 CellBox cellBox(Lane lane, int step);
 
+// Where palette icon n (1-27) stands on its page, top left (its size is its
+// picture's): the motions as a cross, the presets and the light conditions
+// in 3 x 3 blocks, the applied icons in their three frames. (-1, -1) for no icon.
+struct PlacePoint { int x = -1; int y = -1; };
+PlacePoint paletteIconPlace(int icon);
+
 } // namespace robomichi

@@ -32,6 +32,15 @@ val cellRectOf(int /*list*/, int lane, int step)
     return o;
 }
 
+val paletteIconPlaceOf(int icon)
+{
+    const PlacePoint p = paletteIconPlace(icon);
+    val o = val::object();
+    o.set("x", p.x);
+    o.set("y", p.y);
+    return o;
+}
+
 val digitBoundsOf(std::string kind)
 {
     val o = val::object();
@@ -62,6 +71,7 @@ EMSCRIPTEN_BINDINGS(robomichi_page)
 {
     using namespace emscripten;
     function("cellRect", &robomichi::cellRectOf);
+    function("paletteIconPlace", &robomichi::paletteIconPlaceOf);
     function("digitBounds", &robomichi::digitBoundsOf);
     function("keyTable", &robomichi::keyTableOf);
 }

@@ -169,6 +169,11 @@ export interface CoreModule {
   defaultAssumptions(): Assumptions;
 
   palette(doc: Document): PaletteIconView[];                // the 27 icons, 1 first
+  // Where things stand in the window, in desktop pixels (gridgeometry.h): a
+  // cell inside its list's scroll box; a palette icon on its page (its size
+  // is its picture's).
+  cellRect(list: number, lane: Lane, step: number): { x: number; y: number; width: number; height: number };
+  paletteIconPlace(icon: number): { x: number; y: number };
   pictureKeys(): string[];                                  // every picture a front end must have
 
   digitBounds(kind: "time" | "count"): { low: number; high: number };   // 5-255, 1-255

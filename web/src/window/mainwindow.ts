@@ -16,6 +16,9 @@ const kListColour = ["rgb(201,229,253)", "rgb(150,206,253)", "rgb(100,183,253)"]
 
 export interface CellRef { list: number; lane: Lane; step: number; }
 
+// A palette icon with its place on its page and its picture's size.
+export interface PlacedIcon extends PaletteIconView { x: number; y: number; width: number; height: number; }
+
 export function cellId(c: CellRef): string { return `MlxImg${c.lane}${c.list}${c.step}`; }
 
 function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Record<string, string> = {}, parent?: HTMLElement): HTMLElementTagNameMap[K] {
@@ -47,7 +50,7 @@ export class MainWindow {
   readonly scrollBar: HTMLInputElement;
   paletteTab = 0;
   listTab = 0;
-  paletteIcons: PaletteIconView[] = [];
+  paletteIcons: PlacedIcon[] = [];
   view!: MenuView;
   private pages: HTMLElement[] = [];
   private paletteTabs: HTMLElement[] = [];
@@ -102,7 +105,11 @@ export class MainWindow {
       const f = el("div", { class: "palette-frame", "aria-hidden": "true" }, applied); place(f, x, y, fw, 97);
     }
 
-    this.paletteIcons = this.core.palette(this.doc);
+    this.paletteIcons = this.core.palette(this.doc).map((v) => {
+      const at = this.core.paletteIconPlace(v.icon);
+      const size = pictureInfo(v.picture) ?? { w: 55, h: 55 };
+      return { ...v, x: at.x, y: at.y, width: size.w, height: size.h };
+    });
     for (const icon of this.paletteIcons) {
       const page = this.pages[icon.page];
       const b = el("div", { id: `FlatImage${icon.icon}`, class: "palette-icon picture", role: "button", tabindex: "-1", "aria-label": icon.name }, page);
