@@ -18,6 +18,12 @@ CellBox cellBox(Lane lane, int step)
     return {};
 }
 
+PlacePoint valueLabelPlace(int step)
+{
+    const CellBox cond = cellBox(Lane::Condition, step);
+    return {cond.x, cond.y + cond.height - 1 - kValueLabelHeight - 2};
+}
+
 PlacePoint paletteIconPlace(int icon)
 {
     switch (icon) {

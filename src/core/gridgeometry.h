@@ -18,10 +18,17 @@ inline constexpr int kLargeCellWidth = 57, kLargeCellHeight = 56;
 // continue the same pitch.
 CellBox cellBox(Lane lane, int step);
 
+// Where a step's value label stands in its list (the place a saved file
+// records in bits 8-31 of the label's word): laid on the condition cell,
+// right-aligned and 28 wide, its bottom 3 pixels above the cell's, at the
+// height of one line of the captions' font (13 pixels on the desktop).
+inline constexpr int kValueLabelHeight = 13;
+struct PlacePoint { int x = -1; int y = -1; };
+PlacePoint valueLabelPlace(int step);
+
 // Where palette icon n (1-27) stands on its page, top left (its size is its
 // picture's): the motions as a cross, the presets and the light conditions
 // in 3 x 3 blocks, the applied icons in their three frames. (-1, -1) for no icon.
-struct PlacePoint { int x = -1; int y = -1; };
 PlacePoint paletteIconPlace(int icon);
 
 } // namespace robomichi

@@ -6,6 +6,7 @@
 // embind objects the page frees with delete().
 
 #include "abortflag.h"
+#include "gridgeometry.h"
 #include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
@@ -438,10 +439,13 @@ public:
     }
     val saveFile() const
     {
-        // The value label places are written as the recovery copy writes
-        // them: nothing reads them back.
+        // The value labels' places as the desktop's Save As writes them, so
+        // that both front ends give the same bytes for the same menu.
         return bytesOf(writeMenuFile(
-            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int) { return MenuDocument::LabelPlace{}; })));
+            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int step) {
+                const PlacePoint at = valueLabelPlace(step);
+                return MenuDocument::LabelPlace{at.x, at.y};
+            })));
     }
     void markSaved(std::string name) { mDoc.markSaved(name); }
 
