@@ -6,6 +6,7 @@
 // embind objects the page frees with delete().
 
 #include "abortflag.h"
+#include "celllook.h"
 #include "gridgeometry.h"
 #include "pagebindings.h"
 #include "accessiblenames.h"
@@ -104,34 +105,20 @@ const char *laneKey(Lane lane)
     return lane == Lane::Repeat ? "repeat" : lane == Lane::Action ? "action" : "condition";
 }
 
-// The picture a cell shows, as the desktop's cell picture chooses it: the
-// lane's empty or blocked template; in the repeat lane the repeat picture
-// with the menu's count, or the repeat-start picture; in the action lane the
-// icon of a motion, call, touch sensor or repeat (a stored menu may hold one
-// there), in the condition lane that of a time or light condition; the lane's
-// unknown picture for any other code.
+// The picture a cell shows, as the core's cell look decides it for both
+// front ends, named by the file the build renders: in the repeat lane the
+// repeat and repeat-start icons are small pictures of their own, the repeat
+// one carrying the menu's count ("repeat-<count>", "repeat-start").
 std::string pictureKey(Lane lane, CellCode code, std::int32_t repeatCount)
 {
-    const std::string l = laneKey(lane);
-    if (code == kEmptyCode)
-        return "empty-" + l;
-    if (code == kBlockedCode)
-        return "blocked-" + l;
-    const int cat = category(code);
-    if (lane == Lane::Repeat) {
-        if (cat == kCatRepeat)
+    const CellLook look = cellLook(lane, code);
+    if (look.kind == CellLook::Kind::Icon && lane == Lane::Repeat) {
+        if (look.icon == kIconRepeat)
             return "repeat-" + std::to_string(repeatCount);
-        if (cat == kCatRepeatStart)
+        if (look.icon == kIconRepeatStart)
             return "repeat-start";
-        return "unknown-" + l;
     }
-    const int icon = paletteIconOf(code);
-    const bool shown = lane == Lane::Action
-        ? (cat == kCatMotion || cat == kCatRepeat || cat == kCatCallSub1 || cat == kCatCallSub2 || cat == kCatTouch)
-        : (cat == kCatTimePreset || cat == kCatLight);
-    if (icon == kNoPaletteIcon || !shown)
-        return "unknown-" + l;
-    return "icon-" + std::to_string(icon);
+    return look.key();
 }
 
 val cellView(const Menu &menu, int list, Lane lane, int step)
