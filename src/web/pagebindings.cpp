@@ -3,6 +3,7 @@
 // Plain values only, as in bindings.cpp.
 #include "pagebindings.h"
 
+#include "accessiblenames.h"
 #include "commandwords.h"
 #include "digitlogic.h"
 #include "gridgeometry.h"
@@ -49,6 +50,11 @@ val digitBoundsOf(std::string kind)
     return o;
 }
 
+DigitDialogKind kindOf(const std::string &kind) { return kind == "count" ? DigitDialogKind::Count : DigitDialogKind::Time; }
+
+std::string digitPlaceNameOf(std::string kind, int position) { return digitPlaceName(kindOf(kind), position); }
+std::string digitStepNameOf(std::string kind, int position, int step) { return digitStepName(kindOf(kind), position, step); }
+
 val keyTableOf(bool web)
 {
     val a = val::array();
@@ -74,4 +80,6 @@ EMSCRIPTEN_BINDINGS(robomichi_page)
     function("paletteIconPlace", &robomichi::paletteIconPlaceOf);
     function("digitBounds", &robomichi::digitBoundsOf);
     function("keyTable", &robomichi::keyTableOf);
+    function("digitPlaceName", &robomichi::digitPlaceNameOf);
+    function("digitStepName", &robomichi::digitStepNameOf);
 }

@@ -177,6 +177,8 @@ export interface CoreModule {
   pictureKeys(): string[];                                  // every picture a front end must have
 
   digitBounds(kind: "time" | "count"): { low: number; high: number };   // 5-255, 1-255
+  digitPlaceName(kind: "time" | "count", position: number): string;      // a digit panel's name
+  digitStepName(kind: "time" | "count", position: number, step: number): string;   // its plus or minus button
   digitsOf(value: number): number[];
   stepDigit(digits: number[], position: number, step: number, low: number, high: number): number[];
   typeDigit(digits: number[], position: number, digit: number, low: number, high: number): number[];

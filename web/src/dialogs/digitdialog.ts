@@ -61,13 +61,17 @@ export function digitDialog(host: HTMLElement, core: CoreModule, kind: DigitKind
     const panel = document.createElement("div");
     panel.id = L.panelIds[i]; panel.className = "digit-panel";
     panel.setAttribute("role", "spinbutton");
-    panel.setAttribute("aria-label", w(`digit.${kind}.${i}`));
+    panel.setAttribute("aria-label", core.digitPlaceName(kind, i));
     panel.setAttribute("aria-valuemin", "0"); panel.setAttribute("aria-valuemax", "9");
     panel.tabIndex = i === 0 ? 0 : -1;
     at(panel, x, L.top, 33, 129);
+    // The plus and minus buttons are for the pointer; the keyboard steps
+    // the digit panel itself (↑ ↓), which a screen reader reads as a spin button.
     const plus = document.createElement("div"); plus.className = "digit-button picture"; plus.setAttribute("aria-hidden", "true");
+    plus.title = core.digitStepName(kind, i, 1);
     at(plus, 0, 0, 33, 33); showPicture(plus, "button-plus");
     const minus = document.createElement("div"); minus.className = "digit-button picture"; minus.setAttribute("aria-hidden", "true");
+    minus.title = core.digitStepName(kind, i, -1);
     at(minus, 0, 96, 33, 33); showPicture(minus, "button-minus");
     const digit = document.createElement("div"); digit.className = "digit"; at(digit, 0, 33, 33, 63);
     plus.addEventListener("click", () => { step(i, 1); panel.focus(); });
