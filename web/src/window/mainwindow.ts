@@ -62,7 +62,7 @@ export class MainWindow {
   onTabsChanged: () => void = () => {};
 
   constructor(host: HTMLElement, readonly core: CoreModule, readonly doc: Document) {
-    this.root = el("div", { id: "TFrmMain", class: "mainwindow" }, host);
+    this.root = el("div", { id: "TFrmMain", class: "mainwindow", role: "group", "aria-label": w("TFrmMain.client") }, host);
     place(this.root, 0, 0, kWindow.w, kWindow.h);
 
     this.positionPanel = el("div", { id: "FlatPanel3", class: "position-panel", role: "region", "aria-label": w("FlatPanel3") }, this.root);
@@ -94,7 +94,7 @@ export class MainWindow {
       place(b, 0, p * (t.tabH + t.spacing), t.tabW, t.tabH);
       b.addEventListener("click", () => this.selectPalette(p, true));
       this.paletteTabs.push(b);
-      const page = el("div", { id: `FlatPanel${p + 1}`, class: "palette-page", role: "tabpanel", "aria-label": plain(caption).replace(/ /g, "") }, tab);
+      const page = el("div", { id: `FlatPanel${p + 1}`, class: "palette-page", role: "tabpanel", "aria-label": w(`FlatPanel${p + 1}`) }, tab);
       place(page, t.tabW, 0, t.w - t.tabW, t.h);
       this.pages.push(page);
     }
@@ -159,10 +159,10 @@ export class MainWindow {
       this.frames.push(frame);
       box.addEventListener("scroll", () => { if (list === this.listTab) this.scrollBar.value = String(box.scrollLeft); });
     }
-    const lane = (id: string, y: number, h: number) => { const e = el("div", { id, class: "lane-header picture", "aria-hidden": "true" }, this.root); place(e, kLaneHeaderLeft, y, 30, h); return e; };
+    const lane = (id: string, y: number, h: number) => { const e = el("div", { id, class: "lane-header picture", role: "img" }, this.root); place(e, kLaneHeaderLeft, y, 30, h); return e; };
     const r0 = this.core.cellRect(0, 1, 0), a0 = this.core.cellRect(0, 2, 0), c0 = this.core.cellRect(0, 3, 0);
     this.headers = [lane("FlatImage28", kGridArea.y + r0.y, r0.height), lane("FlatImage29", kGridArea.y + a0.y, a0.height), lane("FlatImage30", kGridArea.y + c0.y, c0.height)];
-    showPicture(this.headers[2], "header-condition");
+    this.showHeader(2, "header-condition");
     return area;
   }
 
@@ -240,9 +240,14 @@ export class MainWindow {
     this.updateScrollBar();
     this.selectPalette(0);
     this.paletteTabs[1].hidden = n !== 0;
-    showPicture(this.headers[0], n === 0 ? "header-repeat-main" : n === 1 ? "header-repeat-sub1" : "header-repeat-sub2");
-    showPicture(this.headers[1], n === 0 ? "header-action-main" : "header-action-sub");
+    this.showHeader(0, n === 0 ? "header-repeat-main" : n === 1 ? "header-repeat-sub1" : "header-repeat-sub2");
+    this.showHeader(1, n === 0 ? "header-action-main" : "header-action-sub");
     if (byUser) this.tabsChanged();
+  }
+
+  private showHeader(i: number, key: string): void {
+    showPicture(this.headers[i], key);
+    this.headers[i].setAttribute("aria-label", w(key));
   }
 
   // Tabs as a stored menu or an undo gives them: the list first shown, and the
