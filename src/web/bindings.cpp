@@ -11,7 +11,9 @@
 #include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
+#include "celllook.h"
 #include "digitlogic.h"
+#include "encodedmenu.h"
 #include "encoder.h"
 #include "flashlink.h"
 #include "listing.h"
@@ -100,11 +102,6 @@ val tabsOf(const MenuDocument::TabIndexes &t)
     return o;
 }
 
-const char *laneKey(Lane lane)
-{
-    return lane == Lane::Repeat ? "repeat" : lane == Lane::Action ? "action" : "condition";
-}
-
 // The picture a cell shows, as the core's cell look decides it for both
 // front ends, named by the file the build renders: in the repeat lane the
 // repeat and repeat-start icons are small pictures of their own, the repeat
@@ -177,64 +174,69 @@ val menuView(const Menu &menu)
     return v;
 }
 
-// The lights of a transfer as phases: from a virtual link port's record, each
-// phase with the lights it shows, how long it lasts at least, and the bytes
-// gone out whole when it begins; pauses between frames as phases of their own.
-val phasesOf(const VirtualLinkPort &port)
+// A virtual link port that also keeps, in the order they come, the phases
+// (with the lights they show and the bytes gone out whole) and the pauses.
+class PhaseRecorder : public VirtualLinkPort
 {
+public:
     struct Mark {
         std::int64_t ns;
         bool pause;
         int pauseMs;
+        bool clock;
+        bool data;
+        int progress;
     };
-    std::vector<Mark> marks;
-    std::size_t pauseIndex = 0;
-    const auto &pauses = port.pauses();
-    for (std::int64_t start : port.phaseStarts()) {
-        while (pauseIndex < std::size_t(pauses.size()) && pauses[pauseIndex].ns <= start) {
-            marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
-            ++pauseIndex;
-        }
-        marks.push_back({start, false, 0});
-    }
-    for (; pauseIndex < std::size_t(pauses.size()); ++pauseIndex)
-        marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
 
-    const auto &changes = port.changes();
-    const auto &progress = port.progressSteps();
-    val phases = val::array();
-    std::size_t change = 0;
-    std::size_t steps = 0;
-    bool clock = false;
-    bool data = false;
-    const std::int64_t end = port.nowNs();
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const Mark &m = marks[i];
-        while (change < std::size_t(changes.size()) && changes[change].ns <= m.ns) {
-            clock = changes[change].clock;
-            data = changes[change].data;
-            ++change;
-        }
-        while (steps < std::size_t(progress.size()) && progress[steps] <= m.ns)
-            ++steps;
-        const std::int64_t next = i + 1 < marks.size() ? marks[i + 1].ns : end;
-        val p = object();
-        p.set("clock", clock);
-        p.set("data", data);
-        p.set("pause", m.pause);
-        p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
-        p.set("progress", int(steps));
-        phases.set(int(i), p);
+    PhaseRecorder() : VirtualLinkPort(VirtualLinkPort::Timing::ExactPhases) {}
+
+    void phaseBegins() override
+    {
+        VirtualLinkPort::phaseBegins();
+        mMarks.push_back({nowNs(), false, 0, clock(), data(), mProgress});
     }
-    return phases;
-}
+    void sleepMs(int ms) override
+    {
+        mMarks.push_back({nowNs(), true, ms, clock(), data(), mProgress});
+        VirtualLinkPort::sleepMs(ms);
+    }
+    void progressStep() override
+    {
+        VirtualLinkPort::progressStep();
+        ++mProgress;
+    }
+
+    // Each phase lasts until the next one or the end of the sequence; a pause
+    // as long as it was asked.
+    val phases()
+    {
+        val list = val::array();
+        const std::int64_t end = nowNs();
+        for (std::size_t i = 0; i < mMarks.size(); ++i) {
+            const Mark &m = mMarks[i];
+            const std::int64_t next = i + 1 < mMarks.size() ? mMarks[i + 1].ns : end;
+            val p = object();
+            p.set("clock", m.clock);
+            p.set("data", m.data);
+            p.set("pause", m.pause);
+            p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
+            p.set("progress", m.progress);
+            list.set(int(i), p);
+        }
+        return list;
+    }
+
+private:
+    std::vector<Mark> mMarks;
+    int mProgress = 0;
+};
 
 // One transfer of the strings (checksums in front) on a port whose every phase
 // lasts exactly 40 ms; with abortPhase >= 0, cancelled during that phase
 // (from 0).
 val runTransfer(const TransferStrings &s, int abortPhase)
 {
-    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    PhaseRecorder port;
     if (abortPhase >= 0)
         port.abortDuringPhase(abortPhase + 1);
     if (!s.isEmpty()) {
@@ -243,7 +245,7 @@ val runTransfer(const TransferStrings &s, int abortPhase)
         link.sendMenu(s.main, s.sub1, s.sub2);
         setAbortFlag(false);
     }
-    return phasesOf(port);
+    return port.phases();
 }
 
 val findingOf(const MenuIssue &issue)
@@ -286,8 +288,11 @@ RobotAssumptions assumptionsFrom(const val &v)
     if (v["blackBelow"].typeOf().as<std::string>() == "number")
         a.blackBelow = v["blackBelow"].as<int>();
     number("referenceSeconds", a.referenceSeconds);
+    if (v["stepMs"].typeOf().as<std::string>() == "number")
+        a.stepMs = v["stepMs"].as<int>();
     number("timeLimitS", a.timeLimitS);
-    return a;
+    // Held within the ranges the preview window allows.
+    return usableAssumptions(a);
 }
 
 val assumptionsOf(const RobotAssumptions &a)
@@ -302,6 +307,7 @@ val assumptionsOf(const RobotAssumptions &a)
     o.set("sensorSpotMm", a.sensorSpotMm);
     o.set("blackBelow", a.blackBelow);
     o.set("referenceSeconds", a.referenceSeconds);
+    o.set("stepMs", a.stepMs);
     o.set("timeLimitS", a.timeLimitS);
     return o;
 }
@@ -481,16 +487,24 @@ private:
 class RobotRunBinding
 {
 public:
-    RobotRunBinding(const TransferStrings &strings, Course course, const RobotPose &start, const RobotAssumptions &a)
-        : mStrings(strings), mCourse(std::move(course)), mAssumptions(a),
-          mRun(std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions))
+    RobotRunBinding(const Menu &menu, Course course, const RobotPose &start, const RobotAssumptions &a)
+        : mEncoded(encodeMenuWithOrigins(menu)), mCourse(std::move(course)), mAssumptions(a),
+          mRun(std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu)))
     {
     }
 
     static std::unique_ptr<RobotRunBinding> make(const DocumentBinding &doc, Course course, val start, val assumptions)
     {
-        const RobotPose pose = start.isNull() || start.isUndefined() ? course.suggestedStart() : poseFrom(start);
-        return std::make_unique<RobotRunBinding>(encodeMenu(doc.document().menu()), std::move(course), pose,
+        RobotPose pose = course.suggestedStart();
+        if (!start.isNull() && !start.isUndefined()) {
+            // A start off the sheet (or not a number) is no start: the course's own.
+            const RobotPose given = poseFrom(start);
+            if (const std::optional<RobotPose> usable = usableStart(given.x, given.y, given.heading, course))
+                pose = *usable;
+            else
+                return nullptr;
+        }
+        return std::make_unique<RobotRunBinding>(doc.document().menu(), std::move(course), pose,
                                                  assumptionsFrom(assumptions));
     }
     static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
@@ -541,17 +555,24 @@ public:
 private:
     val eventOf(const RunEvent &e) const
     {
-        static const char *const kinds[] = {"stepStarted", "sensorsChanged", "touchPressed", "subCallPassedOver", "ended"};
+        static const char *const kinds[] = {"stepStarted", "sensorsChanged", "touchPressed", "notice", "ended"};
+        static const char *const notices[] = {"subCallPassedOver", "repeatWithoutStart", "repeatInSubList",
+                                              "repeatCountZero", "noProgress"};
         static const char *const ends[] = {"", "mainListEnded", "leftCourse", "timeLimit", "stoppedByUser"};
+        const bool step = e.kind == RunEvent::Kind::StepStarted;
         val o = object();
         o.set("kind", std::string(kinds[int(e.kind)]));
         o.set("timeMs", double(e.timeMs));
         o.set("list", e.list);
         o.set("entryIndex", e.entryIndex);
-        o.set("stepText", e.kind == RunEvent::Kind::StepStarted ? runStepText(e.list, e.entry) : std::string());
-        o.set("listingLine", e.kind == RunEvent::Kind::StepStarted
-                                 ? listingLineOf(mStrings, e.list, e.entryIndex, e.callerIndex)
-                                 : -1);
+        o.set("step", step ? e.gridStep : -1);
+        o.set("stepPlace", step ? mEncoded.stepPlaceOf(e.list, e.entryIndex) : std::string());
+        o.set("stepText", step ? runStepText(e) : std::string());
+        o.set("repeatText", step ? repeatPassText(e.repeatPass, e.repeatCount) : std::string());
+        o.set("listingLine", step ? mEncoded.listingLineOf(e.list, e.entryIndex, e.callerIndex) : -1);
+        const bool notice = e.kind == RunEvent::Kind::Notice;
+        o.set("notice", std::string(notice ? notices[int(e.notice)] : ""));
+        o.set("noticeText", notice ? runNoticeText(e.notice) : std::string());
         o.set("pose", poseOf(e.pose));
         o.set("leftBlack", e.sensors.leftBlack);
         o.set("rightBlack", e.sensors.rightBlack);
@@ -560,7 +581,7 @@ private:
         return o;
     }
 
-    TransferStrings mStrings;
+    EncodedMenu mEncoded;
     Course mCourse;
     RobotAssumptions mAssumptions;
     std::unique_ptr<RobotRun> mRun;
