@@ -83,6 +83,7 @@ export class App {
       toWindow: (x, y) => this.toWindow(x, y),
       announce: (t, u) => this.announcer.say(t, u),
       showNote: (t, c) => this.showNote(t, c),
+      hideNote: () => this.hideNote(),
       openDigitDialog: (icon) => this.digitDialog(icon),
       afterDrop: (c) => this.afterDrop(c),
     });

@@ -28,6 +28,7 @@ export interface DragHost {
   toWindow(clientX: number, clientY: number): { x: number; y: number };
   announce(text: string, urgent?: boolean): void;
   showNote(text: string, near: CellRef | null): void;
+  hideNote(): void;
   openDigitDialog(icon: number): void;
   afterDrop(c: CellRef): void;
 }
@@ -61,6 +62,7 @@ export class DragController {
   private press(ev: PointerEvent, icon: number): void {
     if (!ev.isPrimary || (ev.pointerType === "mouse" && ev.button !== 0) || this.drag) return;
     ev.preventDefault();
+    this.host.hideNote();
     const p = this.host.toWindow(ev.clientX, ev.clientY);
     this.armed = { pointerId: ev.pointerId, icon, code: this.codeOf(icon), x: p.x, y: p.y };
     (ev.currentTarget as HTMLElement).setPointerCapture(ev.pointerId);
