@@ -291,8 +291,7 @@ export class App {
 async function registerWorker(announce: (t: string) => void): Promise<void> {
   if (!("serviceWorker" in navigator)) return;
   try {
-    const reg = await navigator.serviceWorker.register("sw.js");
-    const ask = (sw: ServiceWorker | null) => sw?.postMessage("version");
+    await navigator.serviceWorker.register("sw.js");
     navigator.serviceWorker.addEventListener("message", (e) => {
       const v = (e.data as { version?: string }).version;
       if (!v) return;
@@ -304,7 +303,10 @@ async function registerWorker(announce: (t: string) => void): Promise<void> {
         announce(w("newVersion"));
       }
     });
-    ask(navigator.serviceWorker.controller ?? reg.active);
+    // The version this visit runs: the controlling worker's, or on a first
+    // visit the one just installed, once it is active.
+    const worker = navigator.serviceWorker.controller ?? (await navigator.serviceWorker.ready).active;
+    worker?.postMessage("version");
   } catch { /* a page from file: or without a worker still works online */ }
 }
 
