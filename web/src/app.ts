@@ -316,6 +316,7 @@ export async function startApp(): Promise<void> {
   const doc = new core.Document();
   const app = new App(core, doc);
   document.body.dataset.ready = "1";
+  performance.mark("robomichi-ready");
   void registerWorker((t) => app.announcer.say(t));
   await app.offerDraft();
 }
