@@ -182,6 +182,15 @@ test("the saved bytes are the desktop's for the same edits", { timeout: 60_000 }
   const first = saved.findIndex((b, i) => b !== golden[i]);
   assert.equal(first, -1, `first differing byte at ${first}`);
   assert.equal(await page.title(), "menu.dat - ロボミチ");
+
+  // 画像として保存: a PNG of the lists, named after the menu
+  const png = new Promise((ok) => cdp.on("Browser.downloadProgress", (e) => { if (e.state === "completed") ok(); }));
+  await page.click("#File1");
+  await page.click("#SaveImage1");
+  await png;
+  const picture = readFileSync(join(downloads, "menu.png"));
+  assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.ok(picture.readUInt32BE(16) > 1700 * 2 && picture.readUInt32BE(20) > 3 * 170 * 2, "the three lists at 2x");
 });
 
 test("a file that is not a menu is refused with the desktop's message", { timeout: 60_000 }, async (t) => {
