@@ -236,21 +236,23 @@ test("an unsaved menu is offered back on the next visit", { timeout: 60_000 }, a
   assert.equal(await page.title(), "ロボミチ*");
   await page.waitForFunction(async (f) => (await eval(f)()) === 739, {}, storedDraft.toString());
   const context = page.browserContext();
+  await page.close();   // the visit ends without saving
   const next = await context.newPage();
-  await next.bringToFront();
   await next.goto(server.url, { waitUntil: "load" });
-  await next.waitForSelector("#RestoreQuestion");
+  // (a page opened after another closed may get no animation frames in
+  // headless chromium, so these waits poll instead)
+  const asked = (p) => p.waitForFunction(() => document.getElementById("RestoreQuestion") !== null, { polling: 50 });
+  await asked(next);
   assert.equal(await next.$eval("#RestoreQuestionText", (e) => e.textContent), "前回保存されなかったメニューがあります。復元しますか？");
   await next.click("#RestoreQuestionYes");
-  await next.waitForFunction(() => document.getElementById("MlxImg205").getAttribute("aria-label") === "メニュー 6 番 動作: 右折");
+  await next.waitForFunction(() => document.getElementById("MlxImg205").getAttribute("aria-label") === "メニュー 6 番 動作: 右折", { polling: 50 });
   await next.close();
   // いいえ forgets it
   const third = await context.newPage();
-  await third.bringToFront();
   await third.goto(server.url, { waitUntil: "load" });
-  await third.waitForSelector("#RestoreQuestion");
+  await asked(third);
   await third.click("#RestoreQuestionNo");
-  await third.waitForFunction(async (f) => (await eval(f)()) === 0, {}, storedDraft.toString());
+  await third.waitForFunction(async (f) => (await eval(f)()) === 0, { polling: 50 }, storedDraft.toString());
   assert.equal((await cell(third, "MlxImg205")).name, "メニュー 6 番 動作: 空き");
   await third.close();
 });
