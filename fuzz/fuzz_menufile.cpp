@@ -7,7 +7,6 @@
 // edits on the loaded menu (three bytes each: operation, list, cell).
 
 #include "digitlogic.h"
-#include "qtstd.h"
 #include "encoder.h"
 #include "listing.h"
 #include "menufile.h"
@@ -15,11 +14,12 @@
 #include "placement.h"
 #include "rowcommands.h"
 
-#include <QBuffer>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
 
 using namespace robomichi;
 
@@ -36,8 +36,8 @@ void encodeAndList(const Menu &menu)
     TransferStrings strings = encodeMenu(menu);
     check(strings.main.size() % 2 == 0 && strings.sub1.size() % 2 == 0
           && strings.sub2.size() % 2 == 0);
-    const QStringList lines = toQStringList(fillMenuText(strings));
-    check(!lines.isEmpty());
+    const std::vector<std::string> lines = fillMenuText(strings);
+    check(!lines.empty());
     addChecksum(strings.main);
     addChecksum(strings.sub1);
     addChecksum(strings.sub2);
@@ -119,17 +119,13 @@ void edit(Menu &menu, std::uint8_t op, std::uint8_t listByte, std::uint8_t cellB
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     qsizetype(size));
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
+    const std::span<const std::uint8_t> bytes(data, size);
 
     // A staging record with leftovers, as after earlier Opens and Undos.
     MenuSnapshot staging = makeSnapshot(Menu{}, 1, 2);
     staging.lists[1].kinds.fill(4);
     const MenuSnapshot before = staging;
-    const ReadResult result = readMenuFile(in, staging);
+    const ReadResult result = readMenuFile(bytes, staging);
     if (result != ReadResult::Ok) {
         check(staging == before);
         check(size < std::size_t(kMenuFileSize) || result == ReadResult::BadSignature);
@@ -146,12 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     encodeAndList(menu);
 
     // What comes back out must load again as the same cells.
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    check(writeMenuFile(out, makeSnapshot(menu, staging.paletteTab, staging.listTab)));
-    check(out.data().size() == kMenuFileSize);
-    out.close();
-    out.open(QIODevice::ReadOnly);
+    const std::vector<std::uint8_t> out = writeMenuFile(makeSnapshot(menu, staging.paletteTab, staging.listTab));
+    check(out.size() == std::size_t(kMenuFileSize));
     MenuSnapshot again;
     check(readMenuFile(out, again) == ReadResult::Ok);
     Menu reloaded;

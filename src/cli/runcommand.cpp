@@ -8,6 +8,7 @@
 #include "clitext.h"
 #include "course.h"
 #include "coursepicture.h"
+#include "encodedmenu.h"
 #include "encoder.h"
 #include "inputfile.h"
 #include "robotrun.h"
@@ -221,7 +222,7 @@ int CliTool::runMenu(const std::vector<std::string> &args)
     if (const int status = load(files.front(), l, false); status != kExitOk)
         return status;
 
-    RobotRun run(encodeMenu(l.menu), course, start, assumptions, entryStepsOf(l.menu));
+    RobotRun run(encodeMenuWithOrigins(l.menu), course, start, assumptions);
     const long long limitMs = std::llround(RobotRun::timeLimitMs(assumptions));
     if (format == "csv") {
         std::string out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";

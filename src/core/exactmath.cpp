@@ -22,9 +22,11 @@ constexpr double kC4 = -2.75573143513906633035e-07;
 constexpr double kC5 = 2.08757232129817482790e-09;
 constexpr double kC6 = -1.13596475577881948265e-11;
 
-// π/2 in two parts for the reduction: the first 33 bits, and the rest.
-constexpr double kPiOver2Hi = 1.57079632673412561417e+00;
-constexpr double kPiOver2Lo = 6.07710050650619224932e-11;
+// π/2 in three parts for the reduction: two of 33 bits, whose multiples by a
+// quadrant number below 2^20 are exact, and the rest.
+constexpr double kPiOver2A = 1.57079632673412561417e+00;
+constexpr double kPiOver2B = 6.07710050630396597660e-11;
+constexpr double kPiOver2C = 2.02226624879595063154e-21;
 constexpr double kTwoOverPi = 6.36619772367581382433e-01;
 constexpr double kRadPerDeg = kPi / 180.0;
 
@@ -67,7 +69,9 @@ SinCos sinCos(double radians)
     if (!std::isfinite(radians))
         return {radians - radians, radians - radians};   // NaN
     const double q = std::nearbyint(radians * kTwoOverPi);
-    const double x = (radians - q * kPiOver2Hi) - q * kPiOver2Lo;
+    // Near a multiple of π/2 the first two differences cancel exactly, so
+    // the rest keeps its precision however close it comes.
+    const double x = ((radians - q * kPiOver2A) - q * kPiOver2B) - q * kPiOver2C;
     return inQuadrant(q, x);
 }
 

@@ -22,8 +22,9 @@ struct SinCos {
 };
 
 // Sine and cosine of an angle in radians. Accurate for |radians| up to about a
-// million; beyond that (never met: the core's angles are in degrees, see
-// below) the reduction loses precision but stays deterministic.
+// million (2^20 quarter turns); beyond that (never met: the core's headings
+// are in degrees, see below) the reduction loses precision but stays
+// deterministic.
 SinCos sinCos(double radians);
 double sin(double radians);
 double cos(double radians);

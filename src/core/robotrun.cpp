@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace robomichi {
 
@@ -28,24 +29,16 @@ int repeatCountOf(const TransferEntry &e)
 
 } // namespace
 
-EntrySteps entryStepsOf(const Menu &menu)
-{
-    EntrySteps steps;
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &steps[std::size_t(l)]);
-    return steps;
-}
-
-RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
-                   const RobotAssumptions &assumptions, const EntrySteps &steps)
-    : mSteps(steps), mCourse(course), mA(assumptions), mPose(start), mAnchor(start)
+RobotRun::RobotRun(const EncodedMenu &menu, const Course &course, const RobotPose &start,
+                   const RobotAssumptions &assumptions)
+    : mMenu(menu), mCourse(course), mA(assumptions), mPose(start), mAnchor(start)
 {
     for (int l = 0; l < kListCount; ++l) {
-        mLists[l] = decodeEntries(strings.of(l));
+        mLists[l] = decodeEntries(mMenu.strings.of(l));
         const std::size_t n = mLists[l].size();
         mBlockStart[l].assign(n, -1);
         mHasStart[l].assign(n, false);
-        mNoticed[l].assign(n, false);
+        mNoticed[l].assign(n, 0);
         int lastStart = 0;
         bool started = false;
         for (std::size_t i = 0; i < n; ++i) {
@@ -162,9 +155,7 @@ void RobotRun::record(RunEvent::Kind kind)
         e.entryIndex = f.next - 1;
         if (e.entryIndex >= 0 && e.entryIndex < int(f.entries->size()))
             e.entry = (*f.entries)[std::size_t(e.entryIndex)];
-        const std::vector<int> &steps = mSteps[std::size_t(f.list)];
-        if (e.entryIndex >= 0 && e.entryIndex < int(steps.size()))
-            e.gridStep = steps[std::size_t(e.entryIndex)];
+        e.gridStep = mMenu.stepOf(f.list, e.entryIndex);
         currentRepeat(&e.repeatPass, &e.repeatCount);
         if (mStack.size() > 1)
             e.callerIndex = mStack.front().next - 1;
@@ -182,9 +173,11 @@ void RobotRun::notice(RunNotice what)
 
 void RobotRun::noticeOnce(RunNotice what, int list, int index)
 {
-    if (mNoticed[list][std::size_t(index)])
+    unsigned &told = mNoticed[list][std::size_t(index)];
+    const unsigned bit = 1u << unsigned(what);
+    if (told & bit)
         return;
-    mNoticed[list][std::size_t(index)] = true;
+    told |= bit;
     notice(what);
 }
 
@@ -453,21 +446,18 @@ std::string runEndText(RunEnd end, const RobotAssumptions &a)
     case RunEnd::MainListEnded: return "メインの最後まで動いて止まりました";
     case RunEnd::LeftCourse: return "ロボットがコースの外に出ました";
     case RunEnd::TimeLimit: {
-        // The limit as the run keeps it, in whole milliseconds: whole minutes
-        // as minutes, anything else as seconds with the decimals it has
-        // ("0.5 秒", "59.5 秒", "90 秒", "10 分").
-        const long long ms = std::llround(a.timeLimitS * 1000.0);
+        // The limit as it was set: whole minutes as minutes, else seconds to
+        // the millisecond the run counts in ("0.5 秒", "59.5 秒", "10 分").
+        const double ms = std::round(a.timeLimitS * 1000);
         std::string limit;
-        if (ms > 0 && ms % 60000 == 0) {
-            limit = std::to_string(ms / 60000) + " 分";
+        if (ms > 0 && std::fmod(ms, 60'000) == 0) {
+            limit = std::to_string(std::llround(ms / 60'000)) + " 分";
         } else {
-            limit = std::to_string(ms / 1000);
-            if (const long long rest = ms % 1000; rest != 0) {
-                std::string decimals = std::to_string(1000 + rest).substr(1);
-                while (decimals.back() == '0')
-                    decimals.pop_back();
-                limit += "." + decimals;
-            }
+            char text[32];
+            const int n = std::snprintf(text, sizeof text, "%.3f", ms / 1000);
+            limit.assign(text, std::size_t(std::max(n, 0)));
+            while (limit.find('.') != std::string::npos && (limit.back() == '0' || limit.back() == '.'))
+                limit.pop_back();
             limit += " 秒";
         }
         return "制限時間 (" + limit + ") になりました";

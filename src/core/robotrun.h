@@ -34,6 +34,7 @@
 // away (a follower rocking at a crossing).
 
 #include "course.h"
+#include "encodedmenu.h"
 #include "encoder.h"
 #include "robotassumptions.h"
 #include "transferentry.h"
@@ -68,12 +69,6 @@ struct SensorReading {
     bool operator==(const SensorReading &) const = default;
 };
 
-// Where each entry of the three strings came from: per list (0 main, 1 and 2
-// the sub-lists), the grid step of each entry, as encodeList() gives them.
-using EntrySteps = std::array<std::vector<int>, kListCount>;
-// The entry steps of a menu's three lists.
-EntrySteps entryStepsOf(const Menu &menu);
-
 struct RunEvent {
     enum class Kind {
         StepStarted,      // list, position, entry, repeat pass
@@ -105,9 +100,16 @@ public:
     static constexpr std::int64_t kNoProgressMs = 10'000;
     static constexpr double kNoProgressMm = 10.0;
 
-    // steps, when given, names each entry's grid step in the events.
+    // A menu as encodeMenuWithOrigins gives it: the events name each entry's
+    // grid step.
+    RobotRun(const EncodedMenu &menu, const Course &course, const RobotPose &start,
+             const RobotAssumptions &assumptions);
+    // Bare strings (a test, a stored transfer): steps not known.
     RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
-             const RobotAssumptions &assumptions, const EntrySteps &steps = {});
+             const RobotAssumptions &assumptions)
+        : RobotRun(describeStrings(strings), course, start, assumptions)
+    {
+    }
     // The running lists point into this object.
     RobotRun(const RobotRun &) = delete;
     RobotRun &operator=(const RobotRun &) = delete;
@@ -163,8 +165,8 @@ private:
     // (-1 for any other entry), and whether a repeat-start stands before it.
     std::vector<int> mBlockStart[kListCount];
     std::vector<bool> mHasStart[kListCount];
-    std::vector<bool> mNoticed[kListCount];
-    EntrySteps mSteps;
+    std::vector<unsigned> mNoticed[kListCount];   // per entry: the notices told, a bit each
+    EncodedMenu mMenu;
     Course mCourse;
     RobotAssumptions mA;
     RobotPose mPose;

@@ -7,7 +7,6 @@
 
 #include "abortflag.h"
 #include "celllook.h"
-#include "gridgeometry.h"
 #include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
@@ -16,6 +15,7 @@
 #include "encodedmenu.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "layoutgeometry.h"
 #include "listing.h"
 #include "menucheck.h"
 #include "menudocument.h"
@@ -333,8 +333,11 @@ public:
 
     val menu() const { return menuView(mDoc.menu()); }
     void setChangeListener(val listener) { mListener = std::move(listener); }
+    // A page or a list that does not exist is no tab: nothing changes.
     void setTabIndexes(int palette, int list)
     {
+        if (palette < kBasicPage || palette > kAppliedPage || list < 0 || list >= kListCount)
+            return;
         mDoc.setTabIndexes(MenuDocument::TabIndexes{std::uint8_t(palette), std::uint8_t(list)});
     }
     bool isModified() const { return mDoc.isModified(); }
@@ -382,18 +385,26 @@ public:
     }
     void initialiseMenu() { mDoc.initialiseMenu(); }
     void initialiseTimes() { mDoc.initialiseTimes(); }
+    // What the digit dialogs give: null when cancelled (which records its
+    // level as on the desktop), else a value the dialog can give. A value no
+    // dialog gives (outside its bounds, not a whole number) changes nothing
+    // and records nothing: the robot takes a time or a count in one byte.
     void editPresetTime(int k, val time)
     {
         std::optional<std::int32_t> t;
-        if (time.typeOf().as<std::string>() == "number")
-            t = time.as<int>();
+        if (!time.isNull() && !time.isUndefined()) {
+            if (!dialogValue(time, kTimeLow, kTimeHigh, &t))
+                return;
+        }
         mDoc.editPresetTime(k, t);
     }
     void editRepeatCount(val count)
     {
         std::optional<std::int32_t> c;
-        if (count.typeOf().as<std::string>() == "number")
-            c = count.as<int>();
+        if (!count.isNull() && !count.isUndefined()) {
+            if (!dialogValue(count, kCountLow, kCountHigh, &c))
+                return;
+        }
         mDoc.editRepeatCount(c);
     }
     val undo()
@@ -430,16 +441,17 @@ public:
         r.set("tabs", tabsOf(mDoc.tabIndexes()));
         return r;
     }
-    val saveFile() const
+    // labelHeight: the line height of the page's value label font, which
+    // places the labels as the desktop's font places its own (17 pixels there).
+    val saveFile(val labelHeight) const
     {
-        // The value labels' places as the desktop's Save As writes them, so
-        // that both front ends give the same bytes for the same menu.
-        return bytesOf(writeMenuFile(
-            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int step) {
-                const PlacePoint at = valueLabelPlace(step);
-                return MenuDocument::LabelPlace{at.x, at.y};
-            })));
+        const int height = labelHeight.typeOf().as<std::string>() == "number" ? labelHeight.as<int>() : 17;
+        return bytesOf(writeMenuFile(mDoc.recordToSave(mDoc.tabIndexes(), [height](int list, int step) {
+            const LayoutBox box = valueLabelBox(list, step, height);
+            return MenuDocument::LabelPlace{box.x, box.y};
+        })));
     }
+    val saveFileAsDesktop() const { return saveFile(val::undefined()); }
     void markSaved(std::string name) { mDoc.markSaved(name); }
 
     val listing() const
@@ -473,6 +485,17 @@ public:
     }
 
 private:
+    static bool dialogValue(const val &v, int low, int high, std::optional<std::int32_t> *value)
+    {
+        if (v.typeOf().as<std::string>() != "number")
+            return false;
+        const double d = v.as<double>();
+        if (!(d >= low && d <= high) || d != double(int(d)))
+            return false;
+        *value = int(d);
+        return true;
+    }
+
     DropRefusal refusal(int list, int lane, int step, int code) const
     {
         if (lane < 1 || lane > 3)
@@ -489,7 +512,7 @@ class RobotRunBinding
 public:
     RobotRunBinding(const Menu &menu, Course course, const RobotPose &start, const RobotAssumptions &a)
         : mEncoded(encodeMenuWithOrigins(menu)), mCourse(std::move(course)), mAssumptions(a),
-          mRun(std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu)))
+          mRun(std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions))
     {
     }
 
@@ -525,7 +548,14 @@ public:
     }
 
     bool tick() { return mRun->tick(); }
-    void runUntil(double ms) { mRun->runUntil(std::int64_t(ms)); }
+    // Robot time in ms; a time that is no number runs nothing, one past a
+    // year of robot time runs to the run's own limit.
+    void runUntil(double ms)
+    {
+        if (!(ms >= 0))
+            return;
+        mRun->runUntil(ms > 3.2e10 ? std::int64_t(32'000'000'000) : std::int64_t(ms));
+    }
     void stop() { mRun->stop(); }
     void pressTouch() { mRun->pressTouch(); }
     bool ended() const { return mRun->ended(); }
@@ -617,9 +647,23 @@ val palette(const DocumentBinding &doc)
         o.set("code", paletteCode(icon));
         o.set("picture", "icon-" + std::to_string(icon));
         o.set("name", paletteIconName(menu, icon));
+        const LayoutBox place = paletteIconPlace(icon);
+        o.set("x", place.x);
+        o.set("y", place.y);
         a.set(icon - 1, o);
     }
     return a;
+}
+
+val cellRect(int list, int lane, int step)
+{
+    const LayoutBox box = lane >= 1 && lane <= 3 ? cellBox(list, laneOf(lane), step) : LayoutBox{};
+    val o = object();
+    o.set("x", box.x);
+    o.set("y", box.y);
+    o.set("width", box.width);
+    o.set("height", box.height);
+    return o;
 }
 
 val pictureKeys()
@@ -721,6 +765,7 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
         .function("editRepeatCount", &DocumentBinding::editRepeatCount)
         .function("undo", &DocumentBinding::undo)
         .function("loadFile", &DocumentBinding::loadFile)
+        .function("saveFile", &DocumentBinding::saveFileAsDesktop)
         .function("saveFile", &DocumentBinding::saveFile)
         .function("markSaved", &DocumentBinding::markSaved)
         .function("listing", &DocumentBinding::listing)
@@ -744,6 +789,7 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
     function("builtinCourse", &builtinCourse);
     function("defaultAssumptions", &defaultAssumptions);
     function("palette", &palette);
+    function("cellRect", &cellRect);
     function("pictureKeys", &pictureKeys);
     function("digitsOf", &digitsOfValue);
     function("stepDigit", &stepDigitOf);

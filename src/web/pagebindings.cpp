@@ -6,7 +6,6 @@
 #include "accessiblenames.h"
 #include "commandwords.h"
 #include "digitlogic.h"
-#include "gridgeometry.h"
 
 #include <emscripten/bind.h>
 
@@ -21,26 +20,6 @@ void addCommandWords(val &words)
 }
 
 namespace {
-
-val cellRectOf(int /*list*/, int lane, int step)
-{
-    const CellBox b = cellBox(Lane(lane), step);
-    val o = val::object();
-    o.set("x", b.x);
-    o.set("y", b.y);
-    o.set("width", b.width);
-    o.set("height", b.height);
-    return o;
-}
-
-val paletteIconPlaceOf(int icon)
-{
-    const PlacePoint p = paletteIconPlace(icon);
-    val o = val::object();
-    o.set("x", p.x);
-    o.set("y", p.y);
-    return o;
-}
 
 val digitBoundsOf(std::string kind)
 {
@@ -76,8 +55,6 @@ val keyTableOf(bool web)
 EMSCRIPTEN_BINDINGS(robomichi_page)
 {
     using namespace emscripten;
-    function("cellRect", &robomichi::cellRectOf);
-    function("paletteIconPlace", &robomichi::paletteIconPlaceOf);
     function("digitBounds", &robomichi::digitBoundsOf);
     function("keyTable", &robomichi::keyTableOf);
     function("digitPlaceName", &robomichi::digitPlaceNameOf);

@@ -53,7 +53,10 @@ export interface PaletteIconView {
   code: number;               // what a drag of it carries
   picture: string;            // "icon-<icon>"
   name: string;               // accessible name (follows the preset times)
+  x: number; y: number;       // top left on its page, desktop pixels
 }
+
+export interface Rect { x: number; y: number; width: number; height: number; }
 
 export interface LoadResult {
   status: "ok" | "badSignature" | "short";
@@ -88,28 +91,35 @@ export interface TransferPlan {
 export interface Pose { x: number; y: number; heading: number; }
 
 export interface RunEventView {
-  kind: "stepStarted" | "sensorsChanged" | "touchPressed" | "subCallPassedOver" | "ended";
+  kind: "stepStarted" | "sensorsChanged" | "touchPressed" | "notice" | "ended";
   timeMs: number;
   list: number;                        // 0 main, 1, 2 sub-lists
   entryIndex: number;                  // the entry in its transfer string, from 0 (-1 none)
+  step: number;                        // stepStarted: the grid's step it came from (from 0; 24 the main list's 25th repeat cell), else -1
+  stepPlace: string;                   // stepStarted: "メニュー 3 番", "サブメニュー 1 の 2 番", as the grid numbers it; else ""
   stepText: string;                    // stepStarted: "メニュー 3 番: 右折 · 1.0 秒", as the preview says it; else ""
+  repeatText: string;                  // stepStarted in a repeat block: "リピート 2 / 3 回目"; else ""
   listingLine: number;                 // stepStarted: the listing line it lights (from 0), else -1
+  notice: "" | "subCallPassedOver" | "repeatWithoutStart" | "repeatInSubList" | "repeatCountZero" | "noProgress";
+  noticeText: string;                  // notice: what the run's record says of it
   pose: Pose;
   leftBlack: boolean; rightBlack: boolean;
-  end: string;                         // "" or the end reason's key
+  end: "" | "mainListEnded" | "leftCourse" | "timeLimit" | "stoppedByUser";
   endText: string;                     // the end reason in Japanese
 }
 
 export interface Assumptions {
   speedCmPerS: number; turnDegPerS: number; turnAboutWheel: boolean; wheelTrackMm: number;
   sensorSpacingMm: number; sensorAheadMm: number; sensorSpotMm: number; blackBelow: number;
-  referenceSeconds: number; timeLimitS: number;
+  referenceSeconds: number;
+  stepMs: number;             // the robot's time for each step it runs
+  timeLimitS: number;
 }
 
 export interface Document {
   menu(): MenuView;
   setChangeListener(listener: () => void): void;   // called after every verb that changed anything shown
-  setTabIndexes(palette: number, list: number): void;
+  setTabIndexes(palette: number, list: number): void;   // palette 0-1, list 0-2; anything else is ignored
   isModified(): boolean;
   fileName(): string;
   canUndo(): boolean;
@@ -125,12 +135,18 @@ export interface Document {
   insertStep(list: number, lane: Lane, step: number): void;
   initialiseMenu(): void;
   initialiseTimes(): void;
-  editPresetTime(k: number, time: number | null): void;   // null: cancelled
+  // What the digit dialogs give: null when cancelled (records its undo level,
+  // as on the desktop), else a whole number within the dialog's bounds (time
+  // 5-255 tenths, count 1-255); any other value changes and records nothing.
+  editPresetTime(k: number, time: number | null): void;
   editRepeatCount(count: number | null): void;
   undo(): TabIndexes | null;   // the tabs to select (also set on the document), or null with nothing to undo
 
   loadFile(bytes: Uint8Array, name: string): LoadResult;   // history kept; on ok the tabs are set on the document
-  saveFile(): Uint8Array;       // the 739 bytes of this menu and these tabs (value label places written as 0, as the recovery copy writes them)
+  // The 739 bytes of this menu and these tabs, each value label's place packed
+  // in as the layout puts it for a label font of that line height (default
+  // 17, the desktop's).
+  saveFile(labelHeight?: number): Uint8Array;
   markSaved(name: string): void;
 
   listing(): string[];          // テキスト表示's lines, tab-separated as on the desktop
@@ -142,7 +158,7 @@ export interface Document {
 
 export interface RobotRun {
   tick(): boolean;
-  runUntil(ms: number): void;
+  runUntil(ms: number): void;   // robot time in ms; NaN or below 0 runs nothing
   stop(): void;
   pressTouch(): void;
   ended(): boolean;
@@ -169,11 +185,7 @@ export interface CoreModule {
   defaultAssumptions(): Assumptions;
 
   palette(doc: Document): PaletteIconView[];                // the 27 icons, 1 first
-  // Where things stand in the window, in desktop pixels (gridgeometry.h): a
-  // cell inside its list's scroll box; a palette icon on its page (its size
-  // is its picture's).
-  cellRect(list: number, lane: Lane, step: number): { x: number; y: number; width: number; height: number };
-  paletteIconPlace(icon: number): { x: number; y: number };
+  cellRect(list: number, lane: Lane, step: number): Rect;   // desktop pixels in the list's scrolling area; all 0 for no such cell
   pictureKeys(): string[];                                  // every picture a front end must have
 
   digitBounds(kind: "time" | "count"): { low: number; high: number };   // 5-255, 1-255

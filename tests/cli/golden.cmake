@@ -11,11 +11,14 @@
 #   -DSTATUS=<exit status> -DACTUAL=<where to leave the actual output>
 #   -DINPUT=<input file, relative to WORKDIR, or empty>
 #   -DFIFO=<name>: first makes WORKDIR and a named pipe of that name in it
+#   -DZEROLINK=<name>: first makes WORKDIR and a link of that name to /dev/zero
 #   -DSTDOUT=full|closed: the command's standard output is /dev/full (every
 #    write fails: no space left) or closed; the expected .out is then empty
 #   -DUPDATE=1 writes the expected files from the actual run instead (with
 #    VARIANT, that build's own expected/<name>.<variant>.* files).
 # A command that has not ended after 120 s has hung, and fails.
+# Empty lines are lines: list() keeps empty elements.
+cmake_policy(SET CMP0007 NEW)
 string(REPLACE "|" ";" args "${ARGS}")
 if(FIFO)
   file(MAKE_DIRECTORY "${WORKDIR}")
@@ -24,6 +27,11 @@ if(FIFO)
   if(NOT made EQUAL 0)
     message(FATAL_ERROR "cannot make the named pipe ${WORKDIR}/${FIFO}")
   endif()
+endif()
+if(ZEROLINK)
+  file(MAKE_DIRECTORY "${WORKDIR}")
+  file(REMOVE "${WORKDIR}/${ZEROLINK}")
+  file(CREATE_LINK /dev/zero "${WORKDIR}/${ZEROLINK}" SYMBOLIC)
 endif()
 if(INPUT AND EXISTS "${WORKDIR}/${INPUT}" AND NOT IS_DIRECTORY "${WORKDIR}/${INPUT}")
   file(SHA256 "${WORKDIR}/${INPUT}" before)

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -60,8 +61,19 @@ private slots:
     void followsTheOval();
     void sameRunTwice();
     void stopByUser();
-    void timeLimitText_data();
-    void timeLimitText();
+    void timePerStep_data();
+    void timePerStep();
+    void plainFollowerKeepsFollowing_data();
+    void plainFollowerKeepsFollowing();
+    void whatTheListingCannotShow_data();
+    void whatTheListingCannotShow();
+    void noProgressAtTheCrossing_data();
+    void noProgressAtTheCrossing();
+    void stepsNamedAsTheGridNumbersThem();
+    void usableFigures_data();
+    void usableFigures();
+    void timeLimitInWords_data();
+    void timeLimitInWords();
 };
 
 void TestRobotRun::blankSheet_data()
@@ -120,7 +132,7 @@ void TestRobotRun::blankSheet()
     a.stepMs = 0;
     a.turnAboutWheel = aboutWheel;
     a.timeLimitS = timeLimit;
-    RobotRun run({toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
+    RobotRun run(TransferStrings{toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
     run.runUntil(1'000'000);
 
     QCOMPARE(int(run.endReason()), end);
@@ -145,7 +157,7 @@ void TestRobotRun::blankSheet()
 void TestRobotRun::touchWaitsForThePress()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({toBytes(hex("08 00 11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("08 00 11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(3000);
     QCOMPARE(run.pose(), course.suggestedStart());
     QVERIFY(!run.ended());
@@ -161,7 +173,7 @@ void TestRobotRun::callInsideSubListIsPassedOver()
     const Course course = Course::builtin(Course::Builtin::Blank);
     // Sub-list 1 calls itself; the run goes on and ends. The two calls take
     // the time of a step each (10 ms), the forward step its 0.5 s.
-    RobotRun run({toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(10'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QCOMPARE(run.timeMs(), 520);
@@ -184,7 +196,7 @@ void TestRobotRun::stopBand()
     // Forward until both sensors see black, along the line to its stop band at
     // x = 700: the sensors, 40 mm ahead of the axle, stop on the band's edge.
     const Course course = Course::builtin(Course::Builtin::Line);
-    RobotRun run({toBytes(hex("21 02")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("21 02")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(60'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QVERIFY2(std::abs(run.pose().x - 660) <= 1.0, qPrintable(QString::number(run.pose().x)));
@@ -232,7 +244,7 @@ void TestRobotRun::sameRunTwice()
 void TestRobotRun::stopByUser()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({toBytes(hex("11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run(TransferStrings{toBytes(hex("11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(300);
     run.stop();
     QCOMPARE(run.endReason(), RunEnd::StoppedByUser);
@@ -241,26 +253,265 @@ void TestRobotRun::stopByUser()
     QCOMPARE(toQString(runEndText(run.endReason(), {})), u"止めました"_qs);
 }
 
-// The time limit as it was set, never rounded to a whole second or minute.
-void TestRobotRun::timeLimitText_data()
+void TestRobotRun::timePerStep_data()
 {
-    QTest::addColumn<double>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::addRow("half a second") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
-    QTest::addRow("a millisecond") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
-    QTest::addRow("whole seconds") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
-    QTest::addRow("half a second short of a minute") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
-    QTest::addRow("a minute and a half") << 90.0 << u"制限時間 (90 秒) になりました"_qs;
-    QTest::addRow("ten minutes") << 600.0 << u"制限時間 (10 分) になりました"_qs;
+    QTest::addColumn<QByteArray>("main");
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<qint64>("endMs");
+    QTest::addColumn<double>("endY");
+    // Stand until both sensors see white (they do): the step still takes its
+    // time, standing; then forward 1.0 s.
+    QTest::newRow("condition already holds") << hex("24 00 11 0A") << 10 << 1010ll << 200.0;
+    QTest::newRow("no time per step") << hex("24 00 11 0A") << 0 << 1000ll << 200.0;
+    // Forward 1.0 s, then a step whose condition holds: the motors go on
+    // forward for the step's time (0.5 mm at 10 cm/s in 5 ms).
+    QTest::newRow("motors go on") << hex("11 0A 21 00") << 5 << 1005ll << 199.5;
+    // A time of 0 lasts the step's time, with the motors set.
+    QTest::newRow("time 0") << hex("11 00") << 20 << 20ll << 298.0;
+    // A repeat end is a step too: the forward second runs twice, and each
+    // pass's repeat entry takes 10 ms.
+    QTest::newRow("repeat") << hex("91 0A 05 02") << 10 << 2020ll << 98.0;
 }
 
-void TestRobotRun::timeLimitText()
+void TestRobotRun::timePerStep()
+{
+    QFETCH(QByteArray, main);
+    QFETCH(int, stepMs);
+    QFETCH(qint64, endMs);
+    QFETCH(double, endY);
+    const Course course = Course::builtin(Course::Builtin::Blank);
+    RobotAssumptions a;
+    a.stepMs = stepMs;
+    RobotRun run(TransferStrings{toBytes(main), {}, {}}, course, course.suggestedStart(), a);
+    run.runUntil(10'000);
+    QCOMPARE(run.endReason(), RunEnd::MainListEnded);
+    QCOMPARE(run.timeMs(), endMs);
+    QVERIFY2(std::abs(run.pose().y - endY) < 1e-6, qPrintable(QString::number(run.pose().y, 'g', 17)));
+}
+
+void TestRobotRun::plainFollowerKeepsFollowing_data()
+{
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("with the time per step") << RobotAssumptions{}.stepMs << true;
+    // Without it every pass whose conditions hold takes no time, and the 255
+    // passes are used up within seconds.
+    QTest::newRow("without") << 0 << false;
+}
+
+// The follower in the main list itself: forward until one sensor sees black,
+// left until the left one sees white, right until the right one does, 255
+// times. It goes on round the oval for more than a lap.
+void TestRobotRun::plainFollowerKeepsFollowing()
+{
+    QFETCH(int, stepMs);
+    QFETCH(bool, follows);
+    const Course course = Course::builtin(Course::Builtin::Oval);
+    RobotAssumptions a;
+    a.stepMs = stepMs;
+    RobotRun run(TransferStrings{toBytes(hex("A1 03 23 04 22 06 05 FF")), {}, {}}, course, course.suggestedStart(), a);
+    double worst = 0;
+    while (!run.ended() && run.timeMs() < 30'000) {
+        run.tick();
+        double lx, ly, rx, ry;
+        run.sensorPoints(&lx, &ly, &rx, &ry);
+        worst = qMax(worst, ovalLineDistance((lx + rx) / 2, (ly + ry) / 2));
+    }
+    QCOMPARE(!run.ended(), follows);
+    if (follows) {
+        QVERIFY2(run.pose().heading < 90 - 360, qPrintable(QString::number(run.pose().heading)));
+        QVERIFY2(worst < 15, qPrintable(QString::number(worst)));
+    } else {
+        QCOMPARE(run.endReason(), RunEnd::MainListEnded);
+        QVERIFY(run.timeMs() < 5000);
+    }
+}
+
+void TestRobotRun::whatTheListingCannotShow_data()
+{
+    QTest::addColumn<QByteArray>("main");
+    QTest::addColumn<QByteArray>("sub1");
+    QTest::addColumn<QList<int>>("notices");
+    QTest::addColumn<int>("forwardSteps");
+    // Forward 0.1 s, then repeat 2 with no repeat-start: from the list's start.
+    QTest::newRow("repeat without a start") << hex("11 01 05 02") << QByteArray()
+                                            << QList<int>{int(RunNotice::RepeatWithoutStart)} << 2;
+    // A repeat block inside sub-list 1, run as in the main list.
+    QTest::newRow("repeat in a sub-list") << hex("06 00") << hex("91 01 05 03")
+                                          << QList<int>{int(RunNotice::RepeatInSubList)} << 3;
+    // リピート 000 回: the block has run once by then, and is not run again.
+    QTest::newRow("count 0") << hex("91 01 05 00") << QByteArray() << QList<int>{int(RunNotice::RepeatCountZero)} << 1;
+    // Both at once, each told once though the block runs three times.
+    QTest::newRow("no start, count 0, in a sub-list")
+        << hex("06 00 06 00") << hex("11 01 05 00")
+        << QList<int>{int(RunNotice::RepeatInSubList), int(RunNotice::RepeatCountZero)} << 2;
+    // A repeat the editor makes says nothing.
+    QTest::newRow("a repeat the editor makes") << hex("91 01 05 02") << QByteArray() << QList<int>{} << 2;
+}
+
+void TestRobotRun::whatTheListingCannotShow()
+{
+    QFETCH(QByteArray, main);
+    QFETCH(QByteArray, sub1);
+    QFETCH(QList<int>, notices);
+    QFETCH(int, forwardSteps);
+    const Course course = Course::builtin(Course::Builtin::Blank);
+    RobotRun run(TransferStrings{toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), RobotAssumptions{});
+    run.runUntil(60'000);
+    QCOMPARE(run.endReason(), RunEnd::MainListEnded);
+    QList<int> told;
+    int forward = 0;
+    for (const RunEvent &e : run.events()) {
+        if (e.kind == RunEvent::Kind::Notice) {
+            told << int(e.notice);
+            QVERIFY(!runNoticeText(e.notice).empty());
+        }
+        if (e.kind == RunEvent::Kind::StepStarted && e.entry.action() == kActForward)
+            ++forward;
+    }
+    QCOMPARE(told, notices);
+    QCOMPARE(forward, forwardSteps);
+}
+
+void TestRobotRun::noProgressAtTheCrossing_data()
+{
+    QTest::addColumn<bool>("aboutWheel");
+    QTest::addColumn<bool>("stalls");
+    // Turning on the spot, the follower rocks at the crossing of the eight:
+    // its forward step ends at once while a sensor is on the other line, and
+    // its turns never move the axle.
+    QTest::newRow("turns on the spot") << false << true;
+    // Turning about a wheel moves the axle a little each time: it gets across.
+    QTest::newRow("turns about a wheel") << true << false;
+}
+
+void TestRobotRun::noProgressAtTheCrossing()
+{
+    QFETCH(bool, aboutWheel);
+    QFETCH(bool, stalls);
+    const Course course = Course::builtin(Course::Builtin::Eight);
+    RobotAssumptions a;
+    a.turnAboutWheel = aboutWheel;
+    RobotRun run(lineFollower(), course, course.suggestedStart(), a);
+    run.runUntil(40'000);
+    QVERIFY(!run.ended());
+    const auto stall = std::find_if(run.events().begin(), run.events().end(), [](const RunEvent &e) {
+        return e.kind == RunEvent::Kind::Notice && e.notice == RunNotice::NoProgress;
+    });
+    QCOMPARE(stall != run.events().end(), stalls);
+    if (stalls) {
+        // Near the middle of the eight, 10 s after it last moved on.
+        QVERIFY(std::hypot(stall->pose.x - 600, stall->pose.y - 300) < 60);
+        QVERIFY(stall->timeMs >= RobotRun::kNoProgressMs);
+        // Said once while it stays there.
+        QCOMPARE(std::count_if(run.events().begin(), run.events().end(), [](const RunEvent &e) {
+                     return e.kind == RunEvent::Kind::Notice && e.notice == RunNotice::NoProgress;
+                 }), 1);
+    }
+}
+
+// With an empty step 2, the grid's step 3 is the string's second entry, and
+// the repeat after the last step is named for its place.
+void TestRobotRun::stepsNamedAsTheGridNumbersThem()
+{
+    Menu m;
+    testkit::setStep(m, 0, 0, kForwardCode, timePresetCode(0), 10);
+    testkit::setStep(m, 0, 2, kCallSub1Code, kBlockedCode);
+    testkit::setStep(m, 1, 1, kRightTurnCode, timePresetCode(0), 10);
+    m.lists[0].repeat[0] = kRepeatStartCode;
+    m.lists[0].repeat[kMainSteps] = kRepeatCode;
+    m.repeatCount = 2;
+    const Course course = Course::builtin(Course::Builtin::Blank);
+    RobotRun run(encodeMenuWithOrigins(m), course, course.suggestedStart(), RobotAssumptions{});
+    run.runUntil(2500);
+    QStringList steps;
+    for (const RunEvent &e : run.events()) {
+        if (e.kind == RunEvent::Kind::StepStarted)
+            steps << toQString(runStepText(e));
+    }
+    QCOMPARE(steps, (QStringList{u"メニュー 1 番: 前進 · 1.0 秒"_qs, u"メニュー 3 番: サブ１"_qs,
+                                  u"サブメニュー 1 の 2 番: 右折 · 1.0 秒"_qs, u"メニュー 24 番の後: リピート · 2 回"_qs,
+                                  u"メニュー 1 番: 前進 · 1.0 秒"_qs}));
+}
+
+void TestRobotRun::usableFigures_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("heading");
+    QTest::addColumn<bool>("usable");
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    QTest::newRow("middle") << 450.0 << 300.0 << 0.0 << true;
+    QTest::newRow("top left corner") << 0.0 << 0.0 << -720.0 << true;
+    QTest::newRow("right edge") << 900.0 << 300.0 << 0.0 << false;
+    QTest::newRow("above the sheet") << 450.0 << -0.5 << 0.0 << false;
+    QTest::newRow("x not a number") << nan << 300.0 << 0.0 << false;
+    QTest::newRow("y infinite") << 450.0 << inf << 0.0 << false;
+    QTest::newRow("heading infinite") << 450.0 << 300.0 << -inf << false;
+    QTest::newRow("heading not a number") << 450.0 << 300.0 << nan << false;
+}
+
+void TestRobotRun::usableFigures()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, heading);
+    QFETCH(bool, usable);
+    const Course course = Course::builtin(Course::Builtin::Blank);   // 900 × 600 mm
+    const std::optional<RobotPose> start = usableStart(x, y, heading, course);
+    QCOMPARE(start.has_value(), usable);
+    if (usable)
+        QCOMPARE(*start, (RobotPose{x, y, heading}));
+
+    // Every figure of the assumptions: each one not a number, infinite or
+    // out of range gives way to its default, alone.
+    const RobotAssumptions d;
+    QVERIFY(assumptionsUsable(d));
+    const auto check = [&](auto field, auto bad, auto good) {
+        RobotAssumptions a;
+        a.*field = bad;
+        QVERIFY(!assumptionsUsable(a));
+        QCOMPARE(usableAssumptions(a).*field, d.*field);
+        a.*field = good;
+        QVERIFY(assumptionsUsable(a));
+        QCOMPARE(usableAssumptions(a).*field, good);
+    };
+    check(&RobotAssumptions::speedCmPerS, std::nan(""), 100.0);
+    check(&RobotAssumptions::turnDegPerS, HUGE_VAL, 5.0);
+    check(&RobotAssumptions::wheelTrackMm, 19.9, 300.0);
+    check(&RobotAssumptions::sensorSpacingMm, -1.0, 0.0);
+    check(&RobotAssumptions::sensorAheadMm, 301.0, 300.0);
+    check(&RobotAssumptions::sensorSpotMm, -HUGE_VAL, 30.0);
+    check(&RobotAssumptions::blackBelow, 0, 255);
+    check(&RobotAssumptions::referenceSeconds, 10.5, 0.0);
+    check(&RobotAssumptions::stepMs, -1, 0);
+    check(&RobotAssumptions::stepMs, 101, 100);
+    check(&RobotAssumptions::timeLimitS, 5.0, 3600.0);
+}
+
+void TestRobotRun::timeLimitInWords_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("10 min") << 600.0 << u"制限時間 (10 分) になりました"_qs;
+    QTest::newRow("1 min") << 60.0 << u"制限時間 (1 分) になりました"_qs;
+    QTest::newRow("90 s") << 90.0 << u"制限時間 (90 秒) になりました"_qs;
+    // Neither rounded up to a second nor to a minute.
+    QTest::newRow("0.5 s") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
+    QTest::newRow("59.5 s") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
+    QTest::newRow("1.234 s") << 1.234 << u"制限時間 (1.234 秒) になりました"_qs;
+    QTest::newRow("1 ms") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
+    QTest::newRow("3 s") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
+}
+
+void TestRobotRun::timeLimitInWords()
 {
     QFETCH(double, seconds);
-    QFETCH(QString, text);
+    QFETCH(QString, words);
     RobotAssumptions a;
     a.timeLimitS = seconds;
-    QCOMPARE(toQString(runEndText(RunEnd::TimeLimit, a)), text);
+    QCOMPARE(toQString(runEndText(RunEnd::TimeLimit, a)), words);
 }
 
 QTEST_GUILESS_MAIN(TestRobotRun)

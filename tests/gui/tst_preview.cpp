@@ -62,6 +62,8 @@ private slots:
     void badCoursePicture();
     void listingLines();
     void assumptionsAreKept();
+    void keptFiguresAreChecked_data();
+    void keptFiguresAreChecked();
 
 private:
     PreviewWindow *openPreview();
@@ -155,7 +157,12 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QCOMPARE(p->run()->timeMs(), 0);
     QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
     QCOMPARE(p->run()->timeMs(), 1000);
-    // Forward has run; the call starts sub-list 1's turn in the same moment.
+    // Forward has run; the call is a step of its own, which takes the time of
+    // a step before sub-list 1's turn starts.
+    QCOMPARE(p->run()->currentStep()->list, 0);
+    QCOMPARE(p->run()->currentStep()->entryIndex, 1);
+    QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("StepButton")), Qt::LeftButton);
+    QCOMPARE(p->run()->currentStep()->timeMs, 1000 + RobotAssumptions{}.stepMs);
     QCOMPARE(p->run()->currentStep()->list, 1);
     QCOMPARE(p->run()->currentStep()->entryIndex, 0);
 }
@@ -304,6 +311,51 @@ void tst_Preview::assumptionsAreKept()
     const double y = p->run()->pose().y;
     p->stepOnce();
     QCOMPARE(p->run()->pose().y, y - 200.0);
+}
+
+void tst_Preview::keptFiguresAreChecked_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("startKept");
+    QTest::addColumn<double>("speedShown");
+    QTest::addColumn<QString>("stepMs");
+    QTest::addColumn<double>("stepShown");
+    QTest::newRow("on the sheet") << u"100,120,90"_qs << u"20"_qs << true << 20.0 << u"0"_qs << 0.0;
+    QTest::newRow("not a number") << u"nan,120,90"_qs << u"nan"_qs << false << 10.0 << u"nan"_qs << 10.0;
+    QTest::newRow("infinite") << u"100,120,inf"_qs << u"-inf"_qs << false << 10.0 << u"inf"_qs << 10.0;
+    QTest::newRow("off the sheet") << u"5000,120,90"_qs << u"1000"_qs << false << 10.0 << u"250"_qs << 10.0;
+    QTest::newRow("no number") << u"100,x,90"_qs << u"fast"_qs << false << 10.0 << u"2.5"_qs << 10.0;
+}
+
+// A start or a figure kept in the settings that is no usable number (a hand
+// edit, another version) gives way to the default instead of a course on
+// which every run has left the sheet at 0 s.
+void tst_Preview::keptFiguresAreChecked()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, speed);
+    QFETCH(bool, startKept);
+    QFETCH(double, speedShown);
+    QFETCH(QString, stepMs);
+    QFETCH(double, stepShown);
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview"));
+        s.setValue(QStringLiteral("course"), QStringLiteral("blank"));
+        s.setValue(QStringLiteral("start/") + QString::fromLatin1(QByteArray("blank").toHex()), start);
+        s.setValue(QStringLiteral("assumptions/speedCmPerS"), speed);
+        s.setValue(QStringLiteral("assumptions/stepMs"), stepMs);
+    }
+    PreviewWindow *p = openPreview();
+    QVERIFY(p);
+    QCOMPARE(p->findChild<QDoubleSpinBox *>(QStringLiteral("SpeedField"))->value(), speedShown);
+    auto *step = p->findChild<QDoubleSpinBox *>(QStringLiteral("StepTimeField"));
+    QVERIFY(step);
+    QCOMPARE(step->value(), stepShown);
+    QCOMPARE(step->accessibleName(), u"1 ステップにかかる時間 (ミリ秒)"_qs);
+    QVERIFY(!p->run()->ended());
+    const RobotPose expected = startKept ? RobotPose{100, 120, 90} : Course::builtin(Course::Builtin::Blank).suggestedStart();
+    QCOMPARE(p->run()->pose(), expected);
 }
 
 QTEST_MAIN(tst_Preview)

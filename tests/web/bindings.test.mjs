@@ -229,11 +229,33 @@ test('the verbs change the menu, tell the page once each and undo step by step',
   doc.editRepeatCount(12);
   assert.equal(doc.menu().repeatCountCaption, '012');
 
+  // Values no dialog gives change nothing and record nothing: the robot takes
+  // a time or a count in one byte.
+  const levels = doc.snapshotCount();
+  for (const [time, count] of [[4, 0], [256, 256], [99999, -5], [2.5, 1.5], [NaN, NaN], ['12', '12']]) {
+    doc.editPresetTime(0, time);
+    doc.editRepeatCount(count);
+  }
+  assert.equal(doc.menu().presets[0], 25);
+  assert.equal(doc.menu().repeatCount, 12);
+  assert.equal(doc.snapshotCount(), levels);
+  doc.editPresetTime(1, 5);
+  doc.editRepeatCount(255);
+  assert.equal(doc.menu().presets[1], 5);
+  assert.equal(doc.menu().repeatCount, 255);
+  // Tabs that do not exist are not saved.
+  doc.setTabIndexes(1, 2);
+  doc.setTabIndexes(300, -1);
+  doc.setTabIndexes(2, 0);
+  assert.deepEqual([...doc.saveFile().slice(737)], [1, 2]);
+
   // Out-of-range cells are no cells: nothing changes, nothing breaks.
   const shown = doc.menu();
   doc.eraseCell(3, 2, 0);
   doc.insertStep(0, 4, 0);
   doc.deleteStep(0, 2, -1);
+  for (const [list, lane, step] of [[5, 2, 0], [-1, 2, 0], [0, 2, -5], [0, 2, 99], [1, 1, 3], [0, 0, 0]])
+    assert.notEqual(doc.dropRefusal(list, lane, step, forward), 0, `${list} ${lane} ${step}`);
   assert.deepEqual(doc.menu(), shown);
 });
 
@@ -253,7 +275,82 @@ test('the built-in courses and the module\'s own facts', TIMEOUT, () => {
     assert.ok(c.widthMm > 0, name);
   }
   assert.equal(core.builtinCourse('moon'), null);
+  // A course, a raster or a start that is none gives no run.
+  const doc = new core.Document();
+  assert.equal(core.RobotRun.onBuiltin(doc, 'moon', null, {}), null);
+  assert.equal(core.RobotRun.onRaster(doc, 10, 10, new Uint8Array(5), 100, null, {}), null);
+  assert.equal(core.RobotRun.onBuiltin(doc, 'oval', { x: NaN, y: 1, heading: 0 }, {}), null);
+  assert.equal(core.RobotRun.onBuiltin(doc, 'blank', { x: 2000, y: 100, heading: 0 }, {}), null);
+  doc.loadFile(bytesOf('run.dat'), 'run.dat');
+  const run = core.RobotRun.onBuiltin(doc, 'blank', { x: 100, y: 100, heading: 90 }, {});
+  run.runUntil(NaN);
+  run.runUntil(-5);
+  assert.equal(run.timeMs(), 0);
+  run.runUntil(500);
+  assert.equal(run.timeMs(), 500);
+  assert.deepEqual(run.eventsSince(0)[0].pose, { x: 100, y: 100, heading: 90 });
+  run.delete();
+  doc.delete();
+  // The layout's places: step k's action cell at (31 + 71k, 48); no cell past a list's end.
+  for (const k of [0, 1, 23]) assert.deepEqual(core.cellRect(0, 2, k), { x: 31 + 71 * k, y: 48, width: 57, height: 56 });
+  assert.deepEqual(core.cellRect(1, 2, 8), { x: 0, y: 0, width: 0, height: 0 });
   const keys = core.pictureKeys();
   assert.ok(keys.includes('icon-27') && keys.includes('unknown-condition'));
   assert.equal(core.version(), cli('--version').trim().split(' ')[1]);
+});
+
+// The declaration the browser editor programs against, read from
+// robomichi_core.d.ts: every interface's fields, as the module gives them.
+function declared() {
+  const text = readFileSync(new URL('../../src/web/robomichi_core.d.ts', import.meta.url), 'utf8')
+    .replace(/\/\/.*$/gm, '');
+  const interfaces = {};
+  for (const m of text.matchAll(/export interface (\w+) \{/g)) {
+    // The body to its closing brace; top-level members only, nested object
+    // types and parameter lists left out.
+    let depth = 0;
+    let members = '';
+    const methods = [];
+    for (const ch of text.slice(m.index + m[0].length)) {
+      if (ch === '}' && depth === 0) break;
+      if (ch === '(' && depth === 0) methods.push(members.match(/(\w+)\s*$/)[1]);
+      if (ch === '{' || ch === '(') ++depth;
+      if (depth === 0) members += ch;
+      if (ch === '}' || ch === ')') --depth;
+    }
+    const fields = [...members.matchAll(/(\w+)\??\s*:/g)].map((f) => f[1]).filter((f) => !methods.includes(f));
+    interfaces[m[1]] = { fields, methods };
+  }
+  return interfaces;
+}
+
+test('what the module gives is what robomichi_core.d.ts declares', TIMEOUT, (t) => {
+  const d = declared();
+  const keys = (name, value) => assert.deepEqual(Object.keys(value).sort(), [...d[name].fields].sort(), name);
+  const doc = opened(t, 'clean.dat');
+  const menu = doc.menu();
+  keys('MenuView', menu);
+  keys('ListView', menu.lists[0]);
+  keys('CellView', menu.lists[0].action[0]);
+  keys('ValueLabelView', menu.lists[0].labels[0]);
+  keys('PaletteIconView', core.palette(doc)[0]);
+  keys('Rect', core.cellRect(0, 2, 0));
+  keys('LoadResult', doc.loadFile(bytesOf('clean.dat'), 'clean.dat'));
+  keys('TabIndexes', doc.loadFile(bytesOf('clean.dat'), 'clean.dat').tabs);
+  const plan = doc.transfer();
+  keys('TransferPlan', plan);
+  keys('LightPhase', plan.phases[0]);
+  keys('Assumptions', core.defaultAssumptions());
+  const warned = opened(t, 'warnings.dat');
+  keys('Finding', warned.check()[0]);
+  const run = core.RobotRun.onBuiltin(doc, 'oval', null, {});
+  t.after(() => run.delete());
+  run.runUntil(2000);
+  keys('Pose', run.pose());
+  for (const e of run.eventsSince(0)) keys('RunEventView', e);
+  for (const m of d.Document.methods) assert.equal(typeof doc[m], 'function', `Document.${m}`);
+  for (const m of d.RobotRun.methods) assert.equal(typeof run[m], 'function', `RobotRun.${m}`);
+  assert.ok(d.CoreModule.methods.length > 10 && d.Document.methods.length > 20);
+  for (const m of d.CoreModule.methods) assert.equal(typeof core[m], 'function', `CoreModule.${m}`);
+  for (const m of ['onBuiltin', 'onRaster']) assert.equal(typeof core.RobotRun[m], 'function', m);
 });

@@ -6,7 +6,7 @@ import { loadCore } from "./core/load";
 import { loadPictures } from "./pictures/pictures";
 import { setWords, w, plain } from "./words";
 import { MainWindow, CellRef } from "./window/mainwindow";
-import { kMenuBarHeight, kWindow } from "./window/geometry";
+import { kCaptionHeight, kMenuBarHeight, kWindow } from "./window/geometry";
 import { DragController } from "./palette/drag";
 import { openCellMenu, CellCommand, cellMenuOpen } from "./grid/cellmenu";
 import { digitDialog } from "./dialogs/digitdialog";
@@ -147,7 +147,7 @@ export class App {
   // The menu into storage after every change; a saved menu needs no copy.
   keep(): void {
     if (this.doc.isModified())
-      void this.drafts.keep({ bytes: this.doc.saveFile(), name: this.doc.fileName(), keptAt: Date.now() });
+      void this.drafts.keep({ bytes: this.doc.saveFile(kCaptionHeight), name: this.doc.fileName(), keptAt: Date.now() });
     else void this.drafts.forget();
   }
 
@@ -266,7 +266,8 @@ export class App {
   }
 
   async saveAs(): Promise<void> {
-    const bytes = this.doc.saveFile();
+    // The value labels' places as this page lays them out (one caption line high).
+    const bytes = this.doc.saveFile(kCaptionHeight);
     const out = await saveBytes(bytes, this.doc.fileName(), w("dataFile"));
     if (out.saved) { this.doc.markSaved(out.name); this.updateCaption(); this.keep(); }
     else if (out.error) await messageBox(this.frame, w("errorTitle"), out.error);

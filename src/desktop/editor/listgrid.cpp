@@ -1,9 +1,9 @@
 #include "listgrid.h"
 
 #include "accessiblenames.h"
-#include "captionplacement.h"
 #include "cellpicture.h"
 #include "colours.h"
+#include "layoutgeometry.h"
 #include "picturewidget.h"
 #include "listcolours.h"
 #include "pictures.h"
@@ -79,28 +79,25 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     connect(this, &TabStrip::tabIndexSet, this, &ListGrid::showSelectedList);
 }
 
-// Grid building: for step k the repeat cell stands at (10 + 71k, 10), the
-// action cell at (31 + 71k, 48), the condition cell at (31 + 71k, 114) and the
-// step number at left 45 + 71k; the main list's 25th repeat cell at (1714, 10)
-// under the end cover.
+// Grid building: every cell, label and number where the core's layout puts
+// it (layoutgeometry.h).
 void ListGrid::buildGrid(int list, const QFont &labelFont)
 {
     QWidget *content = mScrollBoxes[list]->widget();
     const QPixmap smallEmpty = Pictures::emptySmallCell();
     const QPixmap largeEmpty = Pictures::emptyLargeCell();
-    const int cells = repeatCellCount(list);
-    int right = 0;
-    int x = 10;
-    for (int k = 0; k < cells; ++k) {
+    const auto place = [](QWidget *w, const LayoutBox &box) { w->setGeometry(box.x, box.y, box.width, box.height); };
+    // Created step by step, each step's repeat cell first, so the controls
+    // stack and follow one another in that order.
+    for (int k = 0; k < repeatCellCount(list); ++k) {
         auto *rep = new PictureWidget(content);
         rep->setObjectName(QStringLiteral("MlxImg1%1%2").arg(list).arg(k));
         Pictures::show(rep, smallEmpty);
-        rep->setGeometry(x, 10, smallEmpty.width(), smallEmpty.height());
+        place(rep, cellBox(list, Lane::Repeat, k));
         rep->setVisible(list == 0);
         rep->setRole(PictureWidget::Role::Cell);
         mRepeatCells[list][k] = rep;
         mCellPlaces.insert(rep, {list, Lane::Repeat, k});
-        right = std::max(right, rep->geometry().right() + 1);
 
         if (list == 0 && k == kMainSteps) {
             // The 25th repeat cell takes drops but lies under a cover in the
@@ -109,18 +106,16 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
             cover->setObjectName(QStringLiteral("FlatImage46"));
             cover->setAccessibleName(QStringLiteral(u"メニューの終わり"));
             Pictures::show(cover, Pictures::endCover());
-            cover->setGeometry(rep->x() - 1, rep->y() - 1, 31, 30);
+            place(cover, endCoverBox());
             cover->show();
             cover->raise();
-            right = std::max(right, cover->geometry().right() + 1);
             break;
         }
 
         auto *act = new PictureWidget(content);
         act->setObjectName(QStringLiteral("MlxImg2%1%2").arg(list).arg(k));
         Pictures::show(act, largeEmpty);
-        act->setGeometry(x + (rep->width() * 3) / 4, rep->y() + rep->height() + 10, largeEmpty.width(),
-                         largeEmpty.height());
+        place(act, cellBox(list, Lane::Action, k));
         act->setRole(PictureWidget::Role::Cell);
         mActionCells[list][k] = act;
         mCellPlaces.insert(act, {list, Lane::Action, k});
@@ -128,34 +123,29 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         auto *cond = new PictureWidget(content);
         cond->setObjectName(QStringLiteral("MlxImg3%1%2").arg(list).arg(k));
         Pictures::show(cond, largeEmpty);
-        cond->setGeometry(act->x(), act->y() + act->height() + 10, largeEmpty.width(), largeEmpty.height());
+        place(cond, cellBox(list, Lane::Condition, k));
         cond->setRole(PictureWidget::Role::Cell);
         mConditionCells[list][k] = cond;
         mCellPlaces.insert(cond, {list, Lane::Condition, k});
-        right = std::max(right, cond->geometry().right() + 1);
 
         auto *value = new PictureWidget(content);
         value->setObjectName(QStringLiteral("MlxLbl1%1%2").arg(list).arg(k));
         value->setFont(labelFont);
         value->setRole(PictureWidget::Role::ValueLabel);
         value->setText(QStringLiteral("1"));
-        value->resize(28, value->fontMetrics().height());
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->hide();
-        placeCaption(value, cond, -3, -1);
+        place(value, valueLabelBox(list, k, value->fontMetrics().height()));
         mValueLabels[list][k] = value;
 
         auto *number = new QLabel(QString::number(k + 1), content);
         number->setObjectName(QStringLiteral("MlxLbl2%1%2").arg(list).arg(k));
         number->setFont(labelFont);
         number->setAlignment(Qt::AlignCenter);
-        const int h = number->fontMetrics().height();
-        number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
+        place(number, stepNumberBox(list, k, number->fontMetrics().height()));
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
-        number->setAccessibleName(toQString(listName(list)) + (list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "))
-                                  + number->text() + QStringLiteral(u" 番"));
+        number->setAccessibleName(toQString(stepPlace(list, k)));
         mStepLabels[list][k] = number;
-
-        x = cond->x() + cond->width() - rep->width() / 4;
     }
 
     auto *frame = new QFrame(content);
@@ -168,7 +158,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
     mDropFrames[list] = frame;
 
     // The scroll range is the right edge of the furthest control.
-    content->resize(right, 215);
+    content->resize(listContentWidth(list), kListContentHeight);
 }
 
 PictureWidget *ListGrid::cell(int list, Lane lane, int step) const

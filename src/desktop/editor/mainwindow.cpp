@@ -22,6 +22,7 @@
 #include "positionpanel.h"
 #include "printcommands.h"
 #include "recoverycopy.h"
+#include "tabstripaccessible.h"
 #include "transfercommand.h"
 #include "uifont.h"
 #include "unsavedquestion.h"
@@ -50,6 +51,9 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    // The palette and the list grid are tab strips; a screen reader sees them
+    // as page tab lists once their interface is known.
+    installTabStripAccessibility();
     setObjectName(QStringLiteral("FrmMain"));
     showFileName(QString());
     setFont(uiFont(11));

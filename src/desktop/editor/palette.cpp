@@ -3,6 +3,7 @@
 #include "accessiblenames.h"
 #include "captionplacement.h"
 #include "colours.h"
+#include "layoutgeometry.h"
 #include "picturewidget.h"
 #include "menu.h"
 #include "pictures.h"
@@ -88,13 +89,14 @@ Palette::Palette(QWidget *parent)
     connect(this, &TabStrip::tabIndexSet, this, &Palette::showSelectedPage);
 }
 
-PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
+PictureWidget *Palette::addIcon(QWidget *page, int n)
 {
+    const LayoutBox at = paletteIconPlace(n);
     auto *img = new PictureWidget(page);
     img->setObjectName(QStringLiteral("FlatImage%1").arg(n));
     const QPixmap pic = Pictures::paletteIcon(n);
     Pictures::show(img, pic);
-    img->setGeometry(x, y, pic.width(), pic.height());
+    img->setGeometry(at.x, at.y, pic.width(), pic.height());
     Pictures::setCursor(img, Pictures::paletteCursor());
     img->setTag(paletteCode(n));
     img->setRole(PictureWidget::Role::PaletteIcon);
@@ -114,24 +116,23 @@ QLabel *Palette::addCaption(QWidget *page, const QString &name, const QColor &co
     return caption;
 }
 
-// Motions as a cross, the nine time presets, the nine light conditions.
+// Motions as a cross, the nine time presets, the nine light conditions, each
+// where the core's layout puts it.
 void Palette::buildBasicPage()
 {
     heading(mBasicPage, QStringLiteral("動作"), 80, 16);
     heading(mBasicPage, QStringLiteral("時間"), 272, 16);
     heading(mBasicPage, QStringLiteral("光センサー"), 440, 16);
-    addIcon(mBasicPage, kIconForward, 72, 40);
-    addIcon(mBasicPage, kIconLeftTurn, 24, 104);
-    addIcon(mBasicPage, kIconRightTurn, 120, 104);
-    addIcon(mBasicPage, kIconStop, 72, 168);
+    addIcon(mBasicPage, kIconForward);
+    addIcon(mBasicPage, kIconLeftTurn);
+    addIcon(mBasicPage, kIconRightTurn);
+    addIcon(mBasicPage, kIconStop);
     for (int k = 0; k < kPresetCount; ++k) {
-        const int x = 192 + 64 * (k % 3);
-        const int y = 40 + 64 * (k / 3);
-        PictureWidget *img = addIcon(mBasicPage, presetIcon(k), x, y);
+        PictureWidget *img = addIcon(mBasicPage, presetIcon(k));
         QLabel *caption = addCaption(mBasicPage, QStringLiteral("Label%1").arg(73 + k), Qt::black);
         placeCaption(caption, img, 0, 0);
         mPresetLabels[k] = caption;
-        addIcon(mBasicPage, lightConditionIcon(k), 384 + 64 * (k % 3), y);
+        addIcon(mBasicPage, lightConditionIcon(k));
     }
 }
 
@@ -143,11 +144,11 @@ void Palette::buildAppliedPage()
         auto *f = new RoundFrame(mAppliedPage);
         f->setGeometry(r);
     }
-    addIcon(mAppliedPage, kIconRepeatStart, 72, 87);
-    PictureWidget *repeat = addIcon(mAppliedPage, kIconRepeat, 152, 87);
-    addIcon(mAppliedPage, kIconCallSub1, 258, 87);
-    addIcon(mAppliedPage, kIconCallSub2, 346, 87);
-    addIcon(mAppliedPage, kIconTouch, 453, 87);
+    addIcon(mAppliedPage, kIconRepeatStart);
+    PictureWidget *repeat = addIcon(mAppliedPage, kIconRepeat);
+    addIcon(mAppliedPage, kIconCallSub1);
+    addIcon(mAppliedPage, kIconCallSub2);
+    addIcon(mAppliedPage, kIconTouch);
     mRepeatCountLabel = addCaption(mAppliedPage, QStringLiteral("Label154"), Qt::white);
     placeCaption(mRepeatCountLabel, repeat, 0, -9);
 }

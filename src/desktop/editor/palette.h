@@ -40,7 +40,7 @@ signals:
 private:
     void buildBasicPage();
     void buildAppliedPage();
-    PictureWidget *addIcon(QWidget *page, int n, int x, int y);
+    PictureWidget *addIcon(QWidget *page, int n);
     QLabel *addCaption(QWidget *page, const QString &name, const QColor &colour);
     void showSelectedPage();
 

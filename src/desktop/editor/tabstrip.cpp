@@ -1,7 +1,6 @@
 #include "tabstrip.h"
 
 #include "listcolours.h"
-#include "tabstripaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,7 +49,6 @@ QRect edges(int left, int top, int right, int bottom)
 
 TabStrip::TabStrip(QWidget *parent) : QWidget(parent)
 {
-    installTabStripAccessibility();
     setFocusPolicy(Qt::TabFocus);
     relayout();
 }

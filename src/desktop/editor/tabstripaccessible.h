@@ -6,8 +6,8 @@
 
 namespace robomichi {
 
-// Makes every TabStrip answer with these interfaces; the first strip built
-// calls it, further calls do nothing.
+// Makes every TabStrip answer with these interfaces; the main window calls it
+// before it builds its strips, further calls do nothing.
 void installTabStripAccessibility();
 
 } // namespace robomichi

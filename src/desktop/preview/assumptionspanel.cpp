@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include <cmath>
+
 namespace robomichi {
 
 QSettings *newPreviewSettings(QObject *parent)
@@ -19,6 +21,8 @@ QSettings *newPreviewSettings(QObject *parent)
 
 AssumptionsPanel::AssumptionsPanel(QWidget *parent) : QGroupBox(QStringLiteral(u"前提"), parent)
 {
+    // Every field takes the range the core checks figures against.
+    using R = RobotAssumptions;
     setObjectName(QStringLiteral("AssumptionsBox"));
     setAccessibleName(QStringLiteral(u"前提"));
     auto *form = new QFormLayout(this);
@@ -26,9 +30,9 @@ AssumptionsPanel::AssumptionsPanel(QWidget *parent) : QGroupBox(QStringLiteral(u
     form->setContentsMargins(6, 4, 6, 4);
     form->setVerticalSpacing(2);
 
-    mSpeed = addField(QStringLiteral(u"前進の速さ (&A)"), "SpeedField", 0.5, RobotAssumptions::kMaxSpeedCmPerS, 0.5, 1,
+    mSpeed = addField(QStringLiteral(u"前進の速さ (&A)"), "SpeedField", R::kSpeedRange.min, R::kSpeedRange.max, 0.5, 1,
                       QStringLiteral(u" cm/秒"));
-    mTurnRate = addField(QStringLiteral(u"回る速さ (&U)"), "TurnRateField", 5, RobotAssumptions::kMaxTurnDegPerS, 5, 0,
+    mTurnRate = addField(QStringLiteral(u"回る速さ (&U)"), "TurnRateField", R::kTurnRange.min, R::kTurnRange.max, 5, 0,
                          QStringLiteral(u" 度/秒"));
     mTurnStyle = new QComboBox(this);
     mTurnStyle->setObjectName(QStringLiteral("TurnStyleField"));
@@ -38,21 +42,22 @@ AssumptionsPanel::AssumptionsPanel(QWidget *parent) : QGroupBox(QStringLiteral(u
     styleLabel->setBuddy(mTurnStyle);
     form->addRow(styleLabel, mTurnStyle);
     connect(mTurnStyle, &QComboBox::currentIndexChanged, this, &AssumptionsPanel::edited);
-    mTrack = addField(QStringLiteral(u"車輪の間隔 (&K)"), "TrackField", 20, 300, 1, 0, QStringLiteral(" mm"));
-    mSpacing = addField(QStringLiteral(u"センサーの間隔 (&N)"), "SpacingField", 0, 200, 1, 0, QStringLiteral(" mm"));
-    mAhead = addField(QStringLiteral(u"センサーの位置 (車軸の前) (&Y)"), "AheadField", 0, 300, 1, 0, QStringLiteral(" mm"));
-    mSpot = addField(QStringLiteral(u"センサーが見る範囲 (直径) (&D)"), "SpotField", 0, 30, 0.5, 1, QStringLiteral(" mm"));
+    mTrack = addField(QStringLiteral(u"車輪の間隔 (&K)"), "TrackField", R::kTrackRange.min, R::kTrackRange.max, 1, 0, QStringLiteral(" mm"));
+    mSpacing = addField(QStringLiteral(u"センサーの間隔 (&N)"), "SpacingField", R::kSpacingRange.min, R::kSpacingRange.max, 1, 0, QStringLiteral(" mm"));
+    mAhead = addField(QStringLiteral(u"センサーの位置 (車軸の前) (&Y)"), "AheadField", R::kAheadRange.min, R::kAheadRange.max, 1, 0, QStringLiteral(" mm"));
+    mSpot = addField(QStringLiteral(u"センサーが見る範囲 (直径) (&D)"), "SpotField", R::kSpotRange.min, R::kSpotRange.max, 0.5, 1, QStringLiteral(" mm"));
     mBlack = new QSpinBox(this);
     mBlack->setObjectName(QStringLiteral("BlackField"));
-    mBlack->setRange(1, 255);
+    mBlack->setRange(int(R::kBlackRange.min), int(R::kBlackRange.max));
     mBlack->setAccessibleName(QStringLiteral(u"黒とみなす明るさ (0 黒から 255 白、この値より暗ければ黒)"));
     auto *blackLabel = new QLabel(QStringLiteral(u"黒とみなす明るさ (未満) (&B)"), this);
     blackLabel->setBuddy(mBlack);
     form->addRow(blackLabel, mBlack);
     connect(mBlack, &QSpinBox::valueChanged, this, &AssumptionsPanel::edited);
-    mReference = addField(QStringLiteral(u"センサー基準の設定の時間 (&G)"), "ReferenceField", 0, 10, 0.1, 1,
+    mReference = addField(QStringLiteral(u"センサー基準の設定の時間 (&G)"), "ReferenceField", R::kReferenceRange.min, R::kReferenceRange.max, 0.1, 1,
                           QStringLiteral(u" 秒"));
-    mLimit = addField(QStringLiteral(u"制限時間 (&L)"), "LimitField", 0.1, 60, 0.5, 1, QStringLiteral(u" 分"));
+    mStep = addField(QStringLiteral(u"1 ステップにかかる時間 (&P)"), "StepTimeField", R::kStepRange.min, R::kStepRange.max, 1, 0, QStringLiteral(u" ミリ秒"));
+    mLimit = addField(QStringLiteral(u"制限時間 (&L)"), "LimitField", R::kTimeLimitRange.min / 60, R::kTimeLimitRange.max / 60, 0.5, 1, QStringLiteral(u" 分"));
 
     auto *reset = new QPushButton(QStringLiteral(u"初期値に戻す (&Z)"), this);
     reset->setObjectName(QStringLiteral("AssumptionsResetButton"));
@@ -97,6 +102,7 @@ RobotAssumptions AssumptionsPanel::assumptions() const
     a.sensorSpotMm = mSpot->value();
     a.blackBelow = mBlack->value();
     a.referenceSeconds = mReference->value();
+    a.stepMs = int(std::lround(mStep->value()));
     a.timeLimitS = mLimit->value() * 60.0;
     return a;
 }
@@ -113,6 +119,7 @@ void AssumptionsPanel::setAssumptions(const RobotAssumptions &a)
     mSpot->setValue(a.sensorSpotMm);
     mBlack->setValue(a.blackBelow);
     mReference->setValue(a.referenceSeconds);
+    mStep->setValue(a.stepMs);
     mLimit->setValue(a.timeLimitS / 60.0);
     mSetting = false;
 }
@@ -125,26 +132,35 @@ void AssumptionsPanel::edited()
 
 RobotAssumptions AssumptionsPanel::load(QSettings &s)
 {
-    RobotAssumptions d;
+    const RobotAssumptions d;
     RobotAssumptions a;
     s.beginGroup(QStringLiteral("assumptions"));
-    auto real = [&](const char *key, double fallback, double min, double max) {
+    // Each figure as it was saved, or NaN when it is no number; the core's
+    // one check (usableAssumptions) then puts the default for each that is
+    // not a finite figure in its range.
+    auto real = [&](const char *key, double fallback) {
         bool ok = false;
         const double v = s.value(QLatin1String(key), fallback).toDouble(&ok);
-        return ok && v >= min && v <= max ? v : fallback;
+        return ok ? v : std::nan("");
     };
-    a.speedCmPerS = real("speedCmPerS", d.speedCmPerS, 0.5, RobotAssumptions::kMaxSpeedCmPerS);
-    a.turnDegPerS = real("turnDegPerS", d.turnDegPerS, 5, RobotAssumptions::kMaxTurnDegPerS);
+    // A whole number, or one out of every range.
+    auto whole = [&](const char *key, int fallback) {
+        const double v = real(key, fallback);
+        return std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e6 ? int(v) : -1;
+    };
+    a.speedCmPerS = real("speedCmPerS", d.speedCmPerS);
+    a.turnDegPerS = real("turnDegPerS", d.turnDegPerS);
     a.turnAboutWheel = s.value(QStringLiteral("turnAboutWheel"), d.turnAboutWheel).toBool();
-    a.wheelTrackMm = real("wheelTrackMm", d.wheelTrackMm, 20, 300);
-    a.sensorSpacingMm = real("sensorSpacingMm", d.sensorSpacingMm, 0, 200);
-    a.sensorAheadMm = real("sensorAheadMm", d.sensorAheadMm, 0, 300);
-    a.sensorSpotMm = real("sensorSpotMm", d.sensorSpotMm, 0, 30);
-    a.blackBelow = int(real("blackBelow", d.blackBelow, 1, 255));
-    a.referenceSeconds = real("referenceSeconds", d.referenceSeconds, 0, 10);
-    a.timeLimitS = real("timeLimitS", d.timeLimitS, 6, 3600);
+    a.wheelTrackMm = real("wheelTrackMm", d.wheelTrackMm);
+    a.sensorSpacingMm = real("sensorSpacingMm", d.sensorSpacingMm);
+    a.sensorAheadMm = real("sensorAheadMm", d.sensorAheadMm);
+    a.sensorSpotMm = real("sensorSpotMm", d.sensorSpotMm);
+    a.blackBelow = whole("blackBelow", d.blackBelow);
+    a.referenceSeconds = real("referenceSeconds", d.referenceSeconds);
+    a.stepMs = whole("stepMs", d.stepMs);
+    a.timeLimitS = real("timeLimitS", d.timeLimitS);
     s.endGroup();
-    return a;
+    return usableAssumptions(a);
 }
 
 void AssumptionsPanel::save(QSettings &s, const RobotAssumptions &a)
@@ -159,6 +175,7 @@ void AssumptionsPanel::save(QSettings &s, const RobotAssumptions &a)
     s.setValue(QStringLiteral("sensorSpotMm"), a.sensorSpotMm);
     s.setValue(QStringLiteral("blackBelow"), a.blackBelow);
     s.setValue(QStringLiteral("referenceSeconds"), a.referenceSeconds);
+    s.setValue(QStringLiteral("stepMs"), a.stepMs);
     s.setValue(QStringLiteral("timeLimitS"), a.timeLimitS);
     s.endGroup();
 }

@@ -44,6 +44,7 @@ private:
     QDoubleSpinBox *mSpot = nullptr;
     QSpinBox *mBlack = nullptr;
     QDoubleSpinBox *mReference = nullptr;
+    QDoubleSpinBox *mStep = nullptr;
     QDoubleSpinBox *mLimit = nullptr;
     bool mSetting = false;
 };

@@ -358,7 +358,7 @@ void PreviewWindow::resetRun(const QString &note)
                 start = *kept;
         }
     }
-    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu));
+    mRun = std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions);
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);

@@ -7,7 +7,7 @@ export const kGridArea = { x: 264, y: 282, w: 623, h: 215 };        // the lists
 export const kScrollBar = { x: 264, y: 480, w: 622, h: 17 };
 export const kPositionPanel = { x: 6, y: 4, w: 218, h: 491 };
 export const kLaneHeaderLeft = 232;
-export const kCaptionHeight = 13;                                     // "MS UI Gothic" −12 bold, one line
+export const kCaptionHeight = 13;   // one line of the captions' font (bold 12 px, line height 13 px), as on the desktop
 
 // Caption placement: a caption right-aligned along the bottom edge of the
 // control it lies on, 31 + w wide, its bottom 2 − h pixels above the control's.

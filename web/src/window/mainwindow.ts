@@ -116,9 +116,8 @@ export class MainWindow {
     }
 
     this.paletteIcons = this.core.palette(this.doc).map((v) => {
-      const at = this.core.paletteIconPlace(v.icon);
       const size = pictureInfo(v.picture) ?? { w: 55, h: 55 };
-      return { ...v, x: at.x, y: at.y, width: size.w, height: size.h };
+      return { ...v, width: size.w, height: size.h };
     });
     for (const icon of this.paletteIcons) {
       const page = this.pages[icon.page];
