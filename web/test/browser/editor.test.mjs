@@ -257,6 +257,35 @@ test("an unsaved menu is offered back on the next visit", { timeout: 60_000 }, a
   await third.close();
 });
 
+test("the keyboard carries an icon into the list and shows the listing", { timeout: 60_000 }, async (t) => {
+  const page = await editor(t);
+  const key = async (k, ...mods) => { for (const m of mods) await page.keyboard.down(m); await page.keyboard.press(k); for (const m of mods.reverse()) await page.keyboard.up(m); };
+  await key("F6");                                   // into the palette, on its first icon
+  assert.equal(await page.evaluate(() => document.activeElement.id), "FlatImage1");
+  await key("Enter");                                // carried into the list, at its remembered cell
+  assert.equal(await page.evaluate(() => document.activeElement.id), "MlxImg200");
+  assert.equal(await page.$eval(".drop-frame:not([hidden])", () => true), true, "the red frame where it would go");
+  await key("ArrowRight"); await key("Enter");
+  assert.equal((await cell(page, "MlxImg201")).name, "メニュー 2 番 動作: 前進");
+  // a carried time preset put where it cannot go says why; Escape puts it back
+  await key("F6"); await key("ArrowRight");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "FlatImage5", "the nearest icon to the right");
+  await key("Enter");
+  await key("ArrowRight"); await key("ArrowDown"); await key("Enter");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "MlxImg302");
+  assert.equal(await page.$eval("#DropNote", (e) => !e.hidden && e.textContent), "条件は、同じ番号に動作を置いてから使えます");
+  await key("Escape");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "FlatImage5");
+  // テキスト表示 by the menu keys: the listing in columns, closed with Enter
+  await key("KeyE", "Alt", "Shift");
+  await key("Z");
+  await page.waitForSelector("#TFrmText");
+  const rows = await page.$$eval("#TFrmText table.listing tr", (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  assert.ok(rows.some((r) => r.length === 4 && r[2].trim() === "前進" && r[3] === "1.0 秒"), JSON.stringify(rows.slice(0, 6)));
+  await key("Enter");
+  assert.equal(await page.$("#TFrmText"), null);
+});
+
 test("the accessibility tree has the desktop's names", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const cdp = await page.createCDPSession();
