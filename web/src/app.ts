@@ -39,6 +39,9 @@ export class App {
   readonly drafts = new DraftStore();
   scale = 1;
   private note: HTMLElement;
+  // A menu given back from storage is loaded like a file, yet it was never
+  // saved: it counts as unsaved work until it is saved or another is opened.
+  private restored = false;
 
   constructor(readonly core: CoreModule, readonly doc: Document) {
     this.frame = document.getElementById("frame")!;
@@ -98,7 +101,7 @@ export class App {
     // The run preview's room fills the side area; the window makes room.
     new MutationObserver(() => this.fit()).observe(document.getElementById("side")!, { childList: true });
     this.fit();
-    window.addEventListener("beforeunload", (e) => { if (doc.isModified()) { e.preventDefault(); e.returnValue = ""; } });
+    window.addEventListener("beforeunload", (e) => { if (this.unsaved()) { e.preventDefault(); e.returnValue = ""; } });
     window.addEventListener("beforeprint", () => buildPrintSheet(this));
   }
 
@@ -140,13 +143,15 @@ export class App {
     this.keyboard.refreshCarry();
   }
 
+  unsaved(): boolean { return this.restored || this.doc.isModified(); }
+
   updateCaption(): void {
-    document.title = windowCaption(w("TFrmMain"), this.doc.fileName(), this.doc.isModified());
+    document.title = windowCaption(w("TFrmMain"), this.doc.fileName(), this.unsaved());
   }
 
   // The menu into storage after every change; a saved menu needs no copy.
   keep(): void {
-    if (this.doc.isModified())
+    if (this.unsaved())
       void this.drafts.keep({ bytes: this.doc.saveFile(kCaptionHeight), name: this.doc.fileName(), keptAt: Date.now() });
     else void this.drafts.forget();
   }
@@ -261,6 +266,7 @@ export class App {
     const bytes = await readFile(f);
     const r = this.doc.loadFile(bytes, f.name);
     if (r.status !== "ok") { await messageBox(this.frame, w("errorTitle"), r.message); return; }
+    this.restored = false;
     this.win.showTabs(r.tabs.palette, r.tabs.list);
     this.changed();
   }
@@ -269,7 +275,7 @@ export class App {
     // The value labels' places as this page lays them out (one caption line high).
     const bytes = this.doc.saveFile(kCaptionHeight);
     const out = await saveBytes(bytes, this.doc.fileName(), w("dataFile"));
-    if (out.saved) { this.doc.markSaved(out.name); this.updateCaption(); this.keep(); }
+    if (out.saved) { this.doc.markSaved(out.name); this.restored = false; this.updateCaption(); this.keep(); }
     else if (out.error) await messageBox(this.frame, w("errorTitle"), out.error);
   }
 
@@ -286,8 +292,10 @@ export class App {
     if (!d) return;
     const yes = await yesNo(this.frame, w("TFrmMain"), w("restoreQuestion"), "RestoreQuestion");
     if (!yes) { await this.drafts.forget(); return; }
+    this.restored = true;   // before the load, whose change notice keeps it
     const r = this.doc.loadFile(d.bytes, d.name);
     if (r.status === "ok") { this.win.showTabs(r.tabs.palette, r.tabs.list); this.changed(); }
+    else { this.restored = false; await this.drafts.forget(); }
   }
 }
 

@@ -246,6 +246,9 @@ test("an unsaved menu is offered back on the next visit", { timeout: 60_000 }, a
   assert.equal(await next.$eval("#RestoreQuestionText", (e) => e.textContent), "前回保存されなかったメニューがあります。復元しますか？");
   await next.click("#RestoreQuestionYes");
   await next.waitForFunction(() => document.getElementById("MlxImg205").getAttribute("aria-label") === "メニュー 6 番 動作: 右折", { polling: 50 });
+  // given back, it is still unsaved work: marked so, and kept for the visit after
+  assert.equal(await next.title(), "ロボミチ*");
+  await next.waitForFunction(async (f) => (await eval(f)()) === 739, { polling: 50 }, storedDraft.toString());
   await next.close();
   // いいえ forgets it
   const third = await context.newPage();
