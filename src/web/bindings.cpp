@@ -6,6 +6,8 @@
 // embind objects the page frees with delete().
 
 #include "abortflag.h"
+#include "celllook.h"
+#include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
 #include "celllook.h"
@@ -100,12 +102,28 @@ val tabsOf(const MenuDocument::TabIndexes &t)
     return o;
 }
 
+// The picture a cell shows, as the core's cell look decides it for both
+// front ends, named by the file the build renders: in the repeat lane the
+// repeat and repeat-start icons are small pictures of their own, the repeat
+// one carrying the menu's count ("repeat-<count>", "repeat-start").
+std::string pictureKey(Lane lane, CellCode code, std::int32_t repeatCount)
+{
+    const CellLook look = cellLook(lane, code);
+    if (look.kind == CellLook::Kind::Icon && lane == Lane::Repeat) {
+        if (look.icon == kIconRepeat)
+            return "repeat-" + std::to_string(repeatCount);
+        if (look.icon == kIconRepeatStart)
+            return "repeat-start";
+    }
+    return look.key();
+}
+
 val cellView(const Menu &menu, int list, Lane lane, int step)
 {
     const CellCode code = menu.cell(list, lane, step);
     val o = object();
     o.set("code", code);
-    o.set("picture", cellLook(lane, code).key());
+    o.set("picture", pictureKey(lane, code, menu.repeatCount));
     o.set("name", cellName(menu, list, lane, step));
     return o;
 }
@@ -658,6 +676,9 @@ val pictureKeys()
         for (const char *lane : {"repeat", "action", "condition"})
             a.set(n++, std::string(kind) + lane);
     }
+    a.set(n++, std::string("repeat-start"));
+    for (int count = kCountLow; count <= kCountHigh; ++count)
+        a.set(n++, "repeat-" + std::to_string(count));
     return a;
 }
 
@@ -707,6 +728,7 @@ val words()
     }
     for (int k = 0; k < kPresetCount; ++k)
         w.set("presetTitle" + std::to_string(k), presetTitle(k));
+    addCommandWords(w);
     return w;
 }
 
