@@ -22,9 +22,6 @@ public:
     // client: the window's central widget, of fixed size.
     SmallScreenFit(QMainWindow &window, QWidget &client);
 
-    // The scroll area, once the screen has been found too small; else null.
-    QScrollArea *scrollArea() const { return mScroll; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
