@@ -9,6 +9,7 @@
 #include "robotrun.h"
 #include "samplemenus.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -29,16 +30,16 @@ int main()
     testkit::buildLineFollower(doc);
     const TransferStrings strings = encodeMenu(doc.menu());
     const Course oval = Course::builtin(Course::Builtin::Oval);
-    const qint64 goalMs = 10 * 60 * 1000;
-    qint64 done = 0;
-    qint64 events = 0;
+    const std::int64_t goalMs = 10 * 60 * 1000;
+    std::int64_t done = 0;
+    std::int64_t events = 0;
     int runs = 0;
     const double start = cpuSeconds();
     while (done < goalMs) {
         RobotRun run(strings, oval, oval.suggestedStart(), RobotAssumptions{});
         run.runUntil(goalMs - done);
         done += run.timeMs();
-        events += run.events().size();
+        events += std::int64_t(run.events().size());
         ++runs;
         if (run.timeMs() == 0)
             break;

@@ -14,7 +14,6 @@
 #include "placement.h"
 #include "rowcommands.h"
 
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

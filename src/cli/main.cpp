@@ -1,26 +1,32 @@
-// robomichi-cli: menu files on the command line (list, encode, check, trace).
+// robomichi-cli: menu files on the command line (list, encode, check, trace, run).
 
+#include "clistream.h"
 #include "clitool.h"
 
 #include "standardstreams.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Standard output that the caller closed: nothing it is given reaches anyone.
+class ClosedCliStream : public robomichi::CliStream
+{
+public:
+    bool write(const std::string &) override { return false; }
+    std::string reason() const override { return "standard output is closed"; }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     const bool outClosed = robomichi::standardstreams::holdClosedStreams().out;
-
-    QCoreApplication app(argc, argv);
-    // Unbuffered: each write reaches the stream at once, so its failure is
-    // seen where it happens. A closed standard output stays an unopened device.
-    QFile out;
-    QFile err;
-    if (!outClosed)
-        out.open(robomichi::standardstreams::kOut, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(robomichi::standardstreams::kErr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    robomichi::CliTool tool(out, err);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    return tool.run(args);
+    robomichi::FileCliStream stdOut(stdout, "standard output is closed");
+    ClosedCliStream closedOut;
+    robomichi::FileCliStream err(stderr, "standard error is closed");
+    robomichi::CliTool tool(outClosed ? static_cast<robomichi::CliStream &>(closedOut) : stdOut, err);
+    return tool.run(std::vector<std::string>(argv + 1, argv + argc));
 }

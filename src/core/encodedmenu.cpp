@@ -69,16 +69,6 @@ int EncodedMenu::listingLineOf(int list, int entry, int caller) const
     return origins[0][std::size_t(caller)].callLine + o.line;
 }
 
-std::array<std::vector<int>, kListCount> EncodedMenu::steps() const
-{
-    std::array<std::vector<int>, kListCount> out;
-    for (int l = 0; l < kListCount; ++l) {
-        for (const EntryOrigin &o : origins[l])
-            out[l].push_back(o.step);
-    }
-    return out;
-}
-
 std::string EncodedMenu::stepPlaceOf(int list, int entry) const
 {
     const int step = stepOf(list, entry);

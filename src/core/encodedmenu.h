@@ -38,8 +38,6 @@ struct EncodedMenu {
     // list's entry `caller` (a call of that sub-list). -1 for an entry that has
     // no line there.
     int listingLineOf(int list, int entry, int caller) const;
-    // The grid step of every entry, list by list, as encodeList gives them.
-    std::array<std::vector<int>, kListCount> steps() const;
     // The step an entry came from as the grid numbers it ("メニュー 3 番",
     // "サブメニュー 1 の 2 番"); empty for none.
     std::string stepPlaceOf(int list, int entry) const;

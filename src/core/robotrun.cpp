@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace robomichi {
 
@@ -445,8 +446,20 @@ std::string runEndText(RunEnd end, const RobotAssumptions &a)
     case RunEnd::MainListEnded: return "メインの最後まで動いて止まりました";
     case RunEnd::LeftCourse: return "ロボットがコースの外に出ました";
     case RunEnd::TimeLimit: {
-        const int s = int(std::lround(a.timeLimitS));
-        const std::string limit = s % 60 == 0 ? std::to_string(s / 60) + " 分" : std::to_string(s) + " 秒";
+        // The limit as it was set: whole minutes as minutes, else seconds to
+        // the millisecond the run counts in ("0.5 秒", "59.5 秒", "10 分").
+        const double ms = std::round(a.timeLimitS * 1000);
+        std::string limit;
+        if (ms > 0 && std::fmod(ms, 60'000) == 0) {
+            limit = std::to_string(std::llround(ms / 60'000)) + " 分";
+        } else {
+            char text[32];
+            const int n = std::snprintf(text, sizeof text, "%.3f", ms / 1000);
+            limit.assign(text, std::size_t(std::max(n, 0)));
+            while (limit.find('.') != std::string::npos && (limit.back() == '0' || limit.back() == '.'))
+                limit.pop_back();
+            limit += " 秒";
+        }
         return "制限時間 (" + limit + ") になりました";
     }
     case RunEnd::StoppedByUser: return "止めました";

@@ -6,8 +6,6 @@
 #include "menudocument.h"
 #include "menusnapshot.h"
 
-#include <QString>
-
 namespace testkit {
 
 // Shows a whole menu in the document as a recovered record is shown (the

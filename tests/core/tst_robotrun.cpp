@@ -72,6 +72,8 @@ private slots:
     void stepsNamedAsTheGridNumbersThem();
     void usableFigures_data();
     void usableFigures();
+    void timeLimitInWords_data();
+    void timeLimitInWords();
 };
 
 void TestRobotRun::blankSheet_data()
@@ -486,6 +488,30 @@ void TestRobotRun::usableFigures()
     check(&RobotAssumptions::stepMs, -1, 0);
     check(&RobotAssumptions::stepMs, 101, 100);
     check(&RobotAssumptions::timeLimitS, 5.0, 3600.0);
+}
+
+void TestRobotRun::timeLimitInWords_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("10 min") << 600.0 << u"制限時間 (10 分) になりました"_qs;
+    QTest::newRow("1 min") << 60.0 << u"制限時間 (1 分) になりました"_qs;
+    QTest::newRow("90 s") << 90.0 << u"制限時間 (90 秒) になりました"_qs;
+    // Neither rounded up to a second nor to a minute.
+    QTest::newRow("0.5 s") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
+    QTest::newRow("59.5 s") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
+    QTest::newRow("1.234 s") << 1.234 << u"制限時間 (1.234 秒) になりました"_qs;
+    QTest::newRow("1 ms") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
+    QTest::newRow("3 s") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
+}
+
+void TestRobotRun::timeLimitInWords()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, words);
+    RobotAssumptions a;
+    a.timeLimitS = seconds;
+    QCOMPARE(toQString(runEndText(RunEnd::TimeLimit, a)), words);
 }
 
 QTEST_GUILESS_MAIN(TestRobotRun)

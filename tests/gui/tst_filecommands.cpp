@@ -3,6 +3,7 @@
 // existing file.
 
 #include "filecommands.h"
+#include "layoutgeometry.h"
 #include "listgrid.h"
 #include "mainwindow.h"
 #include "menufile.h"
@@ -130,6 +131,7 @@ private slots:
     void changedOnDiskAsksFirst();
     void saveAsThroughLinks_data();
     void saveAsThroughLinks();
+    void savedBytesNeedNoWidgets();
 
 private:
     QString path(const QString &name) const { return mDir->filePath(name); }
@@ -190,6 +192,24 @@ void tst_FileCommands::cleanup()
 {
     mWin.reset();
     mDir.reset();
+}
+
+// The value label places Save As packs into the file are the layout's own:
+// the record made from the core's geometry (with the label font's height) is
+// the one made from the grid's widgets, byte for byte.
+void tst_FileCommands::savedBytesNeedNoWidgets()
+{
+    testkit::showMenu(mWin->document(), sampleMenu());
+    const ListGrid &grid = *mWin->listGrid();
+    const auto tabs = mWin->document().tabIndexes();
+    const MenuSnapshot fromWidgets = mWin->document().recordToSave(
+        tabs, [&](int list, int step) { return grid.valueLabelPosition(list, step); });
+    const int height = grid.valueLabel(0, 0)->fontMetrics().height();
+    const MenuSnapshot fromLayout = mWin->document().recordToSave(tabs, [&](int list, int step) {
+        const LayoutBox box = valueLabelBox(list, step, height);
+        return MenuDocument::LabelPlace{box.x, box.y};
+    });
+    QCOMPARE(menuFileBytes(fromLayout), menuFileBytes(fromWidgets));
 }
 
 void tst_FileCommands::cancelChangesNothing()

@@ -320,11 +320,13 @@ void tst_Preview::keptFiguresAreChecked_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<bool>("startKept");
     QTest::addColumn<double>("speedShown");
-    QTest::newRow("on the sheet") << u"100,120,90"_qs << u"20"_qs << true << 20.0;
-    QTest::newRow("not a number") << u"nan,120,90"_qs << u"nan"_qs << false << 10.0;
-    QTest::newRow("infinite") << u"100,120,inf"_qs << u"-inf"_qs << false << 10.0;
-    QTest::newRow("off the sheet") << u"5000,120,90"_qs << u"1000"_qs << false << 10.0;
-    QTest::newRow("no number") << u"100,x,90"_qs << u"fast"_qs << false << 10.0;
+    QTest::addColumn<QString>("stepMs");
+    QTest::addColumn<double>("stepShown");
+    QTest::newRow("on the sheet") << u"100,120,90"_qs << u"20"_qs << true << 20.0 << u"0"_qs << 0.0;
+    QTest::newRow("not a number") << u"nan,120,90"_qs << u"nan"_qs << false << 10.0 << u"nan"_qs << 10.0;
+    QTest::newRow("infinite") << u"100,120,inf"_qs << u"-inf"_qs << false << 10.0 << u"inf"_qs << 10.0;
+    QTest::newRow("off the sheet") << u"5000,120,90"_qs << u"1000"_qs << false << 10.0 << u"250"_qs << 10.0;
+    QTest::newRow("no number") << u"100,x,90"_qs << u"fast"_qs << false << 10.0 << u"2.5"_qs << 10.0;
 }
 
 // A start or a figure kept in the settings that is no usable number (a hand
@@ -336,15 +338,22 @@ void tst_Preview::keptFiguresAreChecked()
     QFETCH(QString, speed);
     QFETCH(bool, startKept);
     QFETCH(double, speedShown);
+    QFETCH(QString, stepMs);
+    QFETCH(double, stepShown);
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("robomichi"), QStringLiteral("preview"));
         s.setValue(QStringLiteral("course"), QStringLiteral("blank"));
         s.setValue(QStringLiteral("start/") + QString::fromLatin1(QByteArray("blank").toHex()), start);
         s.setValue(QStringLiteral("assumptions/speedCmPerS"), speed);
+        s.setValue(QStringLiteral("assumptions/stepMs"), stepMs);
     }
     PreviewWindow *p = openPreview();
     QVERIFY(p);
     QCOMPARE(p->findChild<QDoubleSpinBox *>(QStringLiteral("SpeedField"))->value(), speedShown);
+    auto *step = p->findChild<QDoubleSpinBox *>(QStringLiteral("StepTimeField"));
+    QVERIFY(step);
+    QCOMPARE(step->value(), stepShown);
+    QCOMPARE(step->accessibleName(), u"1 ステップにかかる時間 (ミリ秒)"_qs);
     QVERIFY(!p->run()->ended());
     const RobotPose expected = startKept ? RobotPose{100, 120, 90} : Course::builtin(Course::Builtin::Blank).suggestedStart();
     QCOMPARE(p->run()->pose(), expected);
