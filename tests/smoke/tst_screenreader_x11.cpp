@@ -470,6 +470,19 @@ runpy.run_path(sys.argv[0], run_name='__main__')
     QVERIFY(waitForMainActive(true));
     QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
 
+    // The cell menu opens on its first command and, closed, gives the cell
+    // back; at no time is the window read as if the focus had gone to it.
+    press({"F6"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"メニュー 1 番 動作: 空き push button")) >= 0);
+    from = spoken().size();
+    press({"Menu"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"１行削除 (Y)")) >= 0);
+    press({"Escape"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"メニュー 1 番 動作: 空き push button")) >= 0);
+    QVERIFY2(!spoken().mid(from).contains(QStringLiteral(u"ロボミチ frame.")), qPrintable(spoken().mid(from).join(u'\n')));
+    press({"F6"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
+
     const struct {
         QStringList keys;
         QString said;   // spoken as it stands, with no role after it
