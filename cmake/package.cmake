@@ -79,9 +79,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Japanese text needs a Japanese font; Qt's Japanese dialog texts come with
-# Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland")
+# Every label is Japanese: without a Japanese font each would be a row of
+# boxes, so one is a dependency (added to what dpkg-shlibdeps computes), not a
+# recommendation, which a system installed with --no-install-recommends
+# leaves out. Qt's Japanese dialog texts come with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 # Programs only: no shared library of the package's own to declare.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

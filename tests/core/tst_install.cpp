@@ -151,8 +151,8 @@ void tst_Install::appStreamMetadata()
 }
 
 // The type is known by the file's first bytes, the menu file's signature, with
-// a priority above the usual 50; the name "*.dat", which many programs use,
-// weighs less than a usual glob.
+// a priority above the usual 50, and by nothing else: a name pattern "*.dat"
+// of any weight would be taken for every file of that name.
 void tst_Install::mimeTypeFile()
 {
     const QDomElement type = readXml(share(QStringLiteral("mime/packages/%1.xml").arg(kId)))
@@ -169,9 +169,7 @@ void tst_Install::mimeTypeFile()
     QCOMPARE(match.attribute(QStringLiteral("value")), QString::fromLatin1(kMenuSignature));
     QVERIFY(match.nextSiblingElement().isNull());
 
-    const QDomElement glob = type.firstChildElement(QStringLiteral("glob"));
-    QCOMPARE(glob.attribute(QStringLiteral("pattern")), QStringLiteral("*.dat"));
-    QVERIFY(glob.attribute(QStringLiteral("weight")).toInt() < 50);
+    QVERIFY(type.firstChildElement(QStringLiteral("glob")).isNull());
 }
 
 // The installed type as a desktop sees it, after the MIME database of the
@@ -189,6 +187,12 @@ void tst_Install::mimeTypeDetected_data()
     QTest::newRow("the signature alone") << QStringLiteral("signed") << QByteArray(kMenuSignature) << true;
     QTest::newRow("text without extension") << QStringLiteral("notes") << QByteArray("Marlinox 1.0 notes\n")
                                             << false;
+    // Other programs' .dat files are theirs: the name alone does not make a menu.
+    QByteArray random(739, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("739 other bytes named .dat") << QStringLiteral("other.dat") << random << false;
+    QTest::newRow("a game's save.dat") << QStringLiteral("save.dat") << QByteArray("SAVEGAME level=3\n") << false;
 }
 
 void tst_Install::mimeTypeDetected()

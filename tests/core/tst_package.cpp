@@ -54,6 +54,7 @@ private slots:
     void programsTellTheVersion_data();
     void programsTellTheVersion();
     void metainfoRelease();
+    void cliManualPageMatchesItsHelp();
     void lintianFindsNoError();
 
 private:
@@ -103,6 +104,10 @@ void tst_Package::fields_data()
     QTest::addRow("Depends: Qt Widgets") << "Depends" << "libqt6widgets6 \\(>= 6";
     QTest::addRow("Depends: Qt Print Support") << "Depends" << "libqt6printsupport6";
     QTest::addRow("Depends: libc") << "Depends" << "libc6 \\(>= ";
+    // A Japanese font, which a system installed without recommendations
+    // would otherwise lack.
+    QTest::addRow("Depends: a Japanese font") << "Depends" << "(^|, )fonts-ipafont-gothic \\| fonts-noto-cjk(,|$)";
+    QTest::addRow("Recommends") << "Recommends" << "^qt6-translations-l10n, qt6-wayland$";
     // A summary, then a long description of paragraphs.
     QTest::addRow("Description") << "Description"
                                  << "^editor and optical loader for a small line-tracing robot\\n ロボミチ is .*\\n \\.\\n ";
@@ -182,6 +187,32 @@ void tst_Package::metainfoRelease()
 
 // Lintian judges the package as Debian's archive would. The warnings it may
 // still give are listed, with their reasons, in the README.
+// Every command and every exit status the CLI's help names has its place in
+// the manual page.
+void tst_Package::cliManualPageMatchesItsHelp()
+{
+    const Run help = run(mRoot.filePath(QStringLiteral("usr/bin/robomichi-cli")), {"--help"});
+    QCOMPARE(help.exitCode, 0);
+    const Run page = run(QStringLiteral("gzip"), {"-dc", mRoot.filePath(QStringLiteral("usr/share/man/man1/robomichi-cli.1.gz"))});
+    QCOMPARE(page.exitCode, 0);
+    QStringList commands;
+    const QRegularExpression command(QStringLiteral("^  ([a-z]+) FILE\\.dat"), QRegularExpression::MultilineOption);
+    for (auto m = command.globalMatch(help.out); m.hasNext();)
+        commands << m.next().captured(1);
+    QVERIFY2(commands.contains(QLatin1String("run")), qPrintable(help.out));
+    for (const QString &c : std::as_const(commands))
+        QVERIFY2(page.out.contains(QStringLiteral(".BI %1 ").arg(c)), qPrintable(c));
+    const QString statuses = help.out.section(QStringLiteral("Exit status:"), 1).simplified();
+    const QString section = page.out.section(QStringLiteral(".SH EXIT STATUS"), 1).section(QStringLiteral(".SH"), 0, 0).simplified();
+    const QRegularExpression status(QStringLiteral("(?:^|; )(\\d) "));
+    int count = 0;
+    for (auto m = status.globalMatch(statuses); m.hasNext(); ++count) {
+        const QString n = m.next().captured(1);
+        QVERIFY2(section.contains(QRegularExpression(QStringLiteral("(^|; )%1 ").arg(n))), qPrintable(n + QStringLiteral(": ") + section));
+    }
+    QVERIFY2(count >= 6, qPrintable(statuses));
+}
+
 void tst_Package::lintianFindsNoError()
 {
     const Run r = run(QStringLiteral("lintian"), {"--fail-on", "error", "--tag-display-limit", "0", mDeb});

@@ -225,7 +225,8 @@ private:
 };
 
 // What a screen reader hears: a listener registered on the session's AT-SPI
-// bus for focus, window and name events, as a screen reader registers, that
+// bus for focus, window, name and showing events (a notification is heard as
+// it is shown), as a screen reader registers, that
 // prints one JSON line per event (its type, and the role and name of its
 // object; "gone" for an object that no longer answers).
 inline const char *kListenerScript = R"PY(
@@ -248,14 +249,21 @@ def say(kind, source, detail):
                      ensure_ascii=False), flush=True)
 
 def heard(event):
-    if event.type.startswith('object:state-changed:focused') and not event.detail1:
+    if event.type.startswith(('object:state-changed:focused', 'object:state-changed:showing')) and not event.detail1:
         return
     detail = ''
     if event.type.startswith('object:property-change'):
         detail = str(event.any_data)
+    if event.type.startswith('object:state-changed:showing'):
+        # A notification shown again with a new name sends no name change:
+        # its name is read afresh, not from the cache.
+        try:
+            event.source.clear_cache()
+        except Exception:
+            pass
     say(event.type, event.source, detail)
 
-for kind in ('focus:', 'object:state-changed:focused', 'window:activate', 'window:deactivate',
+for kind in ('focus:', 'object:state-changed:focused', 'object:state-changed:showing', 'window:activate', 'window:deactivate',
              'object:property-change:accessible-name', 'object:property-change:accessible-description',
              'object:property-change:accessible-value', 'object:value-changed'):
     pyatspi.Registry.registerEventListener(heard, kind)

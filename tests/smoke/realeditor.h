@@ -4,6 +4,7 @@
 // and tells where windows stand.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QGuiApplication>
 #include <QMap>
@@ -152,5 +153,76 @@ inline QString startAndFindWindow(QProcess &editor, const QStringList &arguments
     }
     return {};
 }
+
+// A private X display of a given size with openbox on it, for a test of
+// placement on a screen of that size; from start() on, every tool and the
+// program talk to it (DISPLAY is set in this process). The test's own display
+// is left alone.
+class PrivateDisplay
+{
+public:
+    // Why such a display cannot be had here, or an empty string.
+    static QString missing()
+    {
+        return missingForRealWindows({QStringLiteral("xdotool"), QStringLiteral("Xvfb"), QStringLiteral("openbox"),
+                                      QStringLiteral("xwininfo"), QStringLiteral("xprop")});
+    }
+
+    bool start(const QSize &size)
+    {
+        // A display number nobody uses.
+        int display = 70;
+        while (display < 100
+               && (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+                   || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display))))
+            ++display;
+        if (display >= 100)
+            return false;
+        mServer.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), "-screen", "0",
+                                               QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                                               "-nolisten", "tcp"});
+        if (!mServer.waitForStarted() || !waitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)); }))
+            return false;
+        qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
+        mWindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mWindowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+        return mWindowManager.waitForStarted() && waitFor([] {
+                   return runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                       .contains(QLatin1String("window id"));
+               });
+    }
+
+    // Ends the program started on it (when given), the window manager and
+    // the display.
+    void stop(QProcess *program = nullptr)
+    {
+        for (QProcess *p : {program, &mWindowManager, &mServer}) {
+            if (p && p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(10000)) {
+                    p->kill();
+                    p->waitForFinished(10000);
+                }
+            }
+        }
+    }
+
+private:
+    template<typename Ready>
+    static bool waitFor(Ready ready)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!ready()) {
+            if (waited.elapsed() > 20000)
+                return false;
+            QTest::qWait(100);
+        }
+        return true;
+    }
+
+    QProcess mServer;
+    QProcess mWindowManager;
+};
 
 } // namespace realeditor

@@ -21,50 +21,20 @@ private slots:
     void windowFitsTheScreen();
 
 private:
-    QProcess mServer;
-    QProcess mWindowManager;
+    realeditor::PrivateDisplay mDisplay;
     QProcess mEditor;
 };
 
 void tst_SmallScreenX11::initTestCase()
 {
-    if (const QString missing = realeditor::missingForRealWindows(
-            {QStringLiteral("xdotool"), QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xwininfo"),
-             QStringLiteral("xprop")});
-        !missing.isEmpty())
+    if (const QString missing = realeditor::PrivateDisplay::missing(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    // A display number nobody uses.
-    int display = 70;
-    while (display < 100
-           && (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-               || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display))))
-        ++display;
-    QVERIFY(display < 100);
-    mServer.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), "-screen", "0", "800x500x24",
-                                           "-nolisten", "tcp"});
-    QVERIFY(mServer.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 20000);
-    // From here on every tool and the program talk to the small display.
-    qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
-    mWindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mWindowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
-    QVERIFY(mWindowManager.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(realeditor::runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                                 .contains(QLatin1String("window id")),
-                             20000);
+    QVERIFY(mDisplay.start(QSize(800, 500)));
 }
 
 void tst_SmallScreenX11::cleanupTestCase()
 {
-    for (QProcess *p : {&mEditor, &mWindowManager, &mServer}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished(10000);
-            }
-        }
-    }
+    mDisplay.stop(&mEditor);
 }
 
 void tst_SmallScreenX11::windowFitsTheScreen()

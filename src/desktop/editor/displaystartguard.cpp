@@ -31,16 +31,24 @@ QString requestedPlatform(int argc, const char *const *argv)
     return platform;
 }
 
-// The line for a display that could not be opened, from what Qt said, the
-// platform asked for and the environment; without the program's name.
+} // namespace
+
 QString displayProblem(const QStringList &qtMessages, const QString &platform, const QString &display,
                        const QString &waylandDisplay)
 {
     static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     for (const QString &m : qtMessages) {
         const QRegularExpressionMatch match = notFound.match(m);
-        if (match.hasMatch())
-            return QStringLiteral("画面の種類「%1」がないため、ウィンドウを開けません。").arg(match.captured(1));
+        if (!match.hasMatch())
+            continue;
+        // Qt's Wayland platforms are a package of their own, not always
+        // installed.
+        static const QStringList wayland{"wayland", "wayland-egl", "wayland-brcm", "wayland-xcomposite-egl",
+                                         "wayland-xcomposite-glx"};
+        if (wayland.contains(match.captured(1)))
+            return QStringLiteral("画面の種類「%1」がないため、ウィンドウを開けません。パッケージ qt6-wayland を入れてください。")
+                .arg(match.captured(1));
+        return QStringLiteral("画面の種類「%1」がないため、ウィンドウを開けません。").arg(match.captured(1));
     }
     const QString kind = platform.section(QLatin1Char(':'), 0, 0);
     if (kind.startsWith(QLatin1String("wayland"))) {
@@ -54,8 +62,6 @@ QString displayProblem(const QStringList &qtMessages, const QString &platform, c
         return QStringLiteral("X のディスプレイがありません (DISPLAY が設定されていません)。");
     return QStringLiteral("ディスプレイ「%1」に接続できません。").arg(display);
 }
-
-} // namespace
 
 DisplayStartGuard::DisplayStartGuard(int argc, const char *const *argv)
 {

@@ -33,4 +33,10 @@ private:
     bool mActive = false;
 };
 
+// The line for a display that could not be opened, from what Qt said, the
+// platform asked for and the environment, without the program's name. A
+// platform of Qt's Wayland package that is missing names the package.
+QString displayProblem(const QStringList &qtMessages, const QString &platform, const QString &display,
+                       const QString &waylandDisplay);
+
 } // namespace robomichi

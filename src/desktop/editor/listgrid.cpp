@@ -276,7 +276,7 @@ void ListGrid::hideDropFrames()
         frame->hide();
 }
 
-void ListGrid::showRunningStep(int list, int step)
+void ListGrid::showRunningStep(int list, int step, bool follow)
 {
     for (int l = 0; l < kListCount; ++l) {
         if (mRunFrames[l] && (l != list || step < 0))
@@ -300,6 +300,10 @@ void ListGrid::showRunningStep(int list, int step)
     frame->setGeometry(area.adjusted(-3, -3, 3, 3));
     frame->raise();
     frame->show();
+    // The list and the part of it shown stay as the user chose them, unless
+    // the user asked to follow the run.
+    if (!follow)
+        return;
     if (selectedList() != list)
         setTabIndex(list);
     mScrollBoxes[list]->ensureWidgetVisible(frame, 8, 0);

@@ -73,9 +73,10 @@ public:
     void hideDropFrames();
 
     // The step a run preview is running: a thick frame round its cells
-    // (run-time name "RunFrame0" to "RunFrame2"), its list's tab selected and
-    // the step scrolled into view. A negative step puts the light out.
-    void showRunningStep(int list, int step);
+    // (run-time name "RunFrame0" to "RunFrame2"), seen when its list is the
+    // one shown. Following the run, its list's tab is also selected and the
+    // step scrolled into view. A negative step puts the light out.
+    void showRunningStep(int list, int step, bool follow = false);
     QFrame *runFrame(int list) const { return mRunFrames[list]; }
 
     // Top of the main list's first cell of a lane, in this widget's coordinates.

@@ -92,13 +92,7 @@ void ListingWindow::fillMenuText(const TransferStrings &strings)
     mText->moveCursor(QTextCursor::Start);
 }
 
-ListingWindow *ListingWindow::shownOver(QWidget *mainWindow)
-{
-    // The window is a child of the main window for as long as it is shown.
-    return mainWindow ? mainWindow->findChild<ListingWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void ListingWindow::showRunningLine(int line)
+void ListingWindow::showRunningLine(int line, bool follow)
 {
     QList<QTextEdit::ExtraSelection> lit;
     const QTextBlock block = mText->document()->findBlockByNumber(line);
@@ -108,16 +102,19 @@ void ListingWindow::showRunningLine(int line)
         selection.format.setBackground(QColor(200, 225, 255));
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         lit.append(selection);
-        QTextCursor at(block);
-        mText->setTextCursor(at);
-        mText->ensureCursorVisible();
+        if (follow) {
+            mText->setTextCursor(QTextCursor(block));
+            mText->ensureCursorVisible();
+        }
     }
     mText->setExtraSelections(lit);
 }
 
-void showMenuText(QWidget &mainWindow, const TransferStrings &strings)
+void showMenuText(QWidget &mainWindow, const TransferStrings &strings, QPointer<ListingWindow> *shown)
 {
     QPointer<ListingWindow> dlg = new ListingWindow(&mainWindow);
+    if (shown)
+        *shown = dlg;
 
     // Right edge on the main window's right edge, top on its top (outer sizes).
     placeWindow(*dlg, &mainWindow, WindowPlace::TopRight);

@@ -7,6 +7,7 @@
 #include "encoder.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QFontMetricsF;
 class QPlainTextEdit;
@@ -30,11 +31,10 @@ public:
     void fillMenuText(const TransferStrings &strings);
 
     // Lights one line (from 0) of the listing as the step a run preview is
-    // running, and scrolls it into view; -1 puts the light out.
-    void showRunningLine(int line);
-
-    // The listing window shown over mainWindow, if one is.
-    static ListingWindow *shownOver(QWidget *mainWindow);
+    // running; -1 puts the light out. Following the run, the line is also
+    // scrolled into view with the cursor on it; otherwise the memo's cursor
+    // and scrolling stay where the user left them.
+    void showRunningLine(int line, bool follow = false);
 
 private:
     void setTabStops();
@@ -49,6 +49,7 @@ void setListingTabs(QTextOption &option, const QFontMetricsF &fm);
 
 // Creates the listing window, puts its right edge and top on those of the main
 // window, fills it and shows it modally; returns once it is closed and gone.
-void showMenuText(QWidget &mainWindow, const TransferStrings &strings);
+// While it is shown, *shown (when given) points to it.
+void showMenuText(QWidget &mainWindow, const TransferStrings &strings, QPointer<ListingWindow> *shown = nullptr);
 
 } // namespace robomichi

@@ -348,20 +348,30 @@ void MainWindow::initialiseMenu()
 }
 
 void MainWindow::initialiseTimes() { mDoc.initialiseTimes(); }
-void MainWindow::showListing() { showMenuText(*this, encodeMenu(mDoc.menu())); }
+void MainWindow::showListing() { showMenuText(*this, encodeMenu(mDoc.menu()), &mListing); }
 void MainWindow::sendMenu() { mTransfer->sendMenu(); }
 
 void MainWindow::showKeyTable() { KeyTable::show(*this); }
 
-// The run preview: one window at a time, beside this one.
+// The run preview: one window at a time, beside this one. The step it runs
+// is lit here, in the grid and in the listing while that is open.
 void MainWindow::showPreview()
 {
     if (!mPreview) {
-        mPreview = new PreviewWindow(mDoc, mListGrid, this);
+        mPreview = new PreviewWindow(mDoc, this);
+        connect(mPreview, &PreviewWindow::runningStepChanged, this, &MainWindow::showRunningStep);
+        connect(mPreview, &PreviewWindow::quitAsked, this, &MainWindow::exitProgram);
         mPreview->show();
     }
     mPreview->raise();
     mPreview->activateWindow();
+}
+
+void MainWindow::showRunningStep(const RunningStep &step)
+{
+    mListGrid->showRunningStep(step.list, step.gridStep, step.follow);
+    if (mListing)
+        mListing->showRunningLine(step.listingLine, step.follow);
 }
 
 void MainWindow::showAbout()

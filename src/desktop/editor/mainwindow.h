@@ -24,6 +24,8 @@ class PrintCommands;
 class RecoveryCopy;
 class DragController;
 class ListGrid;
+class ListingWindow;
+struct RunningStep;
 class Palette;
 class PreviewWindow;
 class TransferCommand;
@@ -87,6 +89,7 @@ public slots:
     void sendMenu();
     void showKeyTable();
     void showPreview();
+    void showRunningStep(const RunningStep &step);
     void showAbout();
 
 protected:
@@ -135,6 +138,7 @@ private:
     TransferCommand *mTransfer = nullptr;
     RecoveryCopy *mRecovery = nullptr;
     QPointer<PreviewWindow> mPreview;
+    QPointer<ListingWindow> mListing;
 };
 
 } // namespace robomichi

@@ -33,6 +33,11 @@ void setUpProgram(QApplication &app)
     // name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     setUpApplication(app);
+    // Said on the terminal: in the window it would be boxes as well.
+    if (!japaneseFontInstalled())
+        std::fputs(qPrintable(QStringLiteral("robomichi: 日本語のフォントが見つからないため、文字が四角で表示されます"
+                                             " (fonts-ipafont-gothic か fonts-noto-cjk を入れてください)。\n")),
+                   stderr);
 }
 
 void endCleanlyOnSignals(QCoreApplication &app)

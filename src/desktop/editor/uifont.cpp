@@ -1,5 +1,6 @@
 #include "uifont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace robomichi {
@@ -16,6 +17,11 @@ QFont uiFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+bool japaneseFontInstalled()
+{
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
 } // namespace robomichi

@@ -9,4 +9,8 @@ namespace robomichi {
 
 QFont uiFont(int pixelSize, bool bold = false);
 
+// Whether any installed font writes Japanese; without one every text of the
+// program is a row of boxes.
+bool japaneseFontInstalled();
+
 } // namespace robomichi

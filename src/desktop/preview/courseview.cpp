@@ -63,7 +63,9 @@ void CourseView::rebuildShown()
         update();
         return;
     }
-    const QSize size = mShownRect.size().toSize();
+    // A sheet far longer than it is wide (10000 × 1 pixels) is still drawn a
+    // pixel high, not as a picture of no size a painter cannot paint on.
+    const QSize size = mShownRect.size().toSize().expandedTo(QSize(1, 1));
     mShown = QPixmap::fromImage(mSheet.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QPainter p(&mShown);
     drawTrail(p, mTrail, mShownRect.width() / mCourse.widthMm());

@@ -1,29 +1,32 @@
 #include "previewwindow.h"
 
+#include "announcer.h"
 #include "assumptionspanel.h"
 #include "courseimage.h"
 #include "courseview.h"
-#include "listgrid.h"
-#include "listing.h"
-#include "listingwindow.h"
+#include "lightconditions.h"
 #include "editordocument.h"
+#include "printcommands.h"
 #include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
 
-#include <QAccessible>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -45,6 +48,9 @@ constexpr int kMaxSpeedBudgetMs = 8;
 constexpr int kTrailStepMs = 20;
 // How often, at most, the running step is lit anew while the robot runs.
 constexpr int kLightEveryMs = 100;
+// How often, at most, a running step is said: a fast run starts steps faster
+// than anyone can hear them, and the reader would fall ever further behind.
+constexpr int kSayEveryMs = 700;
 
 QString poseKey(const QString &courseKey)
 {
@@ -65,6 +71,23 @@ QPushButton *button(QWidget *parent, const QString &text, const char *name, cons
     return b;
 }
 
+// The keys a box of choices or figures uses itself, which the window's
+// shortcuts would otherwise take from it (Home chooses the first course).
+bool keyOfTheBox(const QKeyEvent &e, bool isCombo)
+{
+    switch (e.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    case Qt::Key_Space:
+        return isCombo;
+    default:
+        return false;
+    }
+}
+
 QLabel *infoLabel(QWidget *parent, const char *name, const QString &accessible)
 {
     auto *l = new QLabel(parent);
@@ -78,8 +101,42 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &accessible)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window), mDoc(doc), mGrid(grid), mMainWindow(mainWindow)
+PreviewPlace previewPlace(const QRect &main, const QRect &area, const QSize &wanted, int minWidth)
+{
+    PreviewPlace place{QRect(), main.topLeft()};
+    int width = qMin(wanted.width(), area.width());
+    int height = qMin(wanted.height(), area.height());
+    const int rightRoom = area.right() - main.right();
+    const int leftRoom = main.left() - area.left();
+    int x;
+    if (rightRoom >= width) {
+        x = main.right() + 1;
+    } else if (leftRoom >= width) {
+        x = main.left() - width;
+    } else if (area.width() - main.width() >= minWidth) {
+        // The main window to the edge it is nearer, the preview beside it.
+        width = qMin(width, area.width() - main.width());
+        if (rightRoom >= leftRoom) {
+            place.mainTopLeft.setX(area.left());
+            x = area.left() + main.width();
+        } else {
+            place.mainTopLeft.setX(area.right() + 1 - main.width());
+            x = place.mainTopLeft.x() - width;
+        }
+    } else {
+        width = qMin(minWidth, area.width());
+        x = area.right() + 1 - width;
+    }
+    // Narrower than it would be, it takes the whole height for the course.
+    if (width < wanted.width())
+        height = area.height();
+    const int y = qBound(area.top(), main.top(), area.bottom() + 1 - height);
+    place.preview = QRect(x, y, width, height);
+    return place;
+}
+
+PreviewWindow::PreviewWindow(EditorDocument &doc, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window), mDoc(doc), mMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FrmPreview"));
     setWindowTitle(QString::fromUtf16(kTitle));
@@ -129,10 +186,18 @@ void PreviewWindow::buildControls()
     mView->setAssumptions(mAssumptions);
     connect(mView, &CourseView::startPoseChanged, this, &PreviewWindow::startPoseChanged);
 
-    auto *side = new QWidget(this);
-    side->setFixedWidth(340);
+    // The controls scroll where the window is too short for them (a small
+    // screen), so the course keeps its room and nothing is cut off.
+    mSideScroll = new QScrollArea(this);
+    mSideScroll->setObjectName(QStringLiteral("PreviewControls"));
+    mSideScroll->setFrameShape(QFrame::NoFrame);
+    mSideScroll->setWidgetResizable(true);
+    mSideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mSideScroll->setFocusPolicy(Qt::NoFocus);
+    auto *side = new QWidget(mSideScroll);
+    mSide = side;
     auto *col = new QVBoxLayout(side);
-    col->setContentsMargins(0, 0, 0, 0);
+    col->setContentsMargins(0, 0, 4, 0);
 
     auto *courseRow = new QHBoxLayout;
     auto *courseLabel = new QLabel(QStringLiteral(u"コース (&C)"), side);
@@ -185,16 +250,18 @@ void PreviewWindow::buildControls()
     mStepText = infoLabel(side, "StepLabel", QStringLiteral(u"ステップ"));
     mSensorText = infoLabel(side, "SensorLabel", QStringLiteral(u"センサー"));
     mRepeatText = infoLabel(side, "RepeatLabel", QStringLiteral(u"リピート"));
+    mPoseText = infoLabel(side, "PoseLabel", QStringLiteral(u"位置"));
     mStepText->setMinimumHeight(mStepText->fontMetrics().lineSpacing() * 2);
     addInfo(0, QStringLiteral(u"時間"), mTime);
     addInfo(1, QStringLiteral(u"ステップ"), mStepText);
     addInfo(2, QStringLiteral(u"センサー"), mSensorText);
     addInfo(3, QStringLiteral(u"リピート"), mRepeatText);
+    addInfo(4, QStringLiteral(u"位置"), mPoseText);
     info->setColumnStretch(1, 1);
     col->addLayout(info);
 
-    // What a screen reader says as it happens: each step as it starts, and
-    // the end with its reason.
+    // Notices (the end and its reason, a run put back to its start, a file
+    // saved): each stays until the next.
     mStatus = infoLabel(side, "StatusLabel", QStringLiteral(u"お知らせ"));
     mStatus->setFrameShape(QFrame::StyledPanel);
     mStatus->setMinimumHeight(mStatus->fontMetrics().lineSpacing() * 2 + 6);
@@ -203,6 +270,14 @@ void PreviewWindow::buildControls()
     mSaveImage = button(side, QStringLiteral(u"画像として保存 (&I)..."), "SaveImageButton", QStringLiteral(u"画像として保存"));
     connect(mSaveImage, &QPushButton::clicked, this, &PreviewWindow::saveImage);
     col->addWidget(mSaveImage);
+
+    mFollow = new QCheckBox(QStringLiteral(u"実行を追う (&F)"), side);
+    mFollow->setObjectName(QStringLiteral("FollowCheck"));
+    mFollow->setAccessibleName(QStringLiteral(u"実行を追う"));
+    mFollow->setAccessibleDescription(QStringLiteral(u"メインウィンドウで、動いているステップのリストを選び、見える所まで動かします"));
+    mFollow->setChecked(mSettings->value(QStringLiteral("follow"), false).toBool());
+    connect(mFollow, &QCheckBox::toggled, this, [this](bool on) { mSettings->setValue(QStringLiteral("follow"), on); });
+    col->addWidget(mFollow);
 
     mAssumptionsPanel = new AssumptionsPanel(side);
     mAssumptionsPanel->setAssumptions(mAssumptions);
@@ -214,10 +289,12 @@ void PreviewWindow::buildControls()
     });
     col->addWidget(mAssumptionsPanel);
     col->addStretch(1);
+    mSideScroll->setWidget(side);
 
-    auto *top = new QHBoxLayout(this);
-    top->addWidget(mView, 1);
-    top->addWidget(side);
+    mTopLayout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    mTopLayout->addWidget(mView, 1);
+    mTopLayout->addWidget(mSideScroll);
+    setMinimumWidth(kMinWidth);
 
     auto shortcut = [this](const QKeySequence &key, void (PreviewWindow::*slot)()) {
         auto *s = new QShortcut(key, this);
@@ -226,8 +303,73 @@ void PreviewWindow::buildControls()
     shortcut(QKeySequence(Qt::Key_Space), &PreviewWindow::startOrPause);
     shortcut(QKeySequence(Qt::Key_Right), &PreviewWindow::stepOnce);
     shortcut(QKeySequence(Qt::Key_Home), &PreviewWindow::restart);
+    auto *closing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
+    closing = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &PreviewWindow::quitAsked);
+    for (QComboBox *box : side->findChildren<QComboBox *>())
+        box->installEventFilter(this);
+    for (QAbstractSpinBox *box : side->findChildren<QAbstractSpinBox *>())
+        box->installEventFilter(this);
 
     setTabOrder(mView, mCourseChoice);
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && keyOfTheBox(*static_cast<QKeyEvent *>(event), qobject_cast<QComboBox *>(watched) != nullptr)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Once the window manager has framed the window, the frame is known: the
+// place chosen before (with the main window's frame taken for this one's) is
+// set right if the frame is larger, so the whole window stays on the screen.
+void PreviewWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (mFramed || frameGeometry() == geometry() || !screen())
+        return;
+    mFramed = true;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    const QSize framing = frame.size() - size();
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    fitted.moveTopLeft(QPoint(qMax(fitted.left(), area.left()), qMax(fitted.top(), area.top())));
+    resize(fitted.size() - framing);
+    move(fitted.topLeft());
+}
+
+// Wide, the controls stand beside the course; narrow (a preview beside the
+// main window on a small screen), below it, so the course keeps the width.
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    const bool wide = width() >= kWideLayoutWidth;
+    mTopLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int sideWidth = 340 + mSideScroll->verticalScrollBar()->sizeHint().width() + 4;
+    if (wide) {
+        mSideScroll->setMinimumSize(sideWidth, 0);
+        mSideScroll->setMaximumWidth(sideWidth);
+        mTopLayout->setStretch(0, 1);
+        mTopLayout->setStretch(1, 0);
+    } else {
+        mSideScroll->setMaximumWidth(QWIDGETSIZE_MAX);
+        mSideScroll->setMinimumSize(0, 0);
+        mTopLayout->setStretch(0, 1);
+        mTopLayout->setStretch(1, 1);
+    }
+    QWidget::resizeEvent(event);
 }
 
 void PreviewWindow::placeBesideMainWindow()
@@ -237,13 +379,17 @@ void PreviewWindow::placeBesideMainWindow()
     const QRect main = mMainWindow->frameGeometry();
     const QScreen *screen = mMainWindow->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    QRect r(QPoint(main.right() + 1, main.top()), frameSize().expandedTo(size()));
-    if (r.right() > area.right())
-        r.moveRight(main.left() - 1);
-    if (r.left() < area.left())
-        r.moveLeft(qMax(area.left(), area.right() - r.width()));
-    r.moveTop(qBound(area.top(), r.top(), qMax(area.top(), area.bottom() - r.height())));
-    move(r.topLeft());
+    // Not shown yet, this window has no frame: the window manager gives it
+    // the main window's.
+    const QRect inner = mMainWindow->geometry();
+    const QMargins frame(inner.left() - main.left(), inner.top() - main.top(), main.right() - inner.right(),
+                         main.bottom() - inner.bottom());
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const PreviewPlace place = previewPlace(main, area, size() + framing, kMinWidth + framing.width());
+    if (place.mainTopLeft != main.topLeft())
+        mMainWindow->move(place.mainTopLeft);
+    resize(place.preview.size() - framing);
+    move(place.preview.topLeft());
 }
 
 void PreviewWindow::fillCourseChoice()
@@ -295,7 +441,11 @@ void PreviewWindow::courseChosen(int index)
 
 bool PreviewWindow::openCourse(const QString &path, double widthCm)
 {
-    const CourseImage image = loadCourseImage(path, widthCm);
+    return useCourse(path, loadCourseImage(path, widthCm), widthCm);
+}
+
+bool PreviewWindow::useCourse(const QString &path, const CourseImage &image, double widthCm)
+{
     if (image.error != CourseImage::Error::None) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf16(kTitle),
                         courseImageErrorText(image, QFileInfo(path).fileName()), QMessageBox::Ok, this);
@@ -317,12 +467,19 @@ void PreviewWindow::chooseCourseFile()
     if (path.isEmpty())
         return;
     mSettings->setValue(QStringLiteral("courseFolder"), QFileInfo(path).absolutePath());
+    // The picture first: its width is asked only of a picture that can be used.
+    std::vector<std::uint8_t> grey;
+    CourseImage picture = readCoursePicture(path, &grey);
+    if (picture.error != CourseImage::Error::None) {
+        useCourse(path, picture, 0);
+        return;
+    }
     bool ok = false;
     const double width = QInputDialog::getDouble(this, QStringLiteral(u"コースの幅"),
-                                                 QStringLiteral(u"コースの紙の横幅 (cm):"), 90.0, 0.0,
+                                                 QStringLiteral(u"コースの紙の横幅 (cm):"), 90.0, 0.1,
                                                  kMaxCourseWidthCm, 1, &ok);
     if (ok)
-        openCourse(path, width);
+        useCourse(path, makeCourse(std::move(picture), std::move(grey), width), width);
 }
 
 void PreviewWindow::setCourse(const Course &course, const QString &key)
@@ -340,6 +497,8 @@ void PreviewWindow::startPoseChanged(const RobotPose &pose)
 {
     mSettings->setValue(poseKey(mCourseKey),
                         QStringLiteral("%1,%2,%3").arg(pose.x, 0, 'g', 10).arg(pose.y, 0, 'g', 10).arg(pose.heading, 0, 'g', 10));
+    showPose(pose);
+    say(mPoseText->accessibleName());
     resetRun(QString());
 }
 
@@ -363,13 +522,17 @@ void PreviewWindow::resetRun(const QString &note)
     }
     mRun = std::make_unique<RobotRun>(mEncoded, mCourse, start, mAssumptions);
     mShownEvents = 0;
+    mSpokenSecond = -1;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
     unlightStep();
-    showRecord();
-    showState();
     if (!note.isEmpty())
-        announce(note);
+        notice(note);
+    // The first step is shown, not said: the run has not begun.
+    mQuiet = true;
+    showRecord();
+    mQuiet = false;
+    showState();
     setRunning(wasRunning && !mRun->ended());
 }
 
@@ -407,12 +570,18 @@ void PreviewWindow::startOrPause()
     if (isRunning()) {
         setRunning(false);
         showRecord();  // the step it paused in is lit
+        showState();
+        const RunEvent *step = mRun->currentStep();
+        say(QStringLiteral(u"一時停止: %1 秒").arg(mRun->timeMs() / 1000.0, 0, 'f', 2)
+            + (step ? QStringLiteral(u"、") + stepText(*step) : QString()));
         return;
     }
     if (mRun->ended())
         resetRun(QString());
-    if (!mRun->ended())
+    if (!mRun->ended()) {
+        say(QStringLiteral(u"開始"));
         setRunning(true);
+    }
 }
 
 void PreviewWindow::stepOnce()
@@ -432,7 +601,7 @@ void PreviewWindow::restart()
 {
     setRunning(false);
     resetRun(QString());
-    announce(QStringLiteral(u"最初に戻りました。"));
+    notice(QStringLiteral(u"最初に戻りました。"));
 }
 
 void PreviewWindow::setSpeed(int speed)
@@ -496,11 +665,14 @@ void PreviewWindow::showRecord()
             note = QStringLiteral(u"終わり: ") + toQString(runEndText(e.end, mAssumptions));
     }
     if (step) {
-        const QString text = toQString(runStepText(*step));
-        mStepText->setText(text);
+        const QString text = stepText(*step);
+        showInfo(mStepText, QStringLiteral(u"ステップ"), text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
-        if (note.isEmpty())
-            announce(text);
+        if (note.isEmpty() && !mQuiet
+            && (!isRunning() || !mSayClock.isValid() || mSayClock.elapsed() >= kSayEveryMs)) {
+            say(text);
+            mSayClock.start();
+        }
     }
     // While the robot runs, the grid follows it at most ten times a second:
     // a fast run would otherwise switch the main window's tabs every frame.
@@ -510,7 +682,7 @@ void PreviewWindow::showRecord()
         mLightClock.start();
     }
     if (!note.isEmpty())
-        announce(note);
+        notice(note);
     if (mRun->ended()) {
         mPendingLight = {-1, -1, -1};
         unlightStep();
@@ -519,60 +691,102 @@ void PreviewWindow::showRecord()
 
 void PreviewWindow::showState()
 {
-    mTime->setText(QStringLiteral(u"%1 秒").arg(mRun->timeMs() / 1000.0, 0, 'f', 2));
+    // While the robot runs, the time is spoken at most once a second.
+    const qint64 second = mRun->timeMs() / 1000;
+    const bool speakTime = !isRunning() || second != mSpokenSecond;
+    if (speakTime)
+        mSpokenSecond = second;
+    const QString time = QStringLiteral(u"%1 秒").arg(mRun->timeMs() / 1000.0, 0, 'f', 2);
+    if (speakTime)
+        showInfo(mTime, QStringLiteral(u"時間"), time);
+    else
+        mTime->setText(time);
     const SensorReading s = mRun->sensors();
-    mSensorText->setText(QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
+    showInfo(mSensorText, QStringLiteral(u"センサー"),
+             QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
     const RunEvent *step = mRun->currentStep();
     const QString repeat = step ? toQString(repeatPassText(step->repeatPass, step->repeatCount)) : QString();
-    mRepeatText->setText(repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
+    showInfo(mRepeatText, QStringLiteral(u"リピート"), repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
     if (!step)
-        mStepText->setText(QStringLiteral(u"—"));
+        showInfo(mStepText, QStringLiteral(u"ステップ"), QStringLiteral(u"—"));
     mView->setRobot(mRun->pose(), s);
+    if (speakTime)
+        showPose(mRun->pose());
+}
+
+void PreviewWindow::showInfo(QLabel *label, const QString &caption, const QString &value)
+{
+    // A reader hears the caption with the value; the name changes with it.
+    const QString name = caption + u' ' + value;
+    if (label->text() != value)
+        label->setText(value);
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
+
+void PreviewWindow::showPose(const RobotPose &pose)
+{
+    const double heading = std::fmod(std::fmod(pose.heading, 360.0) + 360.0, 360.0);
+    showInfo(mPoseText, QStringLiteral(u"位置"),
+             QStringLiteral(u"横 %1 cm · 縦 %2 cm · 向き %3°")
+                 .arg(pose.x / 10.0, 0, 'f', 1)
+                 .arg(pose.y / 10.0, 0, 'f', 1)
+                 .arg(heading, 0, 'f', 0));
+}
+
+// The step as the grid numbers it, then what it does; the sensor reference
+// as the palette and the assumptions spell it ("センサー基準"), not as the
+// listing's own line does.
+QString PreviewWindow::stepText(const RunEvent &step) const
+{
+    QString text = toQString(runStepText(step));
+    const QString listingWords = toQString(sensorReferenceText());
+    if (text.endsWith(listingWords))
+        text = text.left(text.size() - listingWords.size())
+            + toQString(lightConditionLook(kSensorReferenceCondition).word) + QStringLiteral(u"の設定");
+    return text;
+}
+
+bool PreviewWindow::follows() const
+{
+    return mFollow->isChecked();
 }
 
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
-    if (mGrid)
-        mGrid->showRunningStep(list, mEncoded.stepOf(list, entryIndex));
-    if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(mEncoded.listingLineOf(list, entryIndex, callerIndex));
+    emit runningStepChanged(
+        {list, mEncoded.stepOf(list, entryIndex), mEncoded.listingLineOf(list, entryIndex, callerIndex), follows()});
 }
 
 void PreviewWindow::unlightStep()
 {
-    if (mGrid)
-        mGrid->showRunningStep(-1, -1);
-    if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(-1);
+    emit runningStepChanged({});
 }
 
-void PreviewWindow::announce(const QString &text)
+void PreviewWindow::notice(const QString &text)
 {
     mStatus->setText(text);
     mStatus->setAccessibleName(QStringLiteral(u"お知らせ: ") + text);
-    QAccessibleEvent event(mStatus, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    say(text);
+}
+
+void PreviewWindow::say(const QString &text)
+{
+    Announcer::say(this, text);
 }
 
 void PreviewWindow::saveImage()
 {
-    const QString dir = mSettings->value(QStringLiteral("imageFolder"),
-                                         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).toString();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral(u"画像として保存"),
-                                                dir + QStringLiteral(u"/コースと軌跡.png"),
-                                                QStringLiteral(u"PNG 画像 (*.png)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        path += QLatin1String(".png");
-    mSettings->setValue(QStringLiteral("imageFolder"), QFileInfo(path).absolutePath());
-    QImageWriter writer(path, "png");
-    if (!writer.write(mView->picture())) {
-        QMessageBox::warning(this, QString::fromUtf16(kTitle),
-                             QStringLiteral(u"「%1」に保存できませんでした: %2").arg(QFileInfo(path).fileName(), writer.errorString()));
-        return;
-    }
-    announce(QStringLiteral(u"「%1」に保存しました。").arg(QFileInfo(path).fileName()));
+    if (PrintCommands::exportAs(*this, QStringLiteral("SaveImageDialog1"), QStringLiteral(u"画像として保存"),
+                            QStringLiteral(u"PNG 画像 (*.png)"), QStringLiteral("png"),
+                            [this] { return PrintCommands::pngBytes(mView->picture()); }))
+        notice(QStringLiteral(u"画像を保存しました。"));
+}
+
+bool PreviewWindow::saveImageFile(const QString &path)
+{
+    return PrintCommands::writeExport(*this, path, QStringLiteral("png"),
+                                      [this] { return PrintCommands::pngBytes(mView->picture()); });
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)

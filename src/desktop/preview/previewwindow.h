@@ -5,9 +5,11 @@
 // edit puts the run back to its start, saying so. The robot is the core's
 // RobotRun; this window drives its virtual clock from a frame timer (1×, 2×,
 // 4× the robot's own time, or as fast as a frame allows), shows its record
-// (time, step, sensors, repeat pass, end), lights the running step in the
-// main window's grid and in the listing window when that is open, and keeps
-// the courses, start poses, speed and assumptions between runs.
+// (time, step, sensors, repeat pass, end), says the step it runs to whoever
+// lights it (runningStepChanged: the main window lights its grid and its
+// listing), and keeps the courses, start poses, speed and assumptions between
+// runs. Lighting a step never changes the list or the part of it the user has
+// chosen to see, unless "実行を追う" (follow the run) is ticked.
 
 #include "course.h"
 #include "encodedmenu.h"
@@ -15,14 +17,19 @@
 #include "robotrun.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -31,9 +38,33 @@ namespace robomichi {
 
 class AssumptionsPanel;
 class CourseView;
-class ListGrid;
 class EditorDocument;
 class RobotRun;
+struct CourseImage;
+struct RunEvent;
+
+// The step a run has reached, as the windows that light it need it: the list,
+// the step of the grid it came from and the listing's line (each -1 when
+// there is none: the light goes out), and whether the user follows the run.
+struct RunningStep {
+    int list = -1;
+    int gridStep = -1;
+    int listingLine = -1;
+    bool follow = false;
+};
+
+// Where the preview and the main window stand, as outer (framed) rectangles
+// on the screen's available area. Beside the main window, on its right or its
+// left, where the wanted size fits; else, when moving the main window to one
+// edge makes room for at least minWidth, the main window goes there and the
+// preview takes the rest (and the whole height); else the preview stands at
+// the right edge at minWidth, over the main window. Never taller than the
+// area, never off it.
+struct PreviewPlace {
+    QRect preview;
+    QPoint mainTopLeft;
+};
+PreviewPlace previewPlace(const QRect &mainFrame, const QRect &area, const QSize &wantedFrame, int minFrameWidth);
 
 class PreviewWindow : public QWidget
 {
@@ -42,7 +73,11 @@ public:
     // Speeds, as the speed choice lists them.
     enum Speed { kSpeed1 = 0, kSpeed2, kSpeed4, kSpeedMax };
 
-    PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow);
+    // Narrower than this, the course stands above the controls.
+    static constexpr int kWideLayoutWidth = 720;
+    static constexpr int kMinWidth = 400;
+
+    PreviewWindow(EditorDocument &doc, QWidget *mainWindow);
     ~PreviewWindow() override;
 
     bool isRunning() const;
@@ -52,6 +87,17 @@ public:
     // Opens a course picture of the given width; on failure says why in a
     // message box and leaves everything as it was. True when it was opened.
     bool openCourse(const QString &path, double widthCm);
+
+    // Writes the course with the trail and the robot as a PNG file through
+    // the program's export path (no dialog, no question); true when written.
+    bool saveImageFile(const QString &path);
+
+    bool follows() const;
+
+signals:
+    void runningStepChanged(const RunningStep &step);
+    // Ctrl+Q: the program is to end (the main window asks about unsaved work).
+    void quitAsked();
 
 public slots:
     void startOrPause();
@@ -64,6 +110,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct CourseChoice {
@@ -78,19 +127,24 @@ private:
     void setCourse(const Course &course, const QString &key);
     void fillCourseChoice();
     void rememberCourse(const QString &path, double widthCm);
+    bool useCourse(const QString &path, const CourseImage &image, double widthCm);
     void resetRun(const QString &note);
     void frame();
     void advanceBy(qint64 robotMs);
     void showRecord();
     void showState();
+    QString stepText(const RunEvent &step) const;
     void lightStep(int list, int entryIndex, int callerIndex);
     void unlightStep();
-    void announce(const QString &text);
+    // A notice stays in the window until the next one; speech is only said.
+    void notice(const QString &text);
+    void say(const QString &text);
+    void showInfo(QLabel *label, const QString &caption, const QString &value);
+    void showPose(const RobotPose &pose);
     void setRunning(bool running);
     void startPoseChanged(const RobotPose &pose);
 
     EditorDocument &mDoc;
-    QPointer<ListGrid> mGrid;
     QPointer<QWidget> mMainWindow;
     QSettings *mSettings = nullptr;
 
@@ -107,8 +161,13 @@ private:
     QLabel *mStepText = nullptr;
     QLabel *mSensorText = nullptr;
     QLabel *mRepeatText = nullptr;
+    QLabel *mPoseText = nullptr;
     QLabel *mStatus = nullptr;
+    QCheckBox *mFollow = nullptr;
     AssumptionsPanel *mAssumptionsPanel = nullptr;
+    QScrollArea *mSideScroll = nullptr;
+    QWidget *mSide = nullptr;
+    QBoxLayout *mTopLayout = nullptr;
 
     QList<CourseChoice> mCourses;
     Course mCourse;
@@ -121,8 +180,12 @@ private:
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;
+    QElapsedTimer mSayClock;
     std::array<int, 3> mPendingLight{-1, -1, -1};  // list, entry, caller to light
     int mSpeed = kSpeed1;
+    qint64 mSpokenSecond = -1;
+    bool mFramed = false;
+    bool mQuiet = false;
 };
 
 } // namespace robomichi

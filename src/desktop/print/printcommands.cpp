@@ -69,17 +69,17 @@ QByteArray pdfBytes(const MenuPages &pages)
     return bytes;
 }
 
-QByteArray pngBytes(const QImage &image)
+} // namespace
+
+QByteArray PrintCommands::pngBytes(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (image.isNull() || !image.save(&buffer, "PNG"))
         return {};
     return bytes;
 }
-
-} // namespace
 
 PrintCommands::PrintCommands(QWidget &window, const EditorDocument &document, const ListGrid &lists)
     : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
@@ -88,8 +88,10 @@ PrintCommands::PrintCommands(QWidget &window, const EditorDocument &document, co
 
 // Makes the file's bytes and writes them to path, which must not name a
 // folder, pipe or device; every failure is shown.
-bool PrintCommands::writeExport(const QString &path, const std::function<QByteArray()> &make)
+bool PrintCommands::writeExport(QWidget &window, const QString &chosen, const QString &suffix,
+                                const std::function<QByteArray()> &make)
 {
+    const QString path = withSuffix(chosen, suffix);
     QString reason = FileCommands::notRegularFileReason(path);
     if (reason.isEmpty()) {
         const QByteArray bytes = make();
@@ -103,19 +105,18 @@ bool PrintCommands::writeExport(const QString &path, const std::function<QByteAr
         StartFolder::remember(path);
         return true;
     }
-    FileCommands::showSaveFailure(&mWindow, path, reason);
+    FileCommands::showSaveFailure(&window, path, reason);
     return false;
 }
 
-void PrintCommands::exportWith(const QString &dialogName, const QString &title, const QString &filter,
-                               const QString &suffix, bool (PrintCommands::*write)(const QString &))
+bool PrintCommands::exportAs(QWidget &window, const QString &dialogName, const QString &title,
+                             const QString &filter, const QString &suffix, const std::function<QByteArray()> &make)
 {
     const QString path = withSuffix(
-        FileCommands::chooseFile(mWindow, dialogName, title, QFileDialog::AcceptSave, filter, suffix), suffix);
-    if (path.isEmpty())
-        return;
-    if (FileCommands::mayReplace(mWindow, path))
-        (this->*write)(path);
+        FileCommands::chooseFile(window, dialogName, title, QFileDialog::AcceptSave, filter, suffix), suffix);
+    if (path.isEmpty() || !FileCommands::mayReplace(window, path))
+        return false;
+    return writeExport(window, path, suffix, make);
 }
 
 MenuPages PrintCommands::menuPages() const
@@ -132,24 +133,24 @@ QImage PrintCommands::menuImage() const
 
 bool PrintCommands::exportPdfFile(const QString &chosen)
 {
-    return writeExport(withSuffix(chosen, kPdfSuffix), [this] { return pdfBytes(menuPages()); });
+    return writeExport(mWindow, chosen, kPdfSuffix, [this] { return pdfBytes(menuPages()); });
 }
 
 bool PrintCommands::saveImageFile(const QString &chosen)
 {
-    return writeExport(withSuffix(chosen, kPngSuffix), [this] { return pngBytes(menuImage()); });
+    return writeExport(mWindow, chosen, kPngSuffix, [this] { return pngBytes(menuImage()); });
 }
 
 void PrintCommands::exportPdf()
 {
-    exportWith(QStringLiteral("ExportPdfDialog1"), QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"),
-               kPdfSuffix, &PrintCommands::exportPdfFile);
+    exportAs(mWindow, QStringLiteral("ExportPdfDialog1"), QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"),
+             kPdfSuffix, [this] { return pdfBytes(menuPages()); });
 }
 
 void PrintCommands::saveImage()
 {
-    exportWith(QStringLiteral("SaveImageDialog1"), QStringLiteral("画像として保存"),
-               QStringLiteral("PNG 画像 (*.png)"), kPngSuffix, &PrintCommands::saveImageFile);
+    exportAs(mWindow, QStringLiteral("SaveImageDialog1"), QStringLiteral("画像として保存"),
+             QStringLiteral("PNG 画像 (*.png)"), kPngSuffix, [this] { return pngBytes(menuImage()); });
 }
 
 void PrintCommands::print()

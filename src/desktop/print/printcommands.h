@@ -50,10 +50,21 @@ public:
     bool exportPdfFile(const QString &path);
     bool saveImageFile(const QString &path);
 
+    // The one way every export of the program writes a file, for windows of
+    // their own (the run preview's picture) as for these commands: the dialog
+    // as Save As shows it (starting in StartFolder::folder()), the suffix
+    // added to a bare name, the overwrite question, the bytes from make()
+    // written through FileReplace, every failure shown in the "错误" box.
+    // exportAs is true when the file was written; writeExport does the work
+    // after the dialog and the question, for a name already chosen.
+    static bool exportAs(QWidget &window, const QString &dialogName, const QString &title, const QString &filter,
+                         const QString &suffix, const std::function<QByteArray()> &make);
+    static bool writeExport(QWidget &window, const QString &path, const QString &suffix,
+                            const std::function<QByteArray()> &make);
+    // A picture as the bytes of a PNG file; empty when it cannot be encoded.
+    static QByteArray pngBytes(const QImage &image);
+
 private:
-    bool writeExport(const QString &path, const std::function<QByteArray()> &make);
-    void exportWith(const QString &dialogName, const QString &title, const QString &filter, const QString &suffix,
-                    bool (PrintCommands::*write)(const QString &));
 
     QWidget &mWindow;
     const EditorDocument &mDocument;
