@@ -13,6 +13,7 @@
 //   bench_drag [moves]   (default 20000 moves per figure)
 
 #include "dragcontroller.h"
+#include "dragprobe.h"
 #include "listgrid.h"
 #include "mainwindow.h"
 #include "palette.h"
@@ -73,7 +74,8 @@ int main(int argc, char **argv)
     MainWindow win;
     win.show();
     QApplication::processEvents();
-    DragController *drag = win.drag();
+    DragController *controller = win.findChild<DragController *>(QStringLiteral("DragController"));
+    const DragProbe drag(*controller);
     PictureWidget *forward = win.palette()->icon(1);
     const std::vector<QPoint> points = sweep(win);
 
@@ -84,7 +86,7 @@ int main(int argc, char **argv)
     };
     auto drop = [&] {
         // Released outside the grid: nothing changes.
-        drag->followDrag(forward->mapToGlobal(QPoint(0, 0)));
+        controller->followDrag(forward->mapToGlobal(QPoint(0, 0)));
         sendMouse(forward, QEvent::MouseButtonRelease, forward->mapToGlobal(QPoint(0, 0)), Qt::NoButton);
     };
 
@@ -111,7 +113,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the drag did not start\n");
         return 1;
     }
-    const auto follow = measure([&](QPoint p) { drag->followDrag(p); });
+    const auto follow = measure([&](QPoint p) { controller->followDrag(p); });
     const auto event = measure([&](QPoint p) { sendMouse(forward, QEvent::MouseMove, p, Qt::LeftButton); });
     drop();
     const auto idle = measure([&](QPoint p) { sendMouse(forward, QEvent::MouseMove, p, Qt::LeftButton); });

@@ -5,6 +5,7 @@
 // their dialogs driven by clicks on their buttons.
 
 #include "dragcontroller.h"
+#include "dragprobe.h"
 #include "listgrid.h"
 #include "mainwindow.h"
 #include "samplemenus.h"
@@ -57,7 +58,10 @@ private slots:
     void f2OpensTheDialog();
 
 private:
-    DragController *drag() const { return mWin->drag(); }
+    DragProbe drag() const
+    {
+        return DragProbe(*mWin->findChild<DragController *>(QStringLiteral("DragController")));
+    }
     PictureWidget *icon(int n) const { return mWin->palette()->icon(n); }
 
     // One mouse event with the left button as the only one held (or none after

@@ -293,6 +293,8 @@ void tst_Keyboard::carryAndDrop()
     QCOMPARE(keys()->carried(), kEmptyCode);
     QCOMPARE(framesShown(), 0);
     QCOMPARE(focused(), cell(0, Lane::Action, 1));
+    // Said as it changes in place: the cell keeps the focus.
+    QCOMPARE(Announcer::of(mWin.get()).lastText(), QStringLiteral(u"メニュー 2 番 動作: 前進"));
 
     // Preset 4 into the same step: the focus goes down to its condition cell.
     carry(kPreset4Icon);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -364,10 +365,18 @@ void tst_ScreenReaderX11::orcaSpeaksChangesInPlace()
     const QString outPath = home.filePath(QStringLiteral("orca.out"));
     orca.setStandardOutputFile(outPath);
     // Orca as installed, with its debug file written line by line (it is
-    // buffered otherwise, and the last words would wait for more).
+    // buffered otherwise, and the last words would wait for more). It looks
+    // for another Orca of the same user by name and gives way to it; on this
+    // session's own bus there is none, whatever runs on the user's desktop.
     static const char *const lineByLine = R"PY(
-import builtins, runpy, sys
+import builtins, runpy, subprocess, sys
 sys.argv = sys.argv[1:]
+popen = subprocess.Popen
+def popen_(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith('pgrep ') and command.endswith(' -x orca'):
+        command = 'true'
+    return popen(command, *args, **kwargs)
+subprocess.Popen = popen_
 log = sys.argv[1].split('=', 1)[1]
 opened = builtins.open
 def open_(name, mode='r', *args, **kwargs):
@@ -389,18 +398,18 @@ runpy.run_path(sys.argv[0], run_name='__main__')
         }
     });
 
-    // The texts Orca sent to speech, in order.
+    // The texts Orca sent to speech, in order. (A text may run over several
+    // lines of the log; its end is the quote before the voice's settings.)
     const auto spoken = [&] {
         QStringList said;
         QFile log(logPath);
         if (!log.open(QIODevice::ReadOnly))
             return said;
-        static const QByteArray mark("SPEECH OUTPUT: '");
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const qsizetype at = line.indexOf(mark);
-            if (at >= 0)
-                said << QString::fromUtf8(line.mid(at + mark.size())).section(u'\'', 0, 0);
-        }
+        static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*?)' ?\\{"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+        const QString all = QString::fromUtf8(log.readAll());
+        for (auto m = speech.globalMatch(all); m.hasNext();)
+            said << m.next().captured(1).replace(QRegularExpression(QStringLiteral("\n\\s*")), QStringLiteral(" "));
         return said;
     };
     // Waits for a spoken text from index `from` on that starts with `what`
@@ -461,6 +470,19 @@ runpy.run_path(sys.argv[0], run_name='__main__')
     QVERIFY(waitForMainActive(true));
     QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
 
+    // The cell menu opens on its first command and, closed, gives the cell
+    // back; at no time is the window read as if the focus had gone to it.
+    press({"F6"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"メニュー 1 番 動作: 空き push button")) >= 0);
+    from = spoken().size();
+    press({"Menu"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"１行削除 (Y)")) >= 0);
+    press({"Escape"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"メニュー 1 番 動作: 空き push button")) >= 0);
+    QVERIFY2(!spoken().mid(from).contains(QStringLiteral(u"ロボミチ frame.")), qPrintable(spoken().mid(from).join(u'\n')));
+    press({"F6"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"前進 push button")) >= 0);
+
     const struct {
         QStringList keys;
         QString said;   // spoken as it stands, with no role after it
@@ -502,6 +524,15 @@ runpy.run_path(sys.argv[0], run_name='__main__')
     QVERIFY(waitForSpeech(at, QStringLiteral(u"転送中止 push button")) >= 0);
     press({"Escape"});
     QVERIFY(waitForSpeech(from, QStringLiteral(u"転送を中止しました")) >= 0);
+
+    // Quitting with the menu unsaved: the question is read once.
+    from = spoken().size();
+    press({"ctrl+q"});
+    QVERIFY(waitForSpeech(from, QStringLiteral(u"保存 push button")) >= 0);
+    const QStringList said = spoken().mid(from);
+    QVERIFY2(said.filter(QStringLiteral(u"保存しないと、変更は失われます")).size() == 1,
+             qPrintable(said.join(u'\n')));
+    press({"Escape"});
 }
 
 QTEST_MAIN(tst_ScreenReaderX11)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -165,6 +166,18 @@ CellMenu::CellMenu(ListGrid &lists, EditorDocument &document)
     mPopup->setObjectName(QStringLiteral("PopupMenu1"));
     mPopup->setAccessibleName(QStringLiteral(u"セルのメニュー"));
     listPopupUnderApplication(mPopup);
+    // Closed without a command (Escape, a click elsewhere): the keys are back
+    // on the cell, and a screen reader is told so (Qt tells it nothing, the
+    // focus never having left the cell in its eyes).
+    connect(mPopup, &QMenu::aboutToHide, this, [] {
+        QTimer::singleShot(0, [] {
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && !QApplication::activePopupWidget()) {
+                QAccessibleEvent back(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&back);
+            }
+        });
+    });
     mEraseAction = mPopup->addAction(QStringLiteral("消去 (&X)"));
     mEraseAction->setObjectName(QStringLiteral("N4"));
     mPopup->addSeparator();

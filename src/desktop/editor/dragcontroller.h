@@ -64,16 +64,15 @@ public:
     void doubleClicked(PictureWidget *icon);
 
     bool isDragging() const { return mDragging; }
-    bool isArmed() const { return mThreshold > 0; }
-    bool pressSuppressed() const { return mSuppressPress; }
-    DropTarget dropTarget() const { return mTarget; }
-    CellCode draggedCode() const { return mDragCode; }
-    QWidget *dragImage() const { return mDragImage; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tests read the rest of the drag's state through DragProbe
+    // (tests/common/dragprobe.h); the program needs only isDragging().
+    friend class DragProbe;
+
     void buildDragImage();
     void endCursor();
 

@@ -14,6 +14,9 @@ namespace {
 
 FocusReturn *gFocusReturn = nullptr;
 QAccessible::UpdateHandler gPassOn = nullptr;
+// A popup menu opened or closed over a window, and the window's change of
+// "active" state that comes with it has not passed yet.
+bool gPopupMoved = false;
 
 } // namespace
 
@@ -43,6 +46,21 @@ FocusReturn::~FocusReturn()
 // screen reader, and the reader would hear of an object it cannot find.
 void FocusReturn::tell(QAccessibleEvent *event)
 {
+    // A popup menu opening or closing over the window changes the window's
+    // "active" state to a screen reader, which then reads the window's name
+    // as if the focus had gone back to it: for a reader the window stays as
+    // it was.
+    if (event->type() == QAccessible::PopupMenuStart || event->type() == QAccessible::PopupMenuEnd)
+        gPopupMoved = true;
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active) {
+        if (auto *w = qobject_cast<QWidget *>(event->object()); w && w->isWindow() && w->windowType() != Qt::Popup
+            && (gPopupMoved || QApplication::activePopupWidget())) {
+            if (!QApplication::activePopupWidget())
+                gPopupMoved = false;
+            return;
+        }
+    }
     if (event->type() == QAccessible::Focus) {
         if (auto *w = qobject_cast<QWidget *>(event->object()); w && !w->isVisible())
             return;

@@ -227,12 +227,13 @@ void ListGrid::nameControls(const Menu &menu)
     };
     // A cell's tooltip is its name and the keys that work on it. The focused
     // cell's new name (after a drop, a delete or an undo there) is said: a
-    // screen reader does not read a change of name in place.
+    // screen reader does not read a change of name in place. (After a command
+    // of the cell menu the focus comes back to the cell, which says it.)
     const auto setCellName = [](QWidget *w, const QString &name) {
         if (w->accessibleName() == name)
             return;
         w->setAccessibleName(name);
-        if (w == QApplication::focusWidget())
+        if (w == QApplication::focusWidget() && !QApplication::activePopupWidget())
             Announcer::say(w, name);
         w->setToolTip(name + QStringLiteral(u"\nEnter: 持っているアイコンを置く　Delete: 消去\nShift+F10: メニュー"));
     };

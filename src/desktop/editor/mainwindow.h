@@ -52,7 +52,6 @@ public:
     ListGrid *listGrid() const { return mListGrid; }
     TransferPositionPanel *positionPanel() const { return mPositionPanel; }
     TransferCommand *transfer() const { return mTransfer; }
-    DragController *drag() const { return mDrag; }
     CellMenu *cellMenu() const { return mCellMenu; }
     KeyboardController *keyboard() const { return mKeyboard; }
     FileCommands *fileCommands() const { return mFiles; }

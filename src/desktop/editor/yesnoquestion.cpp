@@ -15,7 +15,8 @@ YesNoQuestion::YesNoQuestion(const QString &name, const QString &title, const QS
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setInformativeText(details);
     setAccessibleName(title);
-    setAccessibleDescription(details.isEmpty() ? text : text + QLatin1Char('\n') + details);
+    // No description beside the text: a screen reader reads a box's text
+    // labels with it, and would read a description of the same words twice.
     yesButton()->setObjectName(QStringLiteral("YesButton"));
     yesButton()->setText(QStringLiteral("はい (&Y)"));
     yesButton()->setAccessibleName(QStringLiteral("はい"));

@@ -20,7 +20,8 @@ UnsavedQuestion::UnsavedQuestion(const QString &fileName, QWidget *parent)
     setText(what + QStringLiteral("\n変更を保存しますか？"));
     setInformativeText(QStringLiteral("保存しないと、変更は失われます。"));
     setAccessibleName(windowTitle());
-    setAccessibleDescription(text() + QLatin1Char('\n') + informativeText());
+    // No description beside the text: a screen reader reads a box's text
+    // labels with it, and would read a description of the same words twice.
 
     const struct {
         QMessageBox::StandardButton which;

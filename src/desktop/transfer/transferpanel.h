@@ -55,7 +55,6 @@ public:
     // The panel goes and the focus returns to where it was before cover().
     void uncover();
 
-    bool isCovering() const { return mCovering; }
     QProgressBar *gauge() const { return mGauge; }            // FlatGauge1
     QLabel *secondsLeft() const { return mSecondsLeft; }      // beside the gauge
     QToolButton *cancelButton() const { return mCancelButton; }  // FlatButton1
