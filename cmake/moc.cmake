@@ -19,6 +19,7 @@
 
 if(CMAKE_SCRIPT_MODE_FILE)
   string(REPLACE "|" ";" sources "${SOURCES}")
+  file(MAKE_DIRECTORY "${OUT}")  # the Makefile generator does not make an output's folder
   set(includes "")
   foreach(src IN LISTS sources)
     file(STRINGS "${src}" declares REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)

@@ -1,0 +1,3 @@
+export async function startApp(): Promise<void> {
+  document.body.dataset.ready = "1";
+}
