@@ -1,6 +1,6 @@
-// The transfer and preview rooms are built on this hook. Until they land,
-// both commands say they are not here yet.
+// The transfer and preview rooms are built on this hook.
 import type { CoreModule, Document } from "../../../src/web/robomichi_core";
+import { runTransfer } from "./transferCommand.js";
 
 export interface RunContext {
   core: CoreModule;
@@ -9,6 +9,10 @@ export interface RunContext {
   announce(text: string): void;
 }
 
+function storage(): Storage | null {
+  try { return window.localStorage; } catch { return null; }
+}
+
 export async function startTransfer(ctx: RunContext): Promise<void> {
-  ctx.announce("メニュー転送はまだありません");
+  await runTransfer({ doc: ctx.doc, announce: ctx.announce, storage: storage() });
 }
