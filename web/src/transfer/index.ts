@@ -7,6 +7,9 @@ export interface RunContext {
   doc: Document;
   side: HTMLElement;          // the area beside or below the lists
   announce(text: string): void;
+  // Called after every edit of the menu; returns a function that stops it.
+  // Without it the rooms listen for "robomichi:menu-changed" on document.
+  onMenuChange?(listener: () => void): () => void;
 }
 
 function storage(): Storage | null {
