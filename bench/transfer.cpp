@@ -155,8 +155,8 @@ bool transfer(MainWindow &window, bool guiThread, LinkRecording &rec, double &cp
     command->setLinkRecording(nullptr);
 
     const TransferStrings &s = command->strings();
-    const QByteArray expected("\xD0\x91\x0A\x22\x03\x06\x00\x05\x05", 9);
-    return s.main == expected && s.sub1.isEmpty() && s.sub2.isEmpty() && !rec.phaseStarts.isEmpty() && !abortFlag();
+    const TransferString expected{0xD0, 0x91, 0x0A, 0x22, 0x03, 0x06, 0x00, 0x05, 0x05};
+    return s.main == expected && s.sub1.empty() && s.sub2.empty() && !rec.phaseStarts.isEmpty() && !abortFlag();
 }
 
 // Prints the figures of one run; true when every goal was met.

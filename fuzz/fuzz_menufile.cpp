@@ -7,6 +7,7 @@
 // edits on the loaded menu (three bytes each: operation, list, cell).
 
 #include "digitlogic.h"
+#include "qtstd.h"
 #include "encoder.h"
 #include "listing.h"
 #include "menufile.h"
@@ -35,7 +36,7 @@ void encodeAndList(const Menu &menu)
     TransferStrings strings = encodeMenu(menu);
     check(strings.main.size() % 2 == 0 && strings.sub1.size() % 2 == 0
           && strings.sub2.size() % 2 == 0);
-    const QStringList lines = fillMenuText(strings);
+    const QStringList lines = toQStringList(fillMenuText(strings));
     check(!lines.isEmpty());
     addChecksum(strings.main);
     addChecksum(strings.sub1);

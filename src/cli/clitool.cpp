@@ -1,52 +1,60 @@
 #include "clitool.h"
 
 #include "abortflag.h"
+#include "clitext.h"
 #include "encoder.h"
 #include "flashlink.h"
+#include "inputfile.h"
 #include "lighttrace.h"
 #include "listing.h"
 #include "menucheck.h"
 #include "menufile.h"
-#include "menufileopen.h"
 #include "programinfo.h"
+#include "virtuallinkport.h"
 
-#include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
+#include <charconv>
+#include <span>
 
 namespace robomichi {
 
 namespace {
 
-const QString kProgram = QStringLiteral("robomichi-cli");
+const std::string kProgram = "robomichi-cli";
 
-QString hexString(const QByteArray &s)
+std::string hexString(const std::vector<std::uint8_t> &s)
 {
-    return s.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(s.toHex(' ').toUpper());
-}
-
-QString secondsText(qint64 ms)
-{
-    return QString::number(double(ms) / 1000.0, 'f', 3) + QStringLiteral(" s");
-}
-
-// The argument that named an unknown option, as it was typed (with its
-// "=value" if it had one), for the error message.
-QString typedOption(const QStringList &args, const QString &name)
-{
-    for (const QString &a : args) {
-        const qsizetype dashes = a.startsWith(QLatin1String("--")) ? 2 : 1;
-        if (a.size() > 1 && a.startsWith(QLatin1Char('-')) && a.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
-            return a;
+    if (s.empty())
+        return "(empty)";
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint8_t b : s) {
+        if (!text.empty())
+            text += ' ';
+        text += digits[b >> 4];
+        text += digits[b & 15];
     }
-    return QStringLiteral("--") + name;
+    return text;
+}
+
+std::string secondsText(long long ms)
+{
+    return fixedText(double(ms) / 1000.0, 3) + " s";
+}
+
+// A whole number of 0 or more, the whole text.
+bool parseCount(const std::string &text, long long *value)
+{
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+    return ec == std::errc() && ptr == end && *value >= 0;
 }
 
 } // namespace
 
-QString CliTool::helpText()
+std::string CliTool::helpText()
 {
-    return QStringLiteral(
+    return
+
         "Usage: robomichi-cli COMMAND FILE.dat [OPTIONS]\n"
         "\n"
         "Reads a menu file of the ロボミチ editor (739 bytes, \"Marlinox V1.0\") the way\n"
@@ -85,238 +93,210 @@ QString CliTool::helpText()
         "\n"
         "Exit status: 0 success; 1 check found warnings; 2 the file is refused (not a\n"
         "menu file, or shorter than 739 bytes); 3 the file cannot be read; 4 bad\n"
-        "arguments; 5 the output cannot be written.\n");
+        "arguments; 5 the output cannot be written.\n";
 }
 
-void CliTool::print(const QString &text)
+void CliTool::print(const std::string &text)
 {
-    if (!mOutError.isEmpty())
+    if (!mOutError.empty() || text.empty())
         return;
-    if (!mOut.isOpen()) {
-        mOutError = QStringLiteral("standard output is closed");
-        return;
-    }
-    // A nearly full disk takes part of a write without an error; the next
-    // write of the rest then fails and says why.
-    const QByteArray bytes = text.toUtf8();
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = mOut.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            mOutError = mOut.errorString();
-            return;
-        }
-        done += written;
-    }
+    if (!mOut.write(text))
+        mOutError = mOut.reason();
 }
 
-void CliTool::printError(const QString &text)
+void CliTool::printError(const std::string &text)
 {
-    mErr.write((kProgram + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8());
+    mErr.write(kProgram + ": " + text + "\n");
 }
 
-int CliTool::usageError(const QString &message)
+int CliTool::usageError(const std::string &message)
 {
-    printError(message + QStringLiteral(" (try --help)"));
+    printError(message + " (try --help)");
     return kExitUsage;
 }
 
-int CliTool::run(const QStringList &args)
+int CliTool::run(const std::vector<std::string> &args)
 {
     const int status = runCommand(args);
-    if (auto *file = qobject_cast<QFileDevice *>(&mOut); file && file->isOpen() && mOutError.isEmpty()
-        && !file->flush())
-        mOutError = file->errorString();
-    if (mOutError.isEmpty())
+    if (mOutError.empty())
         return status;
     // What the command found never reached its reader: this failure is the
     // one to report.
-    printError(QStringLiteral("cannot write the output: %1").arg(mOutError));
+    printError("cannot write the output: " + mOutError);
     return kExitOutputError;
 }
 
-int CliTool::runCommand(const QStringList &args)
+int CliTool::runCommand(const std::vector<std::string> &args)
 {
-    // The command comes first; trace alone has options besides help.
-    const QString command = args.value(0);
-    if (command == QLatin1String("run") && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
-        return runMenu(args.mid(1));
-    const bool isTrace = command == QLatin1String("trace");
-
-    QCommandLineParser parser;
-    // "-name" is one option, like "--name", so an unknown one is named as typed.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("csv|vcd"));
-    const QCommandLineOption abortAfterPhases(QStringLiteral("abort-after-phases"), QString(), QStringLiteral("N"));
-    parser.addOption(help);
-    parser.addOption(version);
+    // The command comes first; trace and run alone have options besides help.
+    const std::string command = args.empty() ? std::string() : args.front();
+    const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    std::vector<CliArgs::Option> options{{"h", false}, {"help", false}, {"v", false}, {"version", false}};
+    const bool isTrace = command == "trace";
+    const bool isRun = command == "run";
     if (isTrace) {
-        parser.addOption(format);
-        parser.addOption(abortAfterPhases);
+        options.push_back({"format", true});
+        options.push_back({"abort-after-phases", true});
     }
-    // The parser reads its first argument as the program's name.
-    parser.parse(QStringList{kProgram} + args);
-
-    if (parser.isSet(help)) {
+    if (isRun) {
+        // So that a value such as "--start -h" is read as the value it is.
+        for (const char *name : {"course", "width-cm", "start", "seconds", "format"})
+            options.push_back({name, true});
+    }
+    const CliArgs parsed(args, options);
+    if (parsed.isSet("h") || parsed.isSet("help")) {
         print(helpText());
         return kExitOk;
     }
-    if (parser.isSet(version)) {
-        print(kProgram + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion) + QLatin1Char('\n'));
+    if (parsed.isSet("v") || parsed.isSet("version")) {
+        print(kProgram + " " + kProgramVersion + "\n");
         return kExitOk;
     }
-    if (args.isEmpty())
-        return usageError(QStringLiteral("no command given"));
-    if (!isTrace && command != QLatin1String("list") && command != QLatin1String("encode")
-        && command != QLatin1String("check"))
-        return usageError(QStringLiteral("unknown command '%1'").arg(command));
-    if (!parser.unknownOptionNames().isEmpty())
-        return usageError(QStringLiteral("unknown option '%1' for %2")
-                              .arg(typedOption(args, parser.unknownOptionNames().first()), command));
+    if (args.empty())
+        return usageError("no command given");
+    if (isRun)
+        return runMenu(rest);
+    if (!isTrace && command != "list" && command != "encode" && command != "check")
+        return usageError("unknown command '" + command + "'");
+    if (!parsed.firstUnknown().empty())
+        return usageError("unknown option '" + parsed.firstUnknown() + "' for " + command);
 
-    const QString formatError = QStringLiteral("--format needs csv or vcd");
-    const QString abortError = QStringLiteral("--abort-after-phases needs a whole number of 0 or more");
     bool vcd = false;
-    qint64 abortAfter = -1;
+    long long abortAfter = -1;
     if (isTrace) {
-        const QStringList formats = parser.values(format);
-        for (const QString &value : formats) {
-            if (value != QLatin1String("csv") && value != QLatin1String("vcd"))
-                return usageError(QStringLiteral("unknown format '%1': use csv or vcd").arg(value));
+        for (const std::string &value : parsed.values("format")) {
+            if (value != "csv" && value != "vcd")
+                return usageError("unknown format '" + value + "': use csv or vcd");
+            vcd = value == "vcd";
         }
-        vcd = formats.value(formats.size() - 1) == QLatin1String("vcd");
-        const QStringList abortValues = parser.values(abortAfterPhases);
-        for (const QString &value : abortValues) {
-            bool ok = false;
-            abortAfter = value.toLongLong(&ok);
-            if (!ok || abortAfter < 0)
+        const std::string abortError = "--abort-after-phases needs a whole number of 0 or more";
+        for (const std::string &value : parsed.values("abort-after-phases")) {
+            if (!parseCount(value, &abortAfter))
                 return usageError(abortError);
         }
         // An option named last with no value after it.
-        const QStringList named = parser.optionNames();
-        if (named.count(QStringLiteral("format")) > formats.size())
-            return usageError(formatError);
-        if (named.count(QStringLiteral("abort-after-phases")) > abortValues.size())
+        if (parsed.missingValue("format"))
+            return usageError("--format needs csv or vcd");
+        if (parsed.missingValue("abort-after-phases"))
             return usageError(abortError);
     }
 
-    const QStringList files = parser.positionalArguments().mid(1);
+    const std::vector<std::string> files(parsed.positional().begin() + 1, parsed.positional().end());
     if (files.size() != 1)
-        return usageError(files.isEmpty() ? QStringLiteral("%1 needs a FILE.dat").arg(command)
-                                          : QStringLiteral("%1 takes one FILE.dat, not %2").arg(command).arg(files.size()));
+        return usageError(files.empty() ? command + " needs a FILE.dat"
+                                        : command + " takes one FILE.dat, not " + std::to_string(files.size()));
 
-    const QString &path = files.first();
-    if (command == QLatin1String("list"))
+    const std::string &path = files.front();
+    if (command == "list")
         return list(path);
-    if (command == QLatin1String("encode"))
+    if (command == "encode")
         return encode(path);
-    if (command == QLatin1String("check"))
+    if (command == "check")
         return check(path);
     return trace(path, vcd, abortAfter);
 }
 
-int CliTool::load(const QString &path, Loaded &loaded, bool verdictToOutput)
+int CliTool::load(const std::string &path, Loaded &loaded, bool verdictToOutput)
 {
-    MenuFileOpen file(path);
-    const MenuFileOpen::Status status = file.read(loaded.record);
-    loaded.size = file.size();
+    const InputFile file = readInputFile(path, kMenuFileSize);
+    switch (file.status) {
+    case InputFile::Status::Ok:
+        break;
+    case InputFile::Status::Missing:
+        printError(path + ": no such file");
+        return kExitFileError;
+    case InputFile::Status::NotRegular:
+        printError(path + ": is " + file.kind + ", not a menu file");
+        return kExitFileError;
+    case InputFile::Status::CannotOpen:
+        printError(path + ": cannot be opened: " + file.reason);
+        return kExitFileError;
+    case InputFile::Status::CannotRead:
+        printError(path + ": cannot be read: " + file.reason);
+        return kExitFileError;
+    }
+    loaded.size = file.size;
 
-    QString refusal;
-    switch (status) {
-    case MenuFileOpen::Status::Ok:
+    std::string refusal;
+    switch (readMenuFile(std::span<const std::uint8_t>(file.bytes), loaded.record)) {
+    case ReadResult::Ok:
         applySnapshot(loaded.record, loaded.menu);
         return kExitOk;
-    case MenuFileOpen::Status::Missing:
-        printError(QStringLiteral("%1: no such file").arg(path));
-        return kExitFileError;
-    case MenuFileOpen::Status::NotRegular:
-        printError(QStringLiteral("%1: is %2, not a menu file").arg(path, MenuFileOpen::kindName(file.kind())));
-        return kExitFileError;
-    case MenuFileOpen::Status::CannotOpen:
-        printError(QStringLiteral("%1: cannot be opened: %2").arg(path, file.reason()));
-        return kExitFileError;
-    case MenuFileOpen::Status::InUse:
-        printError(QStringLiteral("%1: cannot be opened: another program is using it").arg(path));
-        return kExitFileError;
-    case MenuFileOpen::Status::CannotRead:
-        printError(QStringLiteral("%1: cannot be read: %2").arg(path, file.reason()));
-        return kExitFileError;
-    case MenuFileOpen::Status::BadSignature:
-        refusal = QStringLiteral("not a menu file (it does not begin with \"%1\")").arg(QLatin1String(kMenuSignature));
+    case ReadResult::BadSignature:
+        refusal = std::string("not a menu file (it does not begin with \"") + kMenuSignature + "\")";
         break;
-    case MenuFileOpen::Status::Short:
-        refusal = QStringLiteral("a short menu file: %1 of %2 bytes").arg(loaded.size).arg(kMenuFileSize);
+    case ReadResult::Short:
+        refusal = "a short menu file: " + std::to_string(file.bytes.size()) + " of " + std::to_string(kMenuFileSize)
+            + " bytes";
         break;
     }
     if (verdictToOutput)
-        print(QStringLiteral("%1: refused: %2\n").arg(path, refusal));
+        print(path + ": refused: " + refusal + "\n");
     else
-        printError(QStringLiteral("%1: refused: %2").arg(path, refusal));
+        printError(path + ": refused: " + refusal);
     return kExitRefused;
 }
 
-int CliTool::list(const QString &path)
+int CliTool::list(const std::string &path)
 {
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
-    print(fillMenuText(encodeMenu(l.menu)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    std::string text;
+    for (const std::string &line : fillMenuText(encodeMenu(l.menu)))
+        text += line + "\n";
+    print(text);
     return kExitOk;
 }
 
-int CliTool::encode(const QString &path)
+int CliTool::encode(const std::string &path)
 {
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
         return status;
     TransferStrings s = encodeMenu(l.menu);
-    const qsizetype gaugeMaximum = progressMaximum(s);
+    const auto gaugeMaximum = progressMaximum(s);
     addChecksums(s);
-    const bool nothing = s.isEmpty();
 
-    QString text;
-    text += QStringLiteral("main list:  ") + hexString(s.main) + QLatin1Char('\n');
-    text += QStringLiteral("sub-list 1: ") + hexString(s.sub1) + QLatin1Char('\n');
-    text += QStringLiteral("sub-list 2: ") + hexString(s.sub2) + QLatin1Char('\n');
-    text += QStringLiteral("progress maximum: %1\n").arg(gaugeMaximum);
-    if (nothing) {
-        text += QStringLiteral("phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n");
+    std::string text;
+    text += "main list:  " + hexString(s.main) + "\n";
+    text += "sub-list 1: " + hexString(s.sub1) + "\n";
+    text += "sub-list 2: " + hexString(s.sub2) + "\n";
+    text += "progress maximum: " + std::to_string(gaugeMaximum) + "\n";
+    if (s.isEmpty()) {
+        text += "phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n";
     } else {
-        text += QStringLiteral("phases: %1\n").arg(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size()));
-        text += QStringLiteral("shortest time: %1 (without the pre-roll)\n")
-                    .arg(secondsText(FlashLink::shortestTransferMs(s)));
+        text += "phases: " + std::to_string(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size())) + "\n";
+        text += "shortest time: " + secondsText(FlashLink::shortestTransferMs(s)) + " (without the pre-roll)\n";
     }
     print(text);
     return kExitOk;
 }
 
-int CliTool::check(const QString &path)
+int CliTool::check(const std::string &path)
 {
     Loaded l;
     if (const int status = load(path, l, true); status != kExitOk)
         return status;
-    QStringList lines;
-    if (l.size > kMenuFileSize)
-        lines << QStringLiteral("file size: %1 bytes; the %2 after the menu's %3 are ignored")
-                     .arg(l.size)
-                     .arg(l.size - kMenuFileSize)
-                     .arg(kMenuFileSize);
+    std::vector<std::string> lines;
+    if (l.size > std::uintmax_t(kMenuFileSize))
+        lines.push_back("file size: " + std::to_string(l.size) + " bytes; the " + std::to_string(l.size - kMenuFileSize)
+                        + " after the menu's " + std::to_string(kMenuFileSize) + " are ignored");
     for (const MenuIssue &issue : checkMenu(l.record))
-        lines << issue.text();
+        lines.push_back(issue.text());
 
-    QString text;
-    for (const QString &line : std::as_const(lines))
-        text += path + QStringLiteral(": ") + line + QLatin1Char('\n');
-    if (lines.isEmpty())
-        text += path + QStringLiteral(": clean\n");
+    std::string text;
+    for (const std::string &line : lines)
+        text += path + ": " + line + "\n";
+    if (lines.empty())
+        text += path + ": clean\n";
     else
-        text += path + QStringLiteral(": %1 warning%2\n").arg(lines.size()).arg(lines.size() == 1 ? "" : "s");
+        text += path + ": " + std::to_string(lines.size()) + (lines.size() == 1 ? " warning\n" : " warnings\n");
     print(text);
-    return lines.isEmpty() ? kExitOk : kExitWarnings;
+    return lines.empty() ? kExitOk : kExitWarnings;
 }
 
-int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
+int CliTool::trace(const std::string &path, bool vcd, long long abortAfterPhases)
 {
     Loaded l;
     if (const int status = load(path, l, false); status != kExitOk)
@@ -331,7 +311,7 @@ int CliTool::trace(const QString &path, bool vcd, qint64 abortAfterPhases)
         port.abortAtPhaseStart(abortAfterPhases + 1);
     if (s.isEmpty()) {
         // The transfer command sends nothing for an empty menu.
-        printError(QStringLiteral("%1: all three lists are empty: a transfer sends nothing").arg(path));
+        printError(path + ": all three lists are empty: a transfer sends nothing");
     } else {
         // The cancel goes through the process-wide abort flag as a real one
         // does: down when the transfer starts, and put down again after it.

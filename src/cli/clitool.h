@@ -1,18 +1,21 @@
 #pragma once
-// The command-line companion of the editor: lists, encodes, checks and traces
-// menu files without a display. It reads a file exactly as the editor's Open
-// does and never writes to it; results go to the output device, one-line error
-// reports naming the file and the reason to the error device. Output that
+// The command-line companion of the editor: lists, encodes, checks, traces and
+// runs menu files without a display. It reads a file as the editor's Open
+// does and never writes to it; results go to the output, one-line error
+// reports naming the file and the reason to the error stream. Output that
 // cannot be written (a full disk, a closed standard output) is an error of its
 // own: reported in one line, with its own exit status, whatever the command
-// found.
+// found. Standard C++ on the core alone, so the same source runs natively and
+// under node (Emscripten).
 
+#include "cliargs.h"
+#include "clistream.h"
 #include "menu.h"
 #include "menusnapshot.h"
 
-#include <QStringList>
-
-class QIODevice;
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace robomichi {
 
@@ -28,42 +31,40 @@ public:
         kExitOutputError = 5, // the output could not be written
     };
 
-    // out is written unbuffered or is a file device that run() flushes; an out
-    // that is not open stands for a closed standard output.
-    CliTool(QIODevice &out, QIODevice &err) : mOut(out), mErr(err) {}
+    CliTool(CliStream &out, CliStream &err) : mOut(out), mErr(err) {}
 
     // Runs one command line (without the program name); returns the exit status.
-    int run(const QStringList &args);
+    int run(const std::vector<std::string> &args);
 
-    static QString helpText();
+    static std::string helpText();
 
 private:
     struct Loaded {
         MenuSnapshot record;
         Menu menu;
-        qint64 size = 0;
+        std::uintmax_t size = 0;
     };
 
-    int runCommand(const QStringList &args);
-    int list(const QString &path);
-    int encode(const QString &path);
-    int check(const QString &path);
-    int trace(const QString &path, bool vcd, qint64 abortAfterPhases);
+    int runCommand(const std::vector<std::string> &args);
+    int list(const std::string &path);
+    int encode(const std::string &path);
+    int check(const std::string &path);
+    int trace(const std::string &path, bool vcd, long long abortAfterPhases);
     // run (runcommand.cpp): the arguments after the command.
-    int runMenu(const QStringList &args);
+    int runMenu(const std::vector<std::string> &args);
 
     // Opens and reads the file. For a refused file the reason goes to the error
-    // device, or with check to the output as its verdict.
-    int load(const QString &path, Loaded &loaded, bool verdictToOutput);
+    // stream, or with check to the output as its verdict.
+    int load(const std::string &path, Loaded &loaded, bool verdictToOutput);
 
-    int usageError(const QString &message);
-    void print(const QString &text);
-    void printError(const QString &text);
+    int usageError(const std::string &message);
+    void print(const std::string &text);
+    void printError(const std::string &text);
 
-    QIODevice &mOut;
-    QIODevice &mErr;
+    CliStream &mOut;
+    CliStream &mErr;
     // Why the output could not be written, from the first write that failed.
-    QString mOutError;
+    std::string mOutError;
 };
 
 } // namespace robomichi

@@ -6,8 +6,9 @@
 
 #include "virtuallinkport.h"
 
-#include <QList>
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace robomichi {
 
@@ -16,25 +17,25 @@ class LightTrace
 public:
     // The port's recorded calls, up to endNs on its clock. A call that leaves
     // both lights as they were is no change and is left out.
-    LightTrace(const VirtualLinkPort &port, qint64 endNs);
+    LightTrace(const VirtualLinkPort &port, std::int64_t endNs);
 
     // "time_ms,clock,data" then one row per change (1 white, 0 black), the
     // first row for the start state (both black) and the last one at the end
     // of the sequence.
-    QString csv() const;
+    std::string csv() const;
     // A VCD file with the wires "clock" and "data", timescale 1 us.
-    QString vcd() const;
+    std::string vcd() const;
 
 private:
     // A light changed: the time and both lights after the change (true = white).
     struct Row {
-        qint64 ns;
+        std::int64_t ns;
         bool clock;
         bool data;
     };
 
-    QList<Row> mRows;
-    qint64 mEndNs;
+    std::vector<Row> mRows;
+    std::int64_t mEndNs;
 };
 
 } // namespace robomichi

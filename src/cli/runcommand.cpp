@@ -5,25 +5,26 @@
 
 #include "clitool.h"
 
+#include "clitext.h"
 #include "course.h"
-#include "courseimage.h"
+#include "coursepicture.h"
 #include "encoder.h"
+#include "inputfile.h"
 #include "robotrun.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace robomichi {
 
 namespace {
 
-QString number(double v, int decimals = 1)
+std::string number(double v, int decimals = 1)
 {
     // No "-0.0": a value that rounds to zero prints as zero.
-    const QString s = QString::number(v, 'f', decimals);
-    return s.startsWith(QLatin1Char('-')) && s.toDouble() == 0 ? s.mid(1) : s;
+    return unsignedZeroText(v, decimals);
 }
 
 // Heading in 0 ≤ h < 360.
@@ -35,171 +36,218 @@ double heading(double h)
     return r >= 360.0 - 0.05 ? 0.0 : r;
 }
 
-QString poseText(const RobotPose &p)
+std::string poseText(const RobotPose &p)
 {
-    return QStringLiteral("x %1 y %2 heading %3").arg(number(p.x), number(p.y), number(heading(p.heading)));
+    return "x " + number(p.x) + " y " + number(p.y) + " heading " + number(heading(p.heading));
 }
 
-QString sensorText(const SensorReading &s)
+std::string sensorText(const SensorReading &s)
 {
-    return QStringLiteral(u"左 %1 右 %2").arg(s.leftBlack ? u"黒"_qs : u"白"_qs, s.rightBlack ? u"黒"_qs : u"白"_qs);
+    return std::string("左 ") + (s.leftBlack ? "黒" : "白") + " 右 " + (s.rightBlack ? "黒" : "白");
 }
 
-QString eventLine(const RunEvent &e, const RobotAssumptions &a)
+std::string eventLine(const RunEvent &e, const RobotAssumptions &a)
 {
-    QString what;
+    std::string what;
     switch (e.kind) {
     case RunEvent::Kind::StepStarted:
         what = runStepText(e.list, e.entry);
         if (e.repeatPass > 0)
-            what += QStringLiteral(" (") + repeatPassText(e.repeatPass, e.repeatCount) + QLatin1Char(')');
+            what += " (" + repeatPassText(e.repeatPass, e.repeatCount) + ")";
         break;
-    case RunEvent::Kind::SensorsChanged: what = QStringLiteral(u"センサー"); break;
-    case RunEvent::Kind::TouchPressed: what = QStringLiteral(u"タッチセンサーが押されました"); break;
-    case RunEvent::Kind::SubCallPassedOver:
-        what = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じ)");
-        break;
-    case RunEvent::Kind::Ended: what = QStringLiteral(u"終了: ") + runEndText(e.end, a); break;
+    case RunEvent::Kind::SensorsChanged: what = "センサー"; break;
+    case RunEvent::Kind::TouchPressed: what = "タッチセンサーが押されました"; break;
+    case RunEvent::Kind::SubCallPassedOver: what = "サブリストの中の呼び出しは動かしません (テキスト表示と同じ)"; break;
+    case RunEvent::Kind::Ended: what = "終了: " + runEndText(e.end, a); break;
     }
-    return QStringLiteral("%1 s  %2  | %3 | %4\n")
-        .arg(number(e.timeMs / 1000.0, 3), what, poseText(e.pose), sensorText(e.sensors));
+    return number(e.timeMs / 1000.0, 3) + " s  " + what + "  | " + poseText(e.pose) + " | " + sensorText(e.sensors) + "\n";
+}
+
+// A finite number, the whole text but for blanks around it.
+bool parseNumber(std::string text, double *value)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    std::size_t first = 0;
+    while (first < text.size() && blank(text[first]))
+        ++first;
+    text.erase(0, first);
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
 }
 
 // "X,Y,HEADING": three numbers.
-bool parseStart(const QString &text, RobotPose *pose)
+bool parseStart(const std::string &text, RobotPose *pose)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 3)
-        return false;
     double v[3];
+    std::size_t from = 0;
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v[i]))
+        const std::size_t comma = text.find(',', from);
+        if ((i < 2) != (comma != std::string::npos))
             return false;
+        if (!parseNumber(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), &v[i]))
+            return false;
+        from = comma + 1;
     }
     *pose = {v[0], v[1], v[2]};
     return true;
 }
 
+std::string fileNameOf(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
-int CliTool::runMenu(const QStringList &args)
+int CliTool::runMenu(const std::vector<std::string> &args)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption courseOption(QStringLiteral("course"), QString(), QStringLiteral("COURSE"));
-    const QCommandLineOption widthOption(QStringLiteral("width-cm"), QString(), QStringLiteral("W"));
-    const QCommandLineOption startOption(QStringLiteral("start"), QString(), QStringLiteral("X,Y,HEADING"));
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QString(), QStringLiteral("S"));
-    const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("text|csv"));
-    parser.addOptions({courseOption, widthOption, startOption, secondsOption, formatOption});
-    if (!parser.parse(QStringList{QStringLiteral("robomichi-cli")} + args)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            return usageError(QStringLiteral("unknown option '%1' for run").arg(parser.unknownOptionNames().first()));
-        return usageError(parser.errorText());
+    const CliArgs parsed(args, {{"course", true}, {"width-cm", true}, {"start", true}, {"seconds", true}, {"format", true}});
+    if (!parsed.firstUnknown().empty())
+        return usageError("unknown option '" + parsed.firstUnknown() + "' for run");
+
+    const std::string courseError = "--course needs oval, line, eight, blank or a course picture (PNG or JPEG)";
+    const std::string widthError = "--width-cm needs a width above 0 and at most " + fixedText(kCoursePictureMaxWidthCm, 0);
+    const std::string startError =
+        "--start needs X,Y,HEADING: millimetres from the sheet's top left corner and degrees clockwise from up";
+    const std::string secondsError = "--seconds needs a time of at least 0.001 and at most 86400";
+    const std::string formatError = "--format needs text or csv";
+    const std::pair<const char *, const std::string *> valueErrors[] = {
+        {"course", &courseError}, {"width-cm", &widthError}, {"start", &startError},
+        {"seconds", &secondsError}, {"format", &formatError}};
+    for (const auto &[name, error] : valueErrors) {
+        if (parsed.missingValue(name))
+            return usageError(*error);
     }
 
-    const QStringList files = parser.positionalArguments();
+    const std::vector<std::string> &files = parsed.positional();
     if (files.size() != 1)
-        return usageError(files.isEmpty() ? QStringLiteral("run needs a FILE.dat")
-                                          : QStringLiteral("run takes one FILE.dat, not %1").arg(files.size()));
-    const QString format = parser.value(formatOption);
-    if (parser.isSet(formatOption) && format != QLatin1String("text") && format != QLatin1String("csv"))
-        return usageError(QStringLiteral("unknown format '%1': use text or csv").arg(format));
+        return usageError(files.empty() ? "run needs a FILE.dat" : "run takes one FILE.dat, not " + std::to_string(files.size()));
+    const std::string format = parsed.value("format");
+    if (parsed.isSet("format") && format != "text" && format != "csv")
+        return usageError("unknown format '" + format + "': use text or csv");
 
     RobotAssumptions assumptions;
-    if (parser.isSet(secondsOption)) {
-        bool ok = false;
-        const double s = parser.value(secondsOption).toDouble(&ok);
-        if (!ok || !(s > 0) || s > 24 * 3600)
-            return usageError(QStringLiteral("--seconds needs a time above 0 and at most 86400"));
+    if (parsed.isSet("seconds")) {
+        double s = 0;
+        // The run keeps time in whole milliseconds: a shorter limit would be none.
+        if (!parseNumber(parsed.value("seconds"), &s) || !(s >= 0.001) || s > 24 * 3600)
+            return usageError(secondsError);
         assumptions.timeLimitS = s;
     }
 
     // The course: a built-in one by name, or a picture of a given width.
     Course course;
-    QString courseName = parser.isSet(courseOption) ? parser.value(courseOption) : QStringLiteral("oval");
+    std::string courseName = parsed.isSet("course") ? parsed.value("course") : std::string("oval");
     Course::Builtin builtin;
     if (Course::builtinByName(courseName, &builtin)) {
-        if (parser.isSet(widthOption))
-            return usageError(QStringLiteral("--width-cm is for a course picture, not the built-in '%1'").arg(courseName));
+        if (parsed.isSet("width-cm"))
+            return usageError("--width-cm is for a course picture, not the built-in '" + courseName + "'");
         course = Course::builtin(builtin);
     } else {
-        if (!parser.isSet(widthOption))
-            return usageError(QStringLiteral("a course picture needs --width-cm W (its width in centimetres)"));
-        bool ok = false;
-        const double width = parser.value(widthOption).toDouble(&ok);
-        if (!ok || !(width > 0) || width > kMaxCourseWidthCm)
-            return usageError(QStringLiteral("--width-cm needs a width above 0 and at most %1").arg(kMaxCourseWidthCm));
-        const CourseImage image = loadCourseImage(courseName, width);
-        switch (image.error) {
-        case CourseImage::Error::None:
+        // What the name is comes first: an unknown name is no file, and a
+        // special file is never opened (a pipe would wait, a device be read
+        // for ever).
+        const InputFile file = inspectInputFile(courseName);
+        switch (file.status) {
+        case InputFile::Status::Ok:
             break;
-        case CourseImage::Error::Missing:
-            printError(QStringLiteral("%1: no such file").arg(courseName));
+        case InputFile::Status::Missing:
+            return usageError("unknown course '" + courseName
+                              + "': not oval, line, eight or blank, and no such file");
+        case InputFile::Status::NotRegular:
+            printError(courseName + ": is " + file.kind + ", not a course picture");
             return kExitFileError;
-        case CourseImage::Error::Empty:
-            printError(QStringLiteral("%1: the file is empty, not a course picture").arg(courseName));
+        case InputFile::Status::CannotOpen:
+            printError(courseName + ": cannot be opened: " + file.reason);
             return kExitFileError;
-        case CourseImage::Error::NotAnImage:
-            printError(QStringLiteral("%1: not a picture this program reads (PNG or JPEG): %2").arg(courseName, image.reason));
+        case InputFile::Status::CannotRead:
+            printError(courseName + ": cannot be read: " + file.reason);
             return kExitFileError;
-        case CourseImage::Error::TooLarge:
-            printError(QStringLiteral("%1: too large (%2 x %3 pixels): at most %4 pixels a side and %5 in all")
-                           .arg(courseName)
-                           .arg(image.pixelSize.width())
-                           .arg(image.pixelSize.height())
-                           .arg(Course::kMaxSide)
-                           .arg(Course::kMaxPixels));
-            return kExitFileError;
-        case CourseImage::Error::BadWidth:
-            return usageError(QStringLiteral("--width-cm needs a width above 0"));
         }
-        course = image.course;
-        courseName = QFileInfo(courseName).fileName();
+        if (!parsed.isSet("width-cm"))
+            return usageError("a course picture needs --width-cm W (its width in centimetres)");
+        double width = 0;
+        if (!parseNumber(parsed.value("width-cm"), &width) || !(width > 0) || width > kCoursePictureMaxWidthCm)
+            return usageError(widthError);
+        if (file.size == 0) {
+            printError(courseName + ": the file is empty, not a course picture");
+            return kExitFileError;
+        }
+        const CoursePicture picture = readCoursePicture(courseName, width);
+        switch (picture.error) {
+        case CoursePicture::Error::None:
+            break;
+        case CoursePicture::Error::Empty:
+            printError(courseName + ": the file is empty, not a course picture");
+            return kExitFileError;
+        case CoursePicture::Error::NotAnImage:
+            printError(courseName + ": not a picture this program reads (PNG or JPEG): " + picture.reason);
+            return kExitFileError;
+        case CoursePicture::Error::TooLarge:
+            printError(courseName + ": too large (" + std::to_string(picture.width) + " x " + std::to_string(picture.height)
+                       + " pixels): at most " + std::to_string(Course::kMaxSide) + " pixels a side and "
+                       + std::to_string(Course::kMaxPixels) + " in all");
+            return kExitFileError;
+        case CoursePicture::Error::NoReader:
+            printError(courseName + ": course pictures are read by the desktop build of robomichi-cli; this one runs "
+                                    "the built-in courses oval, line, eight and blank");
+            return kExitFileError;
+        }
+        course = picture.course;
+        courseName = fileNameOf(courseName);
     }
 
     RobotPose start = course.suggestedStart();
-    if (parser.isSet(startOption) && !parseStart(parser.value(startOption), &start))
-        return usageError(QStringLiteral("--start needs X,Y,HEADING: millimetres from the sheet's top left corner and degrees clockwise from up"));
+    if (parsed.isSet("start")) {
+        if (!parseStart(parsed.value("start"), &start))
+            return usageError(startError);
+        if (!course.contains(start.x, start.y))
+            return usageError("--start " + number(start.x) + "," + number(start.y) + " is off the sheet, which is "
+                              + number(course.widthMm()) + " x " + number(course.heightMm()) + " mm");
+    }
 
     Loaded l;
-    if (const int status = load(files.first(), l, false); status != kExitOk)
+    if (const int status = load(files.front(), l, false); status != kExitOk)
         return status;
 
     RobotRun run(encodeMenu(l.menu), course, start, assumptions);
-    const qint64 limitMs = qint64(std::llround(RobotRun::timeLimitMs(assumptions)));
-    if (format == QLatin1String("csv")) {
-        QByteArray out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";
+    const long long limitMs = std::llround(RobotRun::timeLimitMs(assumptions));
+    if (format == "csv") {
+        std::string out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";
         auto row = [&] {
             const RobotPose &p = run.pose();
             const SensorReading s = run.sensors();
-            out += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
-                       .arg(run.timeMs())
-                       .arg(number(p.x, 2), number(p.y, 2), number(heading(p.heading), 2))
-                       .arg(int(s.leftBlack))
-                       .arg(int(s.rightBlack))
-                       .toUtf8();
+            out += std::to_string(run.timeMs()) + ',' + number(p.x, 2) + ',' + number(p.y, 2) + ','
+                + number(heading(p.heading), 2) + ',' + (s.leftBlack ? '1' : '0') + ',' + (s.rightBlack ? '1' : '0')
+                + '\n';
         };
         row();
-        while (!run.ended()) {
-            run.runUntil(qMin(limitMs, run.timeMs() + 10));
+        while (!run.ended() && mOutError.empty()) {
+            run.runUntil(std::min<long long>(limitMs, run.timeMs() + 10));
             if (run.timeMs() % 10 == 0 || run.ended())
                 row();
             if (out.size() > (1 << 20)) {
-                mOut.write(out);
+                print(out);
                 out.clear();
             }
         }
-        mOut.write(out);
+        print(out);
     } else {
-        QString text = QStringLiteral(u"コース %1 (%2 × %3 cm)、スタート %4\n")
-                           .arg(courseName, number(course.widthMm() / 10), number(course.heightMm() / 10), poseText(start));
-        qsizetype shown = 0;
-        while (true) {
-            run.runUntil(qMin(limitMs, run.timeMs() + 1000));
-            const QList<RunEvent> &events = run.events();
+        std::string text = "コース " + courseName + " (" + number(course.widthMm() / 10) + " × "
+            + number(course.heightMm() / 10) + " cm)、スタート " + poseText(start) + "\n";
+        std::size_t shown = 0;
+        while (mOutError.empty()) {
+            run.runUntil(std::min<long long>(limitMs, run.timeMs() + 1000));
+            const auto &events = run.events();
             for (; shown < events.size(); ++shown)
                 text += eventLine(events[shown], assumptions);
             print(text);

@@ -1,25 +1,31 @@
 #include "cellcode.h"
 
+#include <cstdio>
+
 namespace robomichi {
 
-QString timeCaption(std::int32_t tenths)
+std::string timeCaption(std::int32_t tenths)
 {
-    return QString::asprintf("%3.1f", double(tenths) / 10.0);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%3.1f", double(tenths) / 10.0);
+    return std::string(text, std::size_t(n > 0 ? n : 0));
 }
 
-QString countCaption(std::int32_t count)
+std::string countCaption(std::int32_t count)
 {
-    return QString::asprintf("%.3d", count);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%.3d", int(count));
+    return std::string(text, std::size_t(n > 0 ? n : 0));
 }
 
-QString valueCaption(std::int32_t number, int kind)
+std::optional<std::string> valueCaption(std::int32_t number, int kind)
 {
     const std::int32_t low = number & 255;
     if (kind == kKindTime)
         return timeCaption(low);
     if (kind == kKindCount)
         return countCaption(low);
-    return QString();
+    return std::nullopt;
 }
 
 bool laneOfCategory(int cat, Lane *lane)

@@ -7,7 +7,8 @@
 // bits 16 and above.
 
 #include <cstdint>
-#include <QString>
+#include <optional>
+#include <string>
 
 namespace robomichi {
 
@@ -60,11 +61,11 @@ constexpr std::uint8_t valueKind(CellCode action, CellCode condition)
     return kKindNone;
 }
 
-QString timeCaption(std::int32_t tenths);  // "%3.1f" of tenths / 10
-QString countCaption(std::int32_t count);  // "%.3d"
-// Caption of (number AND 255) by value kind; a null string for a kind that keeps
-// the caption unchanged.
-QString valueCaption(std::int32_t number, int kind);
+std::string timeCaption(std::int32_t tenths);  // "%3.1f" of tenths / 10
+std::string countCaption(std::int32_t count);  // "%.3d"
+// Caption of (number AND 255) by value kind; nothing for a kind that keeps the
+// caption unchanged.
+std::optional<std::string> valueCaption(std::int32_t number, int kind);
 
 // The codes the palette icons put into cells (paletteicons.h numbers the icons).
 inline constexpr int kPresetCount = 9;

@@ -4,7 +4,7 @@
 
 namespace robomichi {
 
-CountdownPort::CountdownPort(LinkPort &inner, qint64 totalMs, Report report)
+CountdownPort::CountdownPort(LinkPort &inner, std::int64_t totalMs, Report report)
     : mInner(inner), mTotalMs(totalMs), mReport(std::move(report))
 {
 }
@@ -36,7 +36,7 @@ void CountdownPort::endPhase()
 
 void CountdownPort::update()
 {
-    const qint64 seconds = FlashLink::wholeSecondsUp(remainingMs());
+    const std::int64_t seconds = FlashLink::wholeSecondsUp(remainingMs());
     if (seconds == mReported)
         return;
     mReported = seconds;

@@ -13,6 +13,7 @@
 
 #include "linkport.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace robomichi {
@@ -20,15 +21,15 @@ namespace robomichi {
 class CountdownPort : public LinkPort
 {
 public:
-    using Report = std::function<void(qint64 secondsLeft)>;
+    using Report = std::function<void(std::int64_t secondsLeft)>;
 
     // totalMs is the planned length of the whole transfer; report is called in
     // the thread that drives the link.
-    CountdownPort(LinkPort &inner, qint64 totalMs, Report report);
+    CountdownPort(LinkPort &inner, std::int64_t totalMs, Report report);
 
     void setClock(bool white) override { mInner.setClock(white); }
     void setData(bool white) override { mInner.setData(white); }
-    qint64 nowNs() override { return mInner.nowNs(); }
+    std::int64_t nowNs() override { return mInner.nowNs(); }
     void pump() override { mInner.pump(); }
     void sleepMs(int ms) override;
     void progressStep() override { mInner.progressStep(); }
@@ -36,18 +37,18 @@ public:
     void phaseBegins() override;
 
     // Planned milliseconds still to come, the running phase or pause included.
-    qint64 remainingMs() const { return mTotalMs - mElapsedMs; }
+    std::int64_t remainingMs() const { return mTotalMs - mElapsedMs; }
 
 private:
     void endPhase();
     void update();
 
     LinkPort &mInner;
-    qint64 mTotalMs;
+    std::int64_t mTotalMs;
     Report mReport;
-    qint64 mElapsedMs = 0;   // planned time of the phases and pauses already over
+    std::int64_t mElapsedMs = 0;   // planned time of the phases and pauses already over
     bool mPhaseRunning = false;
-    qint64 mReported = -1;
+    std::int64_t mReported = -1;
 };
 
 } // namespace robomichi

@@ -4,10 +4,10 @@ namespace robomichi {
 
 namespace {
 
-void appendEntry(QByteArray &s, int command, int argument)
+void appendEntry(TransferString &s, int command, int argument)
 {
-    s.append(char(quint8(command)));
-    s.append(char(quint8(argument)));
+    s.push_back(std::uint8_t(command));
+    s.push_back(std::uint8_t(argument));
 }
 
 } // namespace
@@ -34,15 +34,15 @@ int actionNumber(CellCode a)
     }
 }
 
-QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps)
+TransferString encodeList(const Menu &menu, int list, std::vector<int> *entrySteps)
 {
-    QByteArray s;
+    TransferString s;
     if (entrySteps)
         entrySteps->clear();
     if (list < 0 || list >= kListCount)
         return s;
     const MenuList &l = menu.lists[list];
-    const int repeatArg = int(quint32(menu.repeatCount) & 0xFFu);
+    const int repeatArg = int(std::uint32_t(menu.repeatCount) & 0xFFu);
     const int steps = stepCount(list);
 
     for (int step = 0; step < steps; ++step) {
@@ -52,7 +52,7 @@ QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps)
         if (r == kEmptyCode && a == kEmptyCode && c == kEmptyCode)
             continue;
 
-        int argument = int(quint32(l.labels[step].number) & 0xFFu);
+        int argument = int(std::uint32_t(l.labels[step].number) & 0xFFu);
         int kind = kCondNone;
         if (category(c) == kCatTimePreset) {
             kind = kCondTime;
@@ -68,12 +68,12 @@ QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps)
         if (command != 0 || argument != 0) {
             appendEntry(s, command, argument);
             if (entrySteps)
-                entrySteps->append(step);
+                entrySteps->push_back(step);
         }
         if (category(r) == kCatRepeat) {
             appendEntry(s, kActRepeat | (kind << 4), repeatArg);
             if (entrySteps)
-                entrySteps->append(step);
+                entrySteps->push_back(step);
         }
     }
 
@@ -82,7 +82,7 @@ QByteArray encodeList(const Menu &menu, int list, QList<int> *entrySteps)
     if (list == 0 && category(l.repeat[kMainSteps]) == kCatRepeat) {
         appendEntry(s, kActRepeat, repeatArg);
         if (entrySteps)
-            entrySteps->append(kMainSteps);
+            entrySteps->push_back(kMainSteps);
     }
     return s;
 }
@@ -92,14 +92,14 @@ TransferStrings encodeMenu(const Menu &menu)
     return {encodeList(menu, 0), encodeList(menu, 1), encodeList(menu, 2)};
 }
 
-void addChecksum(QByteArray &s)
+void addChecksum(TransferString &s)
 {
-    if (s.isEmpty())
+    if (s.empty())
         return;
-    quint8 sum = 0;
-    for (char ch : std::as_const(s))
-        sum = quint8(sum + quint8(ch));
-    s.prepend(char(sum));
+    std::uint8_t sum = 0;
+    for (std::uint8_t byte : s)
+        sum = std::uint8_t(sum + byte);
+    s.insert(s.begin(), sum);
 }
 
 void addChecksums(TransferStrings &strings)
@@ -109,7 +109,7 @@ void addChecksums(TransferStrings &strings)
     addChecksum(strings.sub2);
 }
 
-qsizetype progressMaximum(const TransferStrings &strings)
+std::size_t progressMaximum(const TransferStrings &strings)
 {
     return strings.main.size() + strings.sub1.size() + strings.sub2.size() + 5;
 }

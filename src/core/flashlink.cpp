@@ -5,7 +5,7 @@ namespace robomichi {
 void FlashLink::waitPhase()
 {
     mPort.phaseBegins();
-    const qint64 t0 = mPort.nowNs();
+    const std::int64_t t0 = mPort.nowNs();
     for (;;) {
         if (mPort.nowNs() - t0 >= kPhaseNs)
             return;
@@ -49,7 +49,7 @@ void FlashLink::endMark()
     waitPhase();
 }
 
-void FlashLink::sendByte(quint8 value)
+void FlashLink::sendByte(std::uint8_t value)
 {
     for (int bit = 7; bit >= 0; --bit) {
         if ((value >> bit) & 1)
@@ -66,12 +66,12 @@ void FlashLink::sendByte(quint8 value)
     }
 }
 
-void FlashLink::sendString(const QByteArray &s)
+void FlashLink::sendString(const TransferString &s)
 {
-    for (char c : s) {
+    for (std::uint8_t c : s) {
         if (aborted())
             return;
-        sendByte(static_cast<quint8>(c));
+        sendByte(c);
         // A byte cut short by the abort does not count: the gauge stands still
         // from the moment the transfer was cancelled.
         if (!aborted())
@@ -79,7 +79,7 @@ void FlashLink::sendString(const QByteArray &s)
     }
 }
 
-void FlashLink::sendFrame(quint8 type, const QByteArray &s)
+void FlashLink::sendFrame(std::uint8_t type, const TransferString &s)
 {
     startMark();
     if (!aborted()) {
@@ -91,7 +91,7 @@ void FlashLink::sendFrame(quint8 type, const QByteArray &s)
     stopMark();
 }
 
-void FlashLink::sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2)
+void FlashLink::sendMenu(const TransferString &main, const TransferString &sub1, const TransferString &sub2)
 {
     // Pre-roll: both lights black while the pump runs a fixed number of times.
     // The abort flag is deliberately not consulted here.
@@ -111,27 +111,27 @@ void FlashLink::sendMenu(const QByteArray &main, const QByteArray &sub1, const Q
     endMark();
 }
 
-int FlashLink::pauseMs(qsizetype n)
+int FlashLink::pauseMs(std::size_t n)
 {
     return n < 20 ? int(20 - n) * 4 : 0;
 }
 
-qint64 FlashLink::framePhases(qsizetype n)
+std::int64_t FlashLink::framePhases(std::size_t n)
 {
-    return kMarkPhases + kPhasesPerByte * (1 + qint64(n)) + kMarkPhases;
+    return kMarkPhases + kPhasesPerByte * (1 + std::int64_t(n)) + kMarkPhases;
 }
 
-qint64 FlashLink::phaseCount(qsizetype n2, qsizetype n1, qsizetype n0)
+std::int64_t FlashLink::phaseCount(std::size_t n2, std::size_t n1, std::size_t n0)
 {
     return kMarkPhases + framePhases(n2) + framePhases(n1) + framePhases(n0) + kEndMarkPhases;
 }
 
-qint64 FlashLink::shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0)
+std::int64_t FlashLink::shortestTransferMs(std::size_t n2, std::size_t n1, std::size_t n0)
 {
     return phaseCount(n2, n1, n0) * (kPhaseNs / 1'000'000) + pauseMs(n2) + pauseMs(n1);
 }
 
-qint64 FlashLink::shortestTransferMs(const TransferStrings &s)
+std::int64_t FlashLink::shortestTransferMs(const TransferStrings &s)
 {
     if (s.isEmpty())
         return 0;

@@ -15,14 +15,15 @@
 #include "encoder.h"
 #include "linkport.h"
 
-#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
 
 namespace robomichi {
 
 class FlashLink
 {
 public:
-    static constexpr qint64 kPhaseNs = 40'000'000;   // shortest phase: 40 ms
+    static constexpr std::int64_t kPhaseNs = 40'000'000;   // shortest phase: 40 ms
     static constexpr int kPumpsPerPoll = 7;
     static constexpr int kPreRollPumps = 65'536;
     static constexpr int kMarkPhases = 4;             // start mark, stop mark
@@ -31,9 +32,9 @@ public:
     static constexpr int kPhasesPerByte = 8 * kPhasesPerBit;
 
     // Type bytes that open each frame.
-    static constexpr quint8 kMainType = 1;
-    static constexpr quint8 kSub1Type = 2;
-    static constexpr quint8 kSub2Type = 3;
+    static constexpr std::uint8_t kMainType = 1;
+    static constexpr std::uint8_t kSub1Type = 2;
+    static constexpr std::uint8_t kSub2Type = 3;
 
     explicit FlashLink(LinkPort &port) : mPort(port) {}
 
@@ -52,45 +53,45 @@ public:
 
     // Sends one byte, most significant bit first. Stops after the bit during
     // which the abort flag was set.
-    void sendByte(quint8 value);
+    void sendByte(std::uint8_t value);
 
     // Sends every byte of s, checking the abort flag before each one. A byte
     // counts as one progress step once it has gone out whole.
-    void sendString(const QByteArray &s);
+    void sendString(const TransferString &s);
 
     // The whole transfer sequence. Each non-empty string already carries its
     // checksum byte in front.
-    void sendMenu(const QByteArray &main, const QByteArray &sub1, const QByteArray &sub2);
+    void sendMenu(const TransferString &main, const TransferString &sub1, const TransferString &sub2);
 
     // Pause after a sub-list frame whose string has n bytes: (20 - n) x 4 ms,
     // and none once n reaches 20 (longer strings would make it negative).
-    static int pauseMs(qsizetype n);
+    static int pauseMs(std::size_t n);
 
     // Phases of one frame carrying n string bytes.
-    static qint64 framePhases(qsizetype n);
+    static std::int64_t framePhases(std::size_t n);
 
     // Phases of a whole transfer (without the pre-roll), string lengths with
     // their checksum bytes: sub-list 2, sub-list 1, main list.
-    static qint64 phaseCount(qsizetype n2, qsizetype n1, qsizetype n0);
+    static std::int64_t phaseCount(std::size_t n2, std::size_t n1, std::size_t n0);
 
     // Shortest possible time of a whole transfer in milliseconds, without the
     // pre-roll: every phase 40 ms plus the two pauses.
-    static qint64 shortestTransferMs(qsizetype n2, qsizetype n1, qsizetype n0);
+    static std::int64_t shortestTransferMs(std::size_t n2, std::size_t n1, std::size_t n0);
 
     // The same for the strings a transfer sends (checksum bytes included). This
     // is the one figure of how long a transfer takes: robomichi-cli encode
     // prints it, the instructions dialog announces it and the countdown beside
     // the gauge starts from it. 0 when all three strings are empty, because
     // nothing is sent then.
-    static qint64 shortestTransferMs(const TransferStrings &withChecksums);
+    static std::int64_t shortestTransferMs(const TransferStrings &withChecksums);
 
     // Milliseconds as the whole seconds a person is told: rounded up, so a
     // transfer never takes longer than announced and the last moments still
     // show 1.
-    static qint64 wholeSecondsUp(qint64 ms) { return ms > 0 ? (ms + 999) / 1000 : 0; }
+    static std::int64_t wholeSecondsUp(std::int64_t ms) { return ms > 0 ? (ms + 999) / 1000 : 0; }
 
 private:
-    void sendFrame(quint8 type, const QByteArray &s);
+    void sendFrame(std::uint8_t type, const TransferString &s);
     bool aborted() { return mPort.abortRequested(); }
 
     LinkPort &mPort;

@@ -17,15 +17,15 @@ constexpr Condition kConditions[kSensorReferenceIndex] = {
     {Sensors::Left, false},    {Sensors::Left, true},     {Sensors::Right, false}, {Sensors::Right, true},
 };
 
-QString sensorsWord(Sensors s)
+std::string sensorsWord(Sensors s)
 {
     switch (s) {
-    case Sensors::Both: return QStringLiteral(u"両方");
-    case Sensors::OneSide: return QStringLiteral(u"片側");
-    case Sensors::Left: return QStringLiteral(u"左側");
+    case Sensors::Both: return "両方";
+    case Sensors::OneSide: return "片側";
+    case Sensors::Left: return "左側";
     case Sensors::Right: break;
     }
-    return QStringLiteral(u"右側");
+    return "右側";
 }
 
 } // namespace
@@ -35,32 +35,32 @@ LightConditionWords lightConditionWords(int index)
     if (!waitsForColour(index))
         return {};
     const Condition &c = kConditions[index];
-    return {sensorsWord(c.sensors), c.black ? QStringLiteral(u"黒") : QStringLiteral(u"白")};
+    return {sensorsWord(c.sensors), c.black ? "黒" : "白"};
 }
 
-QString lightConditionText(int index)
+std::string lightConditionText(int index)
 {
     if (!waitsForColour(index))
-        return QString();
+        return {};
     const LightConditionWords w = lightConditionWords(index);
-    const QString particle = kConditions[index].sensors == Sensors::Both ? QStringLiteral(u"で") : QStringLiteral(u"が");
-    return w.sensors + QStringLiteral(u"のセンサー") + particle + w.colour + QStringLiteral(u"色を検出するまで");
+    const std::string particle = kConditions[index].sensors == Sensors::Both ? "で" : "が";
+    return w.sensors + "のセンサー" + particle + w.colour + "色を検出するまで";
 }
 
-QString sensorReferenceText()
+std::string sensorReferenceText()
 {
-    return QStringLiteral(u"センサ－基準の設定");
+    return "センサ－基準の設定";
 }
 
 LightConditionLook lightConditionLook(int index)
 {
     if (index == kSensorReferenceIndex)
-        return {SensorSquare::White, SensorSquare::White, QStringLiteral(u"センサー基準")};
+        return {SensorSquare::White, SensorSquare::White, "センサー基準"};
     if (!waitsForColour(index))
         return {};
     const Condition &c = kConditions[index];
     const SensorSquare seen = c.black ? SensorSquare::Black : SensorSquare::White;
-    const QString word = sensorsWord(c.sensors);
+    const std::string word = sensorsWord(c.sensors);
     switch (c.sensors) {
     case Sensors::Left: return {seen, SensorSquare::Either, word};
     case Sensors::Right: return {SensorSquare::Either, seen, word};

@@ -8,7 +8,7 @@
 
 #include "cellcode.h"
 
-#include <QString>
+#include <string>
 
 namespace robomichi {
 
@@ -18,17 +18,17 @@ constexpr bool waitsForColour(int index) { return index >= 0 && index < kSensorR
 // Which sensors ("両方", "片側", "左側", "右側") and which colour ("白", "黒"),
 // as the listing words them; both empty for an index that waits for no colour.
 struct LightConditionWords {
-    QString sensors;
-    QString colour;
+    std::string sensors;
+    std::string colour;
 };
 LightConditionWords lightConditionWords(int index);
 
 // The listing's sentence for condition 0 to 7 ("左側のセンサーが黒色を検出するまで");
 // empty for any other index.
-QString lightConditionText(int index);
+std::string lightConditionText(int index);
 
 // The listing's text for the sensor reference: "センサ－基準の設定".
-QString sensorReferenceText();
+std::string sensorReferenceText();
 
 // What the palette picture of condition 0 to 8 shows: the left and the right
 // sensor's square and the word under them. Both sensors (両方) and one of
@@ -39,7 +39,7 @@ enum class SensorSquare { White, Black, Either };
 struct LightConditionLook {
     SensorSquare left = SensorSquare::White;
     SensorSquare right = SensorSquare::White;
-    QString word;
+    std::string word;
 };
 LightConditionLook lightConditionLook(int index);
 

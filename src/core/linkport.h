@@ -4,7 +4,7 @@
 // abort flag. The screen implements it with two squares; tests and the trace
 // command implement it on a virtual clock.
 
-#include <QtGlobal>
+#include <cstdint>
 
 namespace robomichi {
 
@@ -21,7 +21,7 @@ public:
     virtual void setData(bool white) = 0;
 
     // Monotonic time in nanoseconds; only differences are used.
-    virtual qint64 nowNs() = 0;
+    virtual std::int64_t nowNs() = 0;
 
     // Handles every message that is waiting, once.
     virtual void pump() = 0;

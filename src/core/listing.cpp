@@ -1,11 +1,21 @@
 #include "listing.h"
 #include "transferentry.h"
 
+#include <cstdio>
+
 namespace robomichi {
 
 namespace {
 
-const QChar kTab = u'\t';
+constexpr char kTab = '\t';
+
+// printf of one int, for the listing's zero-padded numbers.
+std::string formatted(const char *format, int value)
+{
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, format, value);
+    return std::string(text, std::size_t(n > 0 ? n : 0));
+}
 
 // List numbers of the listing: 1 main list, 2 sub-list 1, 3 sub-list 2.
 enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
@@ -14,75 +24,75 @@ enum ListNumber : int { kListMain = 1, kListSub1 = 2, kListSub2 = 3 };
 // a call inside a sub-list (which only a stored menu can hold) is listed as its
 // own line, so a sub-list that calls itself or the other one cannot make the
 // listing endless.
-void listMenuSteps(QStringList &lines, int listNumber, const QByteArray &s,
+void listMenuSteps(std::vector<std::string> &lines, int listNumber, const TransferString &s,
                    const TransferStrings &strings)
 {
     for (const TransferEntry &entry : decodeEntries(s)) {
-        const QString text = entryText(entry.command, entry.argument);
-        if (!text.isEmpty())
-            lines << lineNumberText(entry.position) + kTab + text;
+        const std::string text = entryText(entry.command, entry.argument);
+        if (!text.empty())
+            lines.push_back(lineNumberText(entry.position) + kTab + text);
 
         if (listNumber != kListMain)
             continue;
         const int action = entry.action();
         if (action == kActCallSub1) {
-            lines << QString() << actionWord(kActCallSub1);
+            lines.insert(lines.end(), {std::string(), actionWord(kActCallSub1)});
             listMenuSteps(lines, kListSub1, strings.sub1, strings);
         } else if (action == kActCallSub2) {
-            lines << QString() << actionWord(kActCallSub2);
+            lines.insert(lines.end(), {std::string(), actionWord(kActCallSub2)});
             listMenuSteps(lines, kListSub2, strings.sub2, strings);
         }
     }
     if (listNumber != kListMain)
-        lines << QString() << QStringLiteral(u"基本動作!");
+        lines.insert(lines.end(), {std::string(), "基本動作!"});
 }
 
 } // namespace
 
-QString actionWord(int action)
+std::string actionWord(int action)
 {
     switch (action) {
-    case kActForward: return QStringLiteral(u"前進");
-    case kActRightTurn: return QStringLiteral(u"右折");
-    case kActLeftTurn: return QStringLiteral(u"左折");
-    case kActStop: return QStringLiteral(u"停止");
-    case kActRepeat: return QStringLiteral(u"リピート");
-    case kActCallSub1: return QStringLiteral(u"サブ１");
-    case kActCallSub2: return QStringLiteral(u"サブ２");
-    case kActTouch: return QStringLiteral(u"タッチセンサー");
-    default: return QString();
+    case kActForward: return "前進";
+    case kActRightTurn: return "右折";
+    case kActLeftTurn: return "左折";
+    case kActStop: return "停止";
+    case kActRepeat: return "リピート";
+    case kActCallSub1: return "サブ１";
+    case kActCallSub2: return "サブ２";
+    case kActTouch: return "タッチセンサー";
+    default: return {};
     }
 }
 
-QString lineNumberText(int counter)
+std::string lineNumberText(int counter)
 {
-    return QString::asprintf("%.2d. ", counter);
+    return formatted("%.2d. ", counter);
 }
 
-QString repeatStartText(bool repeatStart)
+std::string repeatStartText(bool repeatStart)
 {
-    return repeatStart ? QStringLiteral(u"リピート開始点：はい  ") : QStringLiteral(u"リピート開始点：いいえ");
+    return repeatStart ? "リピート開始点：はい  " : "リピート開始点：いいえ";
 }
 
 // Every word but the two sub-list calls is followed by a blank.
-QString actionColumnText(int action)
+std::string actionColumnText(int action)
 {
-    const QString word = actionWord(action);
-    if (word.isEmpty() || action == kActCallSub1 || action == kActCallSub2)
+    const std::string word = actionWord(action);
+    if (word.empty() || action == kActCallSub1 || action == kActCallSub2)
         return word;
-    return word + u' ';
+    return word + ' ';
 }
 
-QString entryText(quint8 command, quint8 argument)
+std::string entryText(std::uint8_t command, std::uint8_t argument)
 {
     const int action = entryAction(command);
-    QString text;
-    const QString word = actionColumnText(action);
-    if (!word.isEmpty())
+    std::string text;
+    const std::string word = actionColumnText(action);
+    if (!word.empty())
         text = word + kTab;
 
     if (action == kActRepeat) {
-        text += QString::asprintf("%.3d ", int(argument)) + QStringLiteral(u"回");
+        text += formatted("%.3d ", int(argument)) + "回";
     } else {
         switch (entryKind(command)) {
         case kCondTime:
@@ -100,17 +110,16 @@ QString entryText(quint8 command, quint8 argument)
     }
 
     const bool repeatStart = entryRepeatStart(command);
-    if (text.isEmpty() && !repeatStart)
-        return QString();
+    if (text.empty() && !repeatStart)
+        return {};
     return repeatStartText(repeatStart) + kTab + text;
 }
 
-QStringList fillMenuText(const TransferStrings &strings)
+std::vector<std::string> fillMenuText(const TransferStrings &strings)
 {
-    QStringList lines;
-    lines << QStringLiteral(u"動作開始!") << QString() << QStringLiteral(u"基本動作!");
+    std::vector<std::string> lines{"動作開始!", "", "基本動作!"};
     listMenuSteps(lines, kListMain, strings.main, strings);
-    lines << QString() << QStringLiteral(u"動作終了!");
+    lines.insert(lines.end(), {std::string(), "動作終了!"});
     return lines;
 }
 
@@ -120,10 +129,10 @@ int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int 
     // an empty line, the sub-list's name, its lines, an empty line and
     // "基本動作!".
     int line = 3;
-    const QList<TransferEntry> main = decodeEntries(strings.main);
-    for (int i = 0; i < main.size(); ++i) {
+    const std::vector<TransferEntry> main = decodeEntries(strings.main);
+    for (int i = 0; i < int(main.size()); ++i) {
         const TransferEntry &e = main[i];
-        const bool listed = !entryText(e.command, e.argument).isEmpty();
+        const bool listed = !entryText(e.command, e.argument).empty();
         if (list == 0 && i == entryIndex)
             return listed ? line : -1;
         if (listed)
@@ -132,9 +141,9 @@ int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int 
             continue;
         const int sub = e.action() == kActCallSub1 ? 1 : 2;
         line += 2;
-        const QList<TransferEntry> entries = decodeEntries(sub == 1 ? strings.sub1 : strings.sub2);
-        for (int j = 0; j < entries.size(); ++j) {
-            const bool subListed = !entryText(entries[j].command, entries[j].argument).isEmpty();
+        const std::vector<TransferEntry> entries = decodeEntries(sub == 1 ? strings.sub1 : strings.sub2);
+        for (int j = 0; j < int(entries.size()); ++j) {
+            const bool subListed = !entryText(entries[j].command, entries[j].argument).empty();
             if (list == sub && i == callerIndex && j == entryIndex)
                 return subListed ? line : -1;
             if (subListed)

@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <QString>
+#include <string>
 
 namespace robomichi {
 
@@ -28,7 +28,7 @@ constexpr int lastStep(int list) { return stepCount(list) - 1; }
 // keeps the caption, and the preset and count updates keep the visibility.
 struct ValueLabel {
     std::int32_t number = 0;
-    QString caption = QStringLiteral("1");
+    std::string caption = "1";
     bool shown = false;
 
     void clear() { number = 0; shown = false; }
@@ -53,8 +53,8 @@ struct Menu {
     CellCode &cell(int list, Lane lane, int step);
     CellCode cell(int list, Lane lane, int step) const;
 
-    QString presetCaption(int k) const { return timeCaption(presets[k]); }
-    QString repeatCountCaption() const { return countCaption(repeatCount); }
+    std::string presetCaption(int k) const { return timeCaption(presets[k]); }
+    std::string repeatCountCaption() const { return countCaption(repeatCount); }
 
     bool operator==(const Menu &) const = default;
 };

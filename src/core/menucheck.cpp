@@ -5,6 +5,9 @@
 #include "lightconditions.h"
 #include "menuwords.h"
 #include "paletteicons.h"
+#include "textfill.h"
+
+#include <cstdio>
 
 namespace robomichi {
 
@@ -13,29 +16,33 @@ namespace {
 constexpr int kLastPaletteTab = 1;
 constexpr int kLastListTab = 2;
 
-QString englishListName(int list)
+std::string englishListName(int list)
 {
-    return list == 0 ? QStringLiteral("main list") : QStringLiteral("sub-list %1").arg(list);
+    return list == 0 ? "main list" : fill("sub-list %1", {std::to_string(int(list))});
 }
 
-QString hexCode(CellCode code)
+std::string hexCode(CellCode code)
 {
-    return QStringLiteral("0x") + QString::number(quint32(code), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", unsigned(std::uint32_t(code)));
+    return text;
 }
 
-QString seconds(int tenths)
+std::string seconds(int tenths)
 {
-    return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(" s");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", tenths / 10.0);
+    return text;
 }
 
 // A lane as its header reads.
-QString japaneseLane(MenuIssue::Place place)
+std::string japaneseLane(MenuIssue::Place place)
 {
     switch (place) {
-    case MenuIssue::Place::Repeat: return QStringLiteral("順序の欄");
-    case MenuIssue::Place::Action: return QStringLiteral("動作の欄");
-    case MenuIssue::Place::Condition: return QStringLiteral("時間・光センサーの欄");
-    case MenuIssue::Place::ValueLabel: return QStringLiteral("数値");
+    case MenuIssue::Place::Repeat: return "順序の欄";
+    case MenuIssue::Place::Action: return "動作の欄";
+    case MenuIssue::Place::Condition: return "時間・光センサーの欄";
+    case MenuIssue::Place::ValueLabel: return "数値";
     case MenuIssue::Place::Menu: break;
     }
     return {};
@@ -68,7 +75,7 @@ class Checker
 public:
     explicit Checker(const MenuSnapshot &r) : mR(r) {}
 
-    QList<MenuIssue> run()
+    std::vector<MenuIssue> run()
     {
         checkMenuValues();
         for (int list = 0; list < kListCount; ++list) {
@@ -85,7 +92,7 @@ public:
     }
 
 private:
-    void add(MenuIssue::Place place, int list, int step, const QString &message, const QString &japanese)
+    void add(MenuIssue::Place place, int list, int step, const std::string &message, const std::string &japanese)
     {
         MenuIssue i;
         i.place = place;
@@ -93,18 +100,18 @@ private:
         i.step = step;
         i.message = message;
         i.japaneseMessage = japanese;
-        mIssues << i;
+        mIssues.push_back(i);
     }
 
-    void addMenu(const QString &subject, const QString &message, const QString &japaneseSubject,
-                 const QString &japanese)
+    void addMenu(const std::string &subject, const std::string &message, const std::string &japaneseSubject,
+                 const std::string &japanese)
     {
         MenuIssue i;
         i.subject = subject;
         i.message = message;
         i.japaneseSubject = japaneseSubject;
         i.japaneseMessage = japanese;
-        mIssues << i;
+        mIssues.push_back(i);
     }
 
     const MenuSnapshot::ListBlock &block(int list) const { return mR.lists[list]; }
@@ -113,10 +120,8 @@ private:
     {
         if (c != paletteCodeFor(c))
             add(place, list, step,
-                QStringLiteral("code %1 carries other bits than the palette's %2").arg(hexCode(c),
-                                                                                       hexCode(paletteCodeFor(c))),
-                QStringLiteral("%1のコード %2 にパレットのコード %3 にないビットがあります")
-                    .arg(japaneseLane(place), hexCode(c), hexCode(paletteCodeFor(c))));
+                fill("code %1 carries other bits than the palette's %2", {hexCode(c), hexCode(paletteCodeFor(c))}),
+                fill("%1のコード %2 にパレットのコード %3 にないビットがあります", {japaneseLane(place), hexCode(c), hexCode(paletteCodeFor(c))}));
     }
 
     void checkMenuValues()
@@ -124,33 +129,28 @@ private:
         for (int k = 0; k < kPresetCount; ++k) {
             const int t = mR.presets[k];
             if (t < kTimeLow || t > kTimeHigh)
-                addMenu(QStringLiteral("time preset %1").arg(k + 1),
-                        QStringLiteral("%1 is outside %2 to %3 tenths of a second").arg(t).arg(kTimeLow).arg(
-                            kTimeHigh),
+                addMenu(fill("time preset %1", {std::to_string(int(k + 1))}),
+                        fill("%1 is outside %2 to %3 tenths of a second", {std::to_string(int(t)), std::to_string(int(kTimeLow)), std::to_string(int(kTimeHigh))}),
                         presetTitle(k),
-                        QStringLiteral("%1は %2から %3までの範囲の外です")
-                            .arg(secondsText(t), secondsText(kTimeLow), secondsText(kTimeHigh)));
+                        fill("%1は %2から %3までの範囲の外です", {secondsText(t), secondsText(kTimeLow), secondsText(kTimeHigh)}));
         }
         if (mR.repeatCount < kCountLow || mR.repeatCount > kCountHigh)
-            addMenu(QStringLiteral("repeat count"),
-                    QStringLiteral("%1 is outside %2 to %3").arg(mR.repeatCount).arg(kCountLow).arg(kCountHigh),
-                    QStringLiteral("リピート回数"),
-                    QStringLiteral("%1 回は %2 回から %3 回までの範囲の外です")
-                        .arg(mR.repeatCount)
-                        .arg(kCountLow)
-                        .arg(kCountHigh));
+            addMenu("repeat count",
+                    fill("%1 is outside %2 to %3", {std::to_string(int(mR.repeatCount)), std::to_string(int(kCountLow)), std::to_string(int(kCountHigh))}),
+                    "リピート回数",
+                    fill("%1 回は %2 回から %3 回までの範囲の外です", {std::to_string(int(mR.repeatCount)), std::to_string(int(kCountLow)), std::to_string(int(kCountHigh))}));
         if (mR.paletteTab > kLastPaletteTab)
-            addMenu(QStringLiteral("palette tab"), QStringLiteral("%1 is past the last page").arg(mR.paletteTab),
-                    QStringLiteral("パレットのタブ"),
-                    QStringLiteral("%1 番のページはありません").arg(mR.paletteTab));
+            addMenu("palette tab", fill("%1 is past the last page", {std::to_string(int(mR.paletteTab))}),
+                    "パレットのタブ",
+                    fill("%1 番のページはありません", {std::to_string(int(mR.paletteTab))}));
         if (mR.listTab > kLastListTab)
-            addMenu(QStringLiteral("list tab"), QStringLiteral("%1 is past the last list").arg(mR.listTab),
-                    QStringLiteral("メニューのタブ"), QStringLiteral("%1 番のメニューはありません").arg(mR.listTab));
+            addMenu("list tab", fill("%1 is past the last list", {std::to_string(int(mR.listTab))}),
+                    "メニューのタブ", fill("%1 番のメニューはありません", {std::to_string(int(mR.listTab))}));
         else if (mR.paletteTab == kLastPaletteTab && mR.listTab > 0)
-            addMenu(QStringLiteral("list tab"),
-                    QStringLiteral("sub-list %1 together with the applied palette page").arg(mR.listTab),
-                    QStringLiteral("メニューのタブ"),
-                    QStringLiteral("%1が応用動作のページと一緒に選ばれています").arg(listName(mR.listTab)));
+            addMenu("list tab",
+                    fill("sub-list %1 together with the applied palette page", {std::to_string(int(mR.listTab))}),
+                    "メニューのタブ",
+                    fill("%1が応用動作のページと一緒に選ばれています", {listName(mR.listTab)}));
     }
 
     void checkRepeatCell(int list, int cell)
@@ -160,23 +160,22 @@ private:
         if (r == kEmptyCode)
             return;
         if (list != 0) {
-            add(place, list, cell, QStringLiteral("code %1 in a hidden repeat cell; it is still sent").arg(hexCode(r)),
-                QStringLiteral("見えない順序の欄にコード %1 があります。そのまま送られます").arg(hexCode(r)));
+            add(place, list, cell, fill("code %1 in a hidden repeat cell; it is still sent", {hexCode(r)}),
+                fill("見えない順序の欄にコード %1 があります。そのまま送られます", {hexCode(r)}));
             return;
         }
         if (r == kBlockedCode) {
             if (cell >= kMainSteps || !isWrittenSensorReference(block(0).condition[cell]))
-                add(place, list, cell, QStringLiteral("blocked marker without a sensor reference in its step"),
-                    QStringLiteral("順序の欄が使えない印になっていますが、センサー基準の設定がありません"));
+                add(place, list, cell, "blocked marker without a sensor reference in its step",
+                    "順序の欄が使えない印になっていますが、センサー基準の設定がありません");
             return;
         }
         if (category(r) == kCatRepeatStart) {
             unusualBits(place, list, cell, r);
             if (firstCell(kCatRepeatStart) != cell)
                 add(place, list, cell,
-                    QStringLiteral("a second repeat start (the first is in %1)").arg(cellName(firstCell(kCatRepeatStart))),
-                    QStringLiteral("2 つ目のリピート開始点です（1 つ目は %1）")
-                        .arg(japaneseCellName(firstCell(kCatRepeatStart))));
+                    fill("a second repeat start (the first is in %1)", {cellName(firstCell(kCatRepeatStart))}),
+                    fill("2 つ目のリピート開始点です（1 つ目は %1）", {japaneseCellName(firstCell(kCatRepeatStart))}));
             return;
         }
         if (category(r) == kCatRepeat) {
@@ -184,18 +183,18 @@ private:
             const int start = firstCell(kCatRepeatStart);
             if (firstCell(kCatRepeat) != cell)
                 add(place, list, cell,
-                    QStringLiteral("a second repeat icon (the first is in %1)").arg(cellName(firstCell(kCatRepeat))),
-                    QStringLiteral("2 つ目のリピートです（1 つ目は %1）").arg(japaneseCellName(firstCell(kCatRepeat))));
+                    fill("a second repeat icon (the first is in %1)", {cellName(firstCell(kCatRepeat))}),
+                    fill("2 つ目のリピートです（1 つ目は %1）", {japaneseCellName(firstCell(kCatRepeat))}));
             else if (start < 0)
-                add(place, list, cell, QStringLiteral("repeat icon without a repeat start"),
-                    QStringLiteral("リピートがありますが、リピート開始点がありません"));
+                add(place, list, cell, "repeat icon without a repeat start",
+                    "リピートがありますが、リピート開始点がありません");
             else if (cell < start)
-                add(place, list, cell, QStringLiteral("repeat icon before its repeat start in %1").arg(cellName(start)),
-                    QStringLiteral("リピートがリピート開始点（%1）より前にあります").arg(japaneseCellName(start)));
+                add(place, list, cell, fill("repeat icon before its repeat start in %1", {cellName(start)}),
+                    fill("リピートがリピート開始点（%1）より前にあります", {japaneseCellName(start)}));
             return;
         }
-        add(place, list, cell, QStringLiteral("code %1 has no picture in the repeat lane").arg(hexCode(r)),
-            QStringLiteral("順序の欄に分からないコード %1 があります").arg(hexCode(r)));
+        add(place, list, cell, fill("code %1 has no picture in the repeat lane", {hexCode(r)}),
+            fill("順序の欄に分からないコード %1 があります", {hexCode(r)}));
     }
 
     void checkActionCell(int list, int step)
@@ -205,14 +204,14 @@ private:
         const auto place = MenuIssue::Place::Action;
         if (a == kEmptyCode) {
             if (category(c) == kCatTimePreset || isLightCondition(c))
-                add(place, list, step, QStringLiteral("empty, but its condition cell holds a condition"),
-                    QStringLiteral("動作がないのに時間か光センサーの条件があります"));
+                add(place, list, step, "empty, but its condition cell holds a condition",
+                    "動作がないのに時間か光センサーの条件があります");
             return;
         }
         if (a == kBlockedCode) {
             if (!isWrittenSensorReference(c))
-                add(place, list, step, QStringLiteral("blocked marker without a sensor reference in its step"),
-                    QStringLiteral("動作の欄が使えない印になっていますが、センサー基準の設定がありません"));
+                add(place, list, step, "blocked marker without a sensor reference in its step",
+                    "動作の欄が使えない印になっていますが、センサー基準の設定がありません");
             return;
         }
         switch (category(a)) {
@@ -223,8 +222,8 @@ private:
             }
             unusualBits(place, list, step, a);
             if (c == kEmptyCode)
-                add(place, list, step, QStringLiteral("a motion without a time or light-sensor condition"),
-                    QStringLiteral("動作に時間も光センサーの条件もありません"));
+                add(place, list, step, "a motion without a time or light-sensor condition",
+                    "動作に時間も光センサーの条件もありません");
             return;
         case kCatCallSub1:
         case kCatCallSub2:
@@ -232,26 +231,22 @@ private:
             unusualBits(place, list, step, a);
             if (list != 0 && category(a) != kCatTouch)
                 add(place, list, step,
-                    QStringLiteral("a call of sub-list %1 inside a sub-list; it is not expanded again")
-                        .arg(category(a) - kCatCallSub1 + 1),
-                    QStringLiteral("サブメニューの中で%1 を呼んでいます。呼び出しは展開されません")
-                        .arg(listName(category(a) - kCatCallSub1 + 1)));
+                    fill("a call of sub-list %1 inside a sub-list; it is not expanded again", {std::to_string(int(category(a) - kCatCallSub1 + 1))}),
+                    fill("サブメニューの中で%1 を呼んでいます。呼び出しは展開されません", {listName(category(a) - kCatCallSub1 + 1)}));
             else if (list != 0)
-                add(place, list, step, QStringLiteral("the touch sensor inside a sub-list"),
-                    QStringLiteral("サブメニューの中にタッチセンサーがあります"));
+                add(place, list, step, "the touch sensor inside a sub-list",
+                    "サブメニューの中にタッチセンサーがあります");
             if (c != kBlockedCode)
                 add(place, list, step,
-                    QStringLiteral("%1 without a blocked condition cell")
-                        .arg(category(a) == kCatTouch ? QStringLiteral("the touch sensor")
-                                                      : QStringLiteral("a sub-list call")),
-                    QStringLiteral("%1の時間・光センサーの欄が使えない印になっていません")
-                        .arg(category(a) == kCatTouch ? QStringLiteral("タッチセンサー")
-                                                      : QStringLiteral("サブメニューの呼び出し")));
+                    fill("%1 without a blocked condition cell", {category(a) == kCatTouch ? "the touch sensor"
+                                                      : "a sub-list call"}),
+                    fill("%1の時間・光センサーの欄が使えない印になっていません", {category(a) == kCatTouch ? "タッチセンサー"
+                                                      : "サブメニューの呼び出し"}));
             return;
         case kCatRepeat:
             add(place, list, step,
-                QStringLiteral("a repeat icon in an action cell; it is sent as no action with its value label"),
-                QStringLiteral("動作の欄にリピートがあります。動作なしとして送られます"));
+                "a repeat icon in an action cell; it is sent as no action with its value label",
+                "動作の欄にリピートがあります。動作なしとして送られます");
             return;
         default:
             unknownAction(list, step, a);
@@ -262,8 +257,8 @@ private:
     void unknownAction(int list, int step, CellCode a)
     {
         add(MenuIssue::Place::Action, list, step,
-            QStringLiteral("code %1 has no picture in the action lane").arg(hexCode(a)),
-            QStringLiteral("動作の欄に分からないコード %1 があります").arg(hexCode(a)));
+            fill("code %1 has no picture in the action lane", {hexCode(a)}),
+            fill("動作の欄に分からないコード %1 があります", {hexCode(a)}));
     }
 
     void checkConditionCell(int list, int step)
@@ -278,8 +273,8 @@ private:
             const int ca = category(a);
             if (a == kBlockedCode || (ca != kCatCallSub1 && ca != kCatCallSub2 && ca != kCatTouch && ca != kCatRepeat))
                 add(place, list, step,
-                    QStringLiteral("blocked marker without a sub-list call or the touch sensor in its step"),
-                    QStringLiteral("時間・光センサーの欄が使えない印になっていますが、"
+                    "blocked marker without a sub-list call or the touch sensor in its step",
+                    std::string("時間・光センサーの欄が使えない印になっていますが、"
                                    "サブメニューの呼び出しもタッチセンサーもありません"));
             return;
         }
@@ -289,33 +284,29 @@ private:
             const int time = b.numbers[step] & 255;
             if (time != mR.presets[k])
                 add(place, list, step,
-                    QStringLiteral("time %1 differs from time preset %2 (%3)")
-                        .arg(seconds(time))
-                        .arg(k + 1)
-                        .arg(seconds(mR.presets[k])),
-                    QStringLiteral("時間 %1が%2の %3と違います")
-                        .arg(secondsText(time), presetTitle(k), secondsText(mR.presets[k])));
+                    fill("time %1 differs from time preset %2 (%3)", {seconds(time), std::to_string(int(k + 1)), seconds(mR.presets[k])}),
+                    fill("時間 %1が%2の %3と違います", {secondsText(time), presetTitle(k), secondsText(mR.presets[k])}));
             return;
         }
         if (category(c) == kCatLight && codeIndex(c) <= kSensorReferenceIndex) {
             unusualBits(place, list, step, c);
             if (isWrittenSensorReference(c)) {
                 if (list != 0 || step != 0)
-                    add(place, list, step, QStringLiteral("sensor reference outside main list step 1"),
-                        QStringLiteral("センサー基準の設定がメニュー 1 番ではないところにあります"));
+                    add(place, list, step, "sensor reference outside main list step 1",
+                        "センサー基準の設定がメニュー 1 番ではないところにあります");
                 if (b.repeat[step] != kBlockedCode || a != kBlockedCode)
                     add(place, list, step,
-                        QStringLiteral("sensor reference without blocked repeat and action cells in its step"),
-                        QStringLiteral("センサー基準の設定の順序の欄と動作の欄が使えない印になっていません"));
+                        "sensor reference without blocked repeat and action cells in its step",
+                        "センサー基準の設定の順序の欄と動作の欄が使えない印になっていません");
             } else if (!isWrittenSensorReference(block(0).condition[0])) {
                 add(place, list, step,
-                    QStringLiteral("light-sensor condition without the sensor reference in main list step 1"),
-                    QStringLiteral("光センサーの条件がありますが、メニュー 1 番にセンサー基準の設定がありません"));
+                    "light-sensor condition without the sensor reference in main list step 1",
+                    "光センサーの条件がありますが、メニュー 1 番にセンサー基準の設定がありません");
             }
             return;
         }
-        add(place, list, step, QStringLiteral("code %1 has no picture in the condition lane").arg(hexCode(c)),
-            QStringLiteral("時間・光センサーの欄に分からないコード %1 があります").arg(hexCode(c)));
+        add(place, list, step, fill("code %1 has no picture in the condition lane", {hexCode(c)}),
+            fill("時間・光センサーの欄に分からないコード %1 があります", {hexCode(c)}));
     }
 
     void checkValueLabel(int list, int step)
@@ -325,12 +316,12 @@ private:
         const int expected = valueKind(b.action[step], b.condition[step]);
         if (b.kinds[step] != expected)
             add(place, list, step,
-                QStringLiteral("value kind %1 does not match its cells (%2)").arg(b.kinds[step]).arg(expected),
-                QStringLiteral("数値の種類 %1 がこの番の欄と合いません（%2 のはずです）").arg(b.kinds[step]).arg(expected));
+                fill("value kind %1 does not match its cells (%2)", {std::to_string(int(b.kinds[step])), std::to_string(int(expected))}),
+                fill("数値の種類 %1 がこの番の欄と合いません（%2 のはずです）", {std::to_string(int(b.kinds[step])), std::to_string(int(expected))}));
         const int value = b.numbers[step] & 255;
         if (expected == kKindNone && value != 0)
-            add(place, list, step, QStringLiteral("number %1 in a step without a time").arg(value),
-                QStringLiteral("時間のない番に数値 %1 があります").arg(value));
+            add(place, list, step, fill("number %1 in a step without a time", {std::to_string(int(value))}),
+                fill("時間のない番に数値 %1 があります", {std::to_string(int(value))}));
     }
 
     // The first repeat cell of the main list that holds the category, or -1.
@@ -344,76 +335,73 @@ private:
         return -1;
     }
 
-    static QString cellName(int cell)
+    static std::string cellName(int cell)
     {
-        return cell >= kMainSteps ? QStringLiteral("repeat cell %1").arg(cell + 1)
-                                  : QStringLiteral("step %1").arg(cell + 1);
+        return cell >= kMainSteps ? fill("repeat cell %1", {std::to_string(int(cell + 1))})
+                                  : fill("step %1", {std::to_string(int(cell + 1))});
     }
 
-    static QString japaneseCellName(int cell)
+    static std::string japaneseCellName(int cell)
     {
-        return cell >= kMainSteps ? QStringLiteral("%1 番の後ろ").arg(kMainSteps) : QStringLiteral("%1 番").arg(cell + 1);
+        return cell >= kMainSteps ? fill("%1 番の後ろ", {std::to_string(int(kMainSteps))}) : fill("%1 番", {std::to_string(int(cell + 1))});
     }
 
     const MenuSnapshot &mR;
-    QList<MenuIssue> mIssues;
+    std::vector<MenuIssue> mIssues;
 };
 
 } // namespace
 
-QString MenuIssue::where() const
+std::string MenuIssue::where() const
 {
     if (place == Place::Menu)
         return subject;
-    QString s = englishListName(list) + QLatin1Char(' ');
+    std::string s = englishListName(list) + ' ';
     switch (place) {
     case Place::Repeat:
         if (list == 0 && step >= kMainSteps)
-            return s + QStringLiteral("repeat cell %1").arg(step + 1);
-        return s + QStringLiteral("step %1 repeat cell").arg(step + 1);
-    case Place::Action: return s + QStringLiteral("step %1 action cell").arg(step + 1);
-    case Place::Condition: return s + QStringLiteral("step %1 condition cell").arg(step + 1);
-    case Place::ValueLabel: return s + QStringLiteral("step %1 value label").arg(step + 1);
+            return s + fill("repeat cell %1", {std::to_string(int(step + 1))});
+        return s + fill("step %1 repeat cell", {std::to_string(int(step + 1))});
+    case Place::Action: return s + fill("step %1 action cell", {std::to_string(int(step + 1))});
+    case Place::Condition: return s + fill("step %1 condition cell", {std::to_string(int(step + 1))});
+    case Place::ValueLabel: return s + fill("step %1 value label", {std::to_string(int(step + 1))});
     case Place::Menu: break;
     }
     return s;
 }
 
-QString MenuIssue::japaneseWhere() const
+std::string MenuIssue::japaneseWhere() const
 {
     if (place == Place::Menu)
         return japaneseSubject;
-    if (list == 0 && place == Place::Repeat && step >= kMainSteps)
-        return listName(0) + QStringLiteral(" %1 番の後ろ").arg(kMainSteps);
-    if (list == 0)
-        return listName(0) + QStringLiteral(" %1 番").arg(step + 1);
-    return listName(list) + QStringLiteral(" の %1 番").arg(step + 1);
+    return stepPlace(list, step);
 }
 
-QString MenuIssue::japaneseText() const
+std::string MenuIssue::japaneseText() const
 {
-    const QString w = japaneseWhere();
-    return w.isEmpty() ? japaneseMessage : w + QStringLiteral(": ") + japaneseMessage;
+    const std::string w = japaneseWhere();
+    return w.empty() ? japaneseMessage : w + ": " + japaneseMessage;
 }
 
-QList<MenuIssue> checkMenu(const MenuSnapshot &record)
+std::vector<MenuIssue> checkMenu(const MenuSnapshot &record)
 {
     return Checker(record).run();
 }
 
-QList<MenuIssue> checkBeforeTransfer(const Menu &menu)
+std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu)
 {
-    QList<MenuIssue> issues;
+    std::vector<MenuIssue> issues;
     const TransferStrings strings = encodeMenu(menu);
     if (strings.isEmpty()) {
         MenuIssue empty;
-        empty.subject = QStringLiteral("menu");
-        empty.message = QStringLiteral("all three lists are empty: nothing is sent");
-        empty.japaneseMessage = QStringLiteral("メニューが空です");
-        issues << empty;
+        empty.subject = "menu";
+        empty.message = "all three lists are empty: nothing is sent";
+        empty.japaneseMessage = "メニューが空です";
+        issues.push_back(empty);
     }
     // The window's tabs are always valid, so the record takes the first ones.
-    issues << checkMenu(makeSnapshot(menu, 0, 0));
+    const std::vector<MenuIssue> found = checkMenu(makeSnapshot(menu, 0, 0));
+    issues.insert(issues.end(), found.begin(), found.end());
     return issues;
 }
 

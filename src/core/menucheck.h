@@ -9,8 +9,8 @@
 
 #include "menusnapshot.h"
 
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 namespace robomichi {
 
@@ -20,32 +20,32 @@ struct MenuIssue {
     Place place = Place::Menu;
     int list = -1;      // 0 main list, 1 sub-list 1, 2 sub-list 2; -1 for a menu-wide value
     int step = -1;      // step number, or repeat cell number in the repeat lane
-    QString subject;    // the menu-wide value concerned ("repeat count"), else empty
-    QString message;
-    QString japaneseSubject;   // the same in Japanese ("リピート回数")
-    QString japaneseMessage;
+    std::string subject;    // the menu-wide value concerned ("repeat count"), else empty
+    std::string message;
+    std::string japaneseSubject;   // the same in Japanese ("リピート回数")
+    std::string japaneseMessage;
 
     // "main list step 3 action cell", "main list repeat cell 25", "repeat count";
     // steps and cells are numbered from 1 as the grid shows them.
-    QString where() const;
-    QString text() const { return where() + QStringLiteral(": ") + message; }
+    std::string where() const;
+    std::string text() const { return where() + ": " + message; }
 
     // "メニュー 3 番", "サブメニュー 1 の 2 番", "メニュー 24 番の後ろ" (the
     // 25th repeat cell), "リピート回数"; the lane is named in the message.
-    QString japaneseWhere() const;
+    std::string japaneseWhere() const;
     // "メニュー 3 番: …", or the message alone for a finding about the whole menu.
-    QString japaneseText() const;
+    std::string japaneseText() const;
 
     bool operator==(const MenuIssue &) const = default;
 };
 
 // Every finding, menu-wide values first, then list by list and step by step
 // (repeat cell, action cell, condition cell, value label).
-QList<MenuIssue> checkMenu(const MenuSnapshot &record);
+std::vector<MenuIssue> checkMenu(const MenuSnapshot &record);
 
 // What the transfer command shows before it sends the live menu: first "the
 // menu is empty" ("メニューが空です") when a transfer would send nothing at all,
 // then every finding of checkMenu.
-QList<MenuIssue> checkBeforeTransfer(const Menu &menu);
+std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu);
 
 } // namespace robomichi

@@ -1,5 +1,7 @@
 #include "menusnapshot.h"
 
+#include <utility>
+
 namespace robomichi {
 
 MenuSnapshot makeSnapshot(const Menu &menu, std::uint8_t paletteTab, std::uint8_t listTab)
@@ -42,9 +44,8 @@ void applySnapshot(const MenuSnapshot &record, Menu &menu)
                 label.shown = false;
                 continue;
             }
-            const QString caption = valueCaption(label.number, b.kinds[k]);
-            if (!caption.isNull())
-                label.caption = caption;
+            if (std::optional<std::string> caption = valueCaption(label.number, b.kinds[k]))
+                label.caption = std::move(*caption);
             label.shown = true;
         }
     }

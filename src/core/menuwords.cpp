@@ -2,46 +2,59 @@
 
 #include "menu.h"
 
+#include <cstdio>
+
 namespace robomichi {
 
 namespace {
 
 struct ListWords {
-    const char16_t *title;
-    const char16_t *name;
+    const char *title;
+    const char *name;
 };
 
 constexpr ListWords kLists[kListCount] = {
-    {u"メニュー", u"メニュー"},
-    {u"サブメニュー 1", u"サブメニュー 1"},
-    {u"サブメニュー２", u"サブメニュー 2"},
+    {"メニュー", "メニュー"},
+    {"サブメニュー 1", "サブメニュー 1"},
+    {"サブメニュー２", "サブメニュー 2"},
 };
 
 } // namespace
 
-QString listTitle(int list)
+std::string listTitle(int list)
 {
-    return list >= 0 && list < kListCount ? QString::fromUtf16(kLists[list].title) : QString();
+    return list >= 0 && list < kListCount ? kLists[list].title : "";
 }
 
-QString listName(int list)
+std::string listName(int list)
 {
-    return list >= 0 && list < kListCount ? QString::fromUtf16(kLists[list].name) : QString();
+    return list >= 0 && list < kListCount ? kLists[list].name : "";
 }
 
-QString circledNumber(int k)
+std::string stepPlace(int list, int step)
 {
-    return QString(QChar(char16_t(0x2460 + k)));
+    if (list == 0 && step >= kMainSteps)
+        return listName(0) + " " + std::to_string(kMainSteps) + " 番の後";
+    return listName(list) + (list == 0 ? " " : " の ") + std::to_string(step + 1) + " 番";
 }
 
-QString presetTitle(int k)
+std::string circledNumber(int k)
 {
-    return circledNumber(k) + QStringLiteral(u"時間設定");
+    // U+2460 + k in UTF-8; ① to ⑳ share their first two bytes.
+    const unsigned point = 0x2460u + unsigned(k & 0x1F);
+    return {char(0xE0 | (point >> 12)), char(0x80 | ((point >> 6) & 0x3F)), char(0x80 | (point & 0x3F))};
 }
 
-QString secondsText(int tenths)
+std::string presetTitle(int k)
 {
-    return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(u" 秒");
+    return circledNumber(k) + "時間設定";
+}
+
+std::string secondsText(int tenths)
+{
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+    return std::string(text, std::size_t(n > 0 ? n : 0)) + " 秒";
 }
 
 } // namespace robomichi

@@ -111,26 +111,26 @@ DropRefusal dropRefusal(const Menu &menu, int list, Lane lane, int step, CellCod
     return takesValue();
 }
 
-QString dropRefusalText(DropRefusal refusal)
+std::string dropRefusalText(DropRefusal refusal)
 {
     switch (refusal) {
     case DropRefusal::None: break;
-    case DropRefusal::OtherLane: return QStringLiteral(u"このアイコンは別の段に置きます");
-    case DropRefusal::OutsideList: return QStringLiteral(u"ここはリストの外です");
-    case DropRefusal::RepeatOnlyInMain: return QStringLiteral(u"リピートはメニューでだけ使えます");
-    case DropRefusal::Blocked: return QStringLiteral(u"このセルは使えません");
-    case DropRefusal::RepeatStartTwice: return QStringLiteral(u"リピート開始点はもう置いてあります");
-    case DropRefusal::RepeatTwice: return QStringLiteral(u"リピートはもう置いてあります");
-    case DropRefusal::RepeatBeforeStart: return QStringLiteral(u"リピートは、リピート開始点より後ろに置きます");
-    case DropRefusal::ConditionNeedsAction: return QStringLiteral(u"条件は、同じ番号に動作を置いてから使えます");
-    case DropRefusal::ReferenceOnlyFirst: return QStringLiteral(u"センサー基準は、メニュー 1 番にだけ置けます");
-    case DropRefusal::HoldsReference: return QStringLiteral(u"ここにはセンサー基準があります");
-    case DropRefusal::ReferenceTwice: return QStringLiteral(u"センサー基準はもう置いてあります");
+    case DropRefusal::OtherLane: return "このアイコンは別の段に置きます";
+    case DropRefusal::OutsideList: return "ここはリストの外です";
+    case DropRefusal::RepeatOnlyInMain: return "リピートはメニューでだけ使えます";
+    case DropRefusal::Blocked: return "このセルは使えません";
+    case DropRefusal::RepeatStartTwice: return "リピート開始点はもう置いてあります";
+    case DropRefusal::RepeatTwice: return "リピートはもう置いてあります";
+    case DropRefusal::RepeatBeforeStart: return "リピートは、リピート開始点より後ろに置きます";
+    case DropRefusal::ConditionNeedsAction: return "条件は、同じ番号に動作を置いてから使えます";
+    case DropRefusal::ReferenceOnlyFirst: return "センサー基準は、メニュー 1 番にだけ置けます";
+    case DropRefusal::HoldsReference: return "ここにはセンサー基準があります";
+    case DropRefusal::ReferenceTwice: return "センサー基準はもう置いてあります";
     case DropRefusal::NeedsReference:
-        return QStringLiteral(u"光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます");
-    case DropRefusal::UnknownIcon: return QStringLiteral(u"このアイコンは置けません");
+        return "光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます";
+    case DropRefusal::UnknownIcon: return "このアイコンは置けません";
     }
-    return QString();
+    return {};
 }
 
 void applyDrop(Menu &menu, const DropTarget &target, CellCode dragged)

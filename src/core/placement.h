@@ -5,7 +5,7 @@
 
 #include "menu.h"
 
-#include <QString>
+#include <string>
 
 namespace robomichi {
 
@@ -44,7 +44,7 @@ enum class DropRefusal {
 DropRefusal dropRefusal(const Menu &menu, int list, Lane lane, int step, CellCode dragged);
 // The sentence a person reads or hears for a refusal: "光センサーの条件は、メニュー
 // 1 番にセンサー基準を置いてから使えます"; empty for None.
-QString dropRefusalText(DropRefusal refusal);
+std::string dropRefusalText(DropRefusal refusal);
 
 // Writes the dragged code into the target cell and completes its step (preset 1
 // for a motion, blocked condition for a call or the touch sensor, blocked repeat

@@ -32,9 +32,9 @@ RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const R
     mLists[2] = decodeEntries(strings.sub2);
     for (int l = 0; l < kListCount; ++l) {
         QList<int> &starts = mBlockStart[l];
-        starts.fill(-1, mLists[l].size());
+        starts.fill(-1, qsizetype(mLists[l].size()));
         int lastStart = 0;
-        for (int i = 0; i < mLists[l].size(); ++i) {
+        for (int i = 0; i < int(mLists[l].size()); ++i) {
             const TransferEntry &e = mLists[l][i];
             if (e.action() == kActRepeat)
                 starts[i] = lastStart;
@@ -55,7 +55,7 @@ RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const R
     }
     mLimitMs = qint64(std::llround(qMax(0.0, timeLimitMs(mA))));
 
-    mStack.append({0, &mLists[0], 0, QList<int>(mLists[0].size(), 0)});
+    mStack.append({0, &mLists[0], 0, QList<int>(qsizetype(mLists[0].size()), 0)});
     readSensors(false);
     record(RunEvent::Kind::SensorsChanged);
     double lx, ly, rx, ry;
@@ -158,7 +158,7 @@ void RobotRun::record(RunEvent::Kind kind)
         const Frame &f = mStack.last();
         e.list = f.list;
         e.entryIndex = f.next - 1;
-        if (e.entryIndex >= 0 && e.entryIndex < f.entries->size())
+        if (e.entryIndex >= 0 && e.entryIndex < int(f.entries->size()))
             e.entry = f.entries->at(e.entryIndex);
         currentRepeat(&e.repeatPass, &e.repeatCount);
         if (mStack.size() > 1)
@@ -190,7 +190,7 @@ void RobotRun::startSteps()
     int instant = 0;
     while (!ended()) {
         Frame &f = mStack.last();
-        if (f.next >= f.entries->size()) {
+        if (f.next >= int(f.entries->size())) {
             if (mStack.size() == 1) {
                 finish(RunEnd::MainListEnded);
                 return;
@@ -243,7 +243,7 @@ bool RobotRun::startEntry(int frameIndex, int index)
             return false;
         }
         const int list = action == kActCallSub1 ? 1 : 2;
-        mStack.append({list, &mLists[list], 0, QList<int>(mLists[list].size(), 0)});
+        mStack.append({list, &mLists[list], 0, QList<int>(qsizetype(mLists[list].size()), 0)});
         return false;
     }
     case kActTouch:
@@ -402,20 +402,20 @@ QString runEndText(RunEnd end, const RobotAssumptions &a)
 
 QString runStepText(int list, const TransferEntry &e)
 {
-    const QString where = list == 0 ? QStringLiteral(u"メニュー") : actionWord(list == 1 ? kActCallSub1 : kActCallSub2);
+    const QString where = list == 0 ? QStringLiteral(u"メニュー") : QString::fromStdString(actionWord(list == 1 ? kActCallSub1 : kActCallSub2));
     QString what;
     const int action = e.action();
     if (e.kind() == kCondLight && e.argument == kSensorReferenceCondition && action != kActRepeat) {
         what = QStringLiteral(u"センサ－基準の設定");
     } else {
-        what = actionWord(action);
+        what = QString::fromStdString(actionWord(action));
         QString condition;
         if (action == kActRepeat)
             condition = QStringLiteral(u"%1 回").arg(int(e.argument));
         else if (e.kind() == kCondTime)
-            condition = secondsText(e.argument);
+            condition = QString::fromStdString(secondsText(e.argument));
         else if (e.kind() == kCondLight)
-            condition = lightConditionText(e.argument);
+            condition = QString::fromStdString(lightConditionText(e.argument));
         else if (action == kActTouch)
             condition = QStringLiteral(u"押されるまで");
         if (what.isEmpty())

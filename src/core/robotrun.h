@@ -110,7 +110,7 @@ public:
 private:
     struct Frame {
         int list = 0;
-        const QList<TransferEntry> *entries = nullptr;
+        const std::vector<TransferEntry> *entries = nullptr;
         int next = 0;             // index of the entry to start next
         QList<int> passes;        // per repeat entry: passes done so far
     };
@@ -129,7 +129,7 @@ private:
     void record(RunEvent::Kind kind);
     void currentRepeat(int *pass, int *count) const;
 
-    QList<TransferEntry> mLists[kListCount];
+    std::vector<TransferEntry> mLists[kListCount];
     Course mCourse;
     RobotAssumptions mA;
     RobotPose mPose;

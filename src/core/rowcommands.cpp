@@ -140,7 +140,7 @@ void initialiseTimes(Menu &menu)
 
 void applyPresetTime(Menu &menu, int k, std::int32_t time)
 {
-    const QString caption = timeCaption(time);
+    const std::string caption = timeCaption(time);
     for (int list = 0; list < kListCount; ++list) {
         MenuList &l = menu.lists[list];
         for (int s = 0; s < stepCount(list); ++s) {
@@ -155,7 +155,7 @@ void applyPresetTime(Menu &menu, int k, std::int32_t time)
 
 void applyRepeatCount(Menu &menu, std::int32_t count)
 {
-    const QString caption = countCaption(count);
+    const std::string caption = countCaption(count);
     for (int list = 0; list < kListCount; ++list) {
         MenuList &l = menu.lists[list];
         for (int s = 0; s < stepCount(list); ++s) {

@@ -2,13 +2,13 @@
 
 namespace robomichi {
 
-QList<TransferEntry> decodeEntries(const QByteArray &s)
+std::vector<TransferEntry> decodeEntries(const TransferString &s)
 {
-    QList<TransferEntry> entries;
+    std::vector<TransferEntry> entries;
     entries.reserve(s.size() / 2);
     int position = 0;
-    for (qsizetype i = 0; i + 1 < s.size(); i += 2)
-        entries.append({quint8(s[i]), quint8(s[i + 1]), ++position});
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2)
+        entries.push_back({s[i], s[i + 1], ++position});
     return entries;
 }
 

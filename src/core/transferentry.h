@@ -6,14 +6,14 @@
 
 #include "encoder.h"
 
-#include <QByteArray>
-#include <QList>
+#include <cstdint>
+#include <vector>
 
 namespace robomichi {
 
 struct TransferEntry {
-    quint8 command = 0;
-    quint8 argument = 0;
+    std::uint8_t command = 0;
+    std::uint8_t argument = 0;
     // Place of the entry in its string, from 1: the number the listing gives
     // its line (also for an entry that yields no line).
     int position = 0;
@@ -25,7 +25,7 @@ struct TransferEntry {
 
 // The entries of a string, two bytes at a time from its start; a lone last
 // byte (never made by the encoder) is no entry.
-QList<TransferEntry> decodeEntries(const QByteArray &s);
+std::vector<TransferEntry> decodeEntries(const TransferString &s);
 
 // The light-sensor condition number that makes an entry the sensor-reference
 // step rather than a wait for white or black.

@@ -3,18 +3,20 @@
 #include "abortflag.h"
 #include "flashlink.h"
 
+#include <algorithm>
+
 namespace robomichi {
 
 void VirtualLinkPort::setClock(bool white)
 {
     mClock = white;
-    mChanges.append({mNow, Call::Clock, mClock, mData});
+    mChanges.push_back({mNow, Call::Clock, mClock, mData});
 }
 
 void VirtualLinkPort::setData(bool white)
 {
     mData = white;
-    mChanges.append({mNow, Call::Data, mClock, mData});
+    mChanges.push_back({mNow, Call::Data, mClock, mData});
 }
 
 void VirtualLinkPort::pump()
@@ -25,8 +27,8 @@ void VirtualLinkPort::pump()
         mNow += mPumpNs;
         break;
     case Timing::ExactPhases:
-        if (!mPhaseStarts.isEmpty())
-            mNow = qMax(mNow, mPhaseStarts.last() + FlashLink::kPhaseNs);
+        if (!mPhaseStarts.empty())
+            mNow = std::max(mNow, mPhaseStarts.back() + FlashLink::kPhaseNs);
         break;
     }
     checkTriggers();
@@ -34,15 +36,15 @@ void VirtualLinkPort::pump()
 
 void VirtualLinkPort::sleepMs(int ms)
 {
-    mPauses.append({mNow, ms, mClock, mData});
+    mPauses.push_back({mNow, ms, mClock, mData});
     if (ms > 0)
-        mNow += qint64(ms) * 1'000'000;
+        mNow += std::int64_t(ms) * 1'000'000;
     checkTriggers();
 }
 
 void VirtualLinkPort::progressStep()
 {
-    mProgress.append(mNow);
+    mProgress.push_back(mNow);
 }
 
 bool VirtualLinkPort::abortRequested()
@@ -52,15 +54,15 @@ bool VirtualLinkPort::abortRequested()
 
 void VirtualLinkPort::phaseBegins()
 {
-    mPhaseStarts.append(mNow);
-    if (mAbortPhaseStart != kNoLimit && mPhaseStarts.size() >= mAbortPhaseStart)
+    mPhaseStarts.push_back(mNow);
+    if (mAbortPhaseStart != kNoLimit && std::int64_t(mPhaseStarts.size()) >= mAbortPhaseStart)
         setAbortFlag(true);
 }
 
 void VirtualLinkPort::checkTriggers()
 {
     if ((mAbortPump != kNoLimit && mPumps >= mAbortPump)
-        || (mAbortPhase != kNoLimit && mPhaseStarts.size() >= mAbortPhase))
+        || (mAbortPhase != kNoLimit && std::int64_t(mPhaseStarts.size()) >= mAbortPhase))
         setAbortFlag(true);
 }
 

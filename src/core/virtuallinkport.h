@@ -11,7 +11,8 @@
 
 #include "linkport.h"
 
-#include <QList>
+#include <cstdint>
+#include <vector>
 
 namespace robomichi {
 
@@ -34,28 +35,28 @@ public:
 
     // One colour call: when it came, which light it set, and both lights after it.
     struct Change {
-        qint64 ns;
+        std::int64_t ns;
         Call call;
         bool clock;   // true = white
         bool data;
     };
 
     struct Pause {
-        qint64 ns;    // when it began
+        std::int64_t ns;    // when it began
         int ms;
         bool clock;   // the lights during the pause
         bool data;
     };
 
-    static constexpr qint64 kNoLimit = -1;
+    static constexpr std::int64_t kNoLimit = -1;
 
     // Both lights start black (hidden squares show nothing).
-    explicit VirtualLinkPort(qint64 pumpNs = 1'000'000) : VirtualLinkPort(Timing::PerPump, pumpNs) {}
-    explicit VirtualLinkPort(Timing timing, qint64 pumpNs = 1'000'000) : mTiming(timing), mPumpNs(pumpNs) {}
+    explicit VirtualLinkPort(std::int64_t pumpNs = 1'000'000) : VirtualLinkPort(Timing::PerPump, pumpNs) {}
+    explicit VirtualLinkPort(Timing timing, std::int64_t pumpNs = 1'000'000) : mTiming(timing), mPumpNs(pumpNs) {}
 
     void setClock(bool white) override;
     void setData(bool white) override;
-    qint64 nowNs() override { return mNow; }
+    std::int64_t nowNs() override { return mNow; }
     void pump() override;
     void sleepMs(int ms) override;
     void progressStep() override;
@@ -64,40 +65,40 @@ public:
 
     // Abort triggers; each sets the process-wide abort flag once it is reached.
     // During phase k (1-based): at the first pump of that phase.
-    void abortDuringPhase(qint64 k) { mAbortPhase = k; }
+    void abortDuringPhase(std::int64_t k) { mAbortPhase = k; }
     // As phase k (1-based) begins, before its first check: phase k ends at
     // once, and the k - 1 phases before it ran in full.
-    void abortAtPhaseStart(qint64 k) { mAbortPhaseStart = k; }
+    void abortAtPhaseStart(std::int64_t k) { mAbortPhaseStart = k; }
     // At the k-th pump (1-based).
-    void abortAtPump(qint64 k) { mAbortPump = k; }
+    void abortAtPump(std::int64_t k) { mAbortPump = k; }
 
     Timing timing() const { return mTiming; }
-    qint64 pumpNs() const { return mPumpNs; }
-    qint64 pumps() const { return mPumps; }
-    qint64 phases() const { return mPhaseStarts.size(); }
+    std::int64_t pumpNs() const { return mPumpNs; }
+    std::int64_t pumps() const { return mPumps; }
+    std::int64_t phases() const { return std::int64_t(mPhaseStarts.size()); }
     bool clock() const { return mClock; }
     bool data() const { return mData; }
-    const QList<Change> &changes() const { return mChanges; }
-    const QList<qint64> &phaseStarts() const { return mPhaseStarts; }
-    const QList<Pause> &pauses() const { return mPauses; }
-    const QList<qint64> &progressSteps() const { return mProgress; }   // times
+    const std::vector<Change> &changes() const { return mChanges; }
+    const std::vector<std::int64_t> &phaseStarts() const { return mPhaseStarts; }
+    const std::vector<Pause> &pauses() const { return mPauses; }
+    const std::vector<std::int64_t> &progressSteps() const { return mProgress; }   // times
 
 private:
     void checkTriggers();
 
     Timing mTiming;
-    qint64 mPumpNs;
-    qint64 mNow = 0;
-    qint64 mPumps = 0;
+    std::int64_t mPumpNs;
+    std::int64_t mNow = 0;
+    std::int64_t mPumps = 0;
     bool mClock = false;
     bool mData = false;
-    qint64 mAbortPhase = kNoLimit;
-    qint64 mAbortPhaseStart = kNoLimit;
-    qint64 mAbortPump = kNoLimit;
-    QList<Change> mChanges;
-    QList<qint64> mPhaseStarts;
-    QList<Pause> mPauses;
-    QList<qint64> mProgress;
+    std::int64_t mAbortPhase = kNoLimit;
+    std::int64_t mAbortPhaseStart = kNoLimit;
+    std::int64_t mAbortPump = kNoLimit;
+    std::vector<Change> mChanges;
+    std::vector<std::int64_t> mPhaseStarts;
+    std::vector<Pause> mPauses;
+    std::vector<std::int64_t> mProgress;
 };
 
 } // namespace robomichi

@@ -55,7 +55,7 @@ public:
 
     void setClock(bool white) override;
     void setData(bool white) override;
-    qint64 nowNs() override { return mTimer.nsecsElapsed(); }
+    std::int64_t nowNs() override { return mTimer.nsecsElapsed(); }
     void pump() override;
     void sleepMs(int ms) override;
     void progressStep() override;

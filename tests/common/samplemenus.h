@@ -21,13 +21,13 @@ inline void showMenu(robomichi::MenuDocument &document, const robomichi::Menu &m
 // Sets a step's action and condition cells and its value label (shown when
 // `number` is not 0); a null caption leaves the label's caption as it was.
 inline void setStep(robomichi::Menu &m, int list, int step, robomichi::CellCode action,
-                    robomichi::CellCode condition, int number = 0, const QString &caption = QString())
+                    robomichi::CellCode condition, int number = 0, const char *caption = nullptr)
 {
     robomichi::MenuList &l = m.lists[list];
     l.action[step] = action;
     l.condition[step] = condition;
     l.labels[step].number = number;
-    if (!caption.isNull())
+    if (caption)
         l.labels[step].caption = caption;
     l.labels[step].shown = number != 0;
 }
@@ -54,12 +54,12 @@ inline robomichi::Menu sampleMenu()
     main.repeat[24] = kRepeatCode;
     main.action[1] = kForwardCode;
     main.condition[1] = timePresetCode(8);
-    main.labels[1] = {255, QStringLiteral("25.5"), true};
+    main.labels[1] = {255, "25.5", true};
     main.action[2] = kTouchCode;
     main.condition[2] = kBlockedCode;
     m.lists[1].action[7] = kStopCode;
     m.lists[1].condition[7] = timePresetCode(0);
-    m.lists[1].labels[7] = {5, QStringLiteral("0.5"), true};
+    m.lists[1].labels[7] = {5, "0.5", true};
     m.lists[2].action[0] = kLeftTurnCode;
     m.lists[2].condition[0] = lightConditionCode(7);
     return m;

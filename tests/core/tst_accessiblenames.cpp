@@ -2,6 +2,7 @@
 // step, lane and content, value labels, digit places; each follows the menu.
 
 #include "accessiblenames.h"
+#include "qtseam.h"
 #include "placement.h"
 
 #include <QTest>
@@ -53,8 +54,8 @@ void tst_AccessibleNames::paletteIcons()
     QFETCH(int, icon);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QCOMPARE(paletteIconName(Menu(), icon), name);
-    QCOMPARE(codeDescription(paletteCode(icon)), description);
+    QCOMPARE(toQString(paletteIconName(Menu(), icon)), name);
+    QCOMPARE(toQString(codeDescription(paletteCode(icon))), description);
 }
 
 void tst_AccessibleNames::namesFollowTheMenu()
@@ -62,14 +63,14 @@ void tst_AccessibleNames::namesFollowTheMenu()
     Menu m;
     m.presets[2] = 45;
     m.repeatCount = 12;
-    QCOMPARE(paletteIconName(m, 7), QStringLiteral(u"時間 ③ 4.5 秒"));
-    QCOMPARE(paletteIconName(m, 23), QStringLiteral(u"リピート 12 回"));
+    QCOMPARE(toQString(paletteIconName(m, 7)), QStringLiteral(u"時間 ③ 4.5 秒"));
+    QCOMPARE(toQString(paletteIconName(m, 23)), QStringLiteral(u"リピート 12 回"));
     // A drop into a cell renames it by what it now holds.
-    const QString before = cellName(m, 0, Lane::Action, 2);
+    const QString before = toQString(cellName(m, 0, Lane::Action, 2));
     applyDrop(m, {0, 2, Lane::Action}, kRightTurnCode);
     QCOMPARE(before, QStringLiteral(u"メニュー 3 番 動作: 空き"));
-    QCOMPARE(cellName(m, 0, Lane::Action, 2), QStringLiteral(u"メニュー 3 番 動作: 右折"));
-    QCOMPARE(cellName(m, 0, Lane::Condition, 2), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
+    QCOMPARE(toQString(cellName(m, 0, Lane::Action, 2)), QStringLiteral(u"メニュー 3 番 動作: 右折"));
+    QCOMPARE(toQString(cellName(m, 0, Lane::Condition, 2)), QStringLiteral(u"メニュー 3 番 時間: ① 1.0 秒"));
 }
 
 void tst_AccessibleNames::cells_data()
@@ -101,33 +102,33 @@ void tst_AccessibleNames::cells()
     // Preset ② whose step keeps an older time than the preset now has.
     main.action[0] = kForwardCode;
     main.condition[0] = timePresetCode(1);
-    main.labels[0] = {30, QStringLiteral(u"3.0"), true};
+    main.labels[0] = {30, "3.0", true};
     main.action[1] = kCallSub2Code;
     main.condition[1] = kBlockedCode;
     m.lists[2].action[7] = kStopCode;
     m.lists[2].condition[7] = lightConditionCode(6);
     m.lists[2].action[0] = 0x9F;
-    QCOMPARE(cellName(m, list, lane, cell), name);
+    QCOMPARE(toQString(cellName(m, list, lane, cell)), name);
 }
 
 void tst_AccessibleNames::valueLabels()
 {
     Menu m;
     applyDrop(m, {0, 2, Lane::Action}, kForwardCode);
-    QCOMPARE(valueLabelName(m, 0, 2), QStringLiteral(u"メニュー 3 番 時間 1.0 秒"));
+    QCOMPARE(toQString(valueLabelName(m, 0, 2)), QStringLiteral(u"メニュー 3 番 時間 1.0 秒"));
     // A count from a stored menu: the label shows the low byte.
     m.lists[1].action[4] = kRepeatCode;
-    m.lists[1].labels[4] = {256 + 12, QStringLiteral(u"012"), true};
-    QCOMPARE(valueLabelName(m, 1, 4), QStringLiteral(u"サブメニュー 1 の 5 番 リピート 12 回"));
+    m.lists[1].labels[4] = {256 + 12, "012", true};
+    QCOMPARE(toQString(valueLabelName(m, 1, 4)), QStringLiteral(u"サブメニュー 1 の 5 番 リピート 12 回"));
 }
 
 void tst_AccessibleNames::digitPlaces()
 {
-    QCOMPARE(digitPlaceName(DigitDialogKind::Time, 0), QStringLiteral(u"十の位"));
-    QCOMPARE(digitPlaceName(DigitDialogKind::Time, 2), QStringLiteral(u"小数第一位"));
-    QCOMPARE(digitPlaceName(DigitDialogKind::Count, 0), QStringLiteral(u"百の位"));
-    QCOMPARE(digitStepName(DigitDialogKind::Time, 0, +1), QStringLiteral(u"十の位を 1 増やす"));
-    QCOMPARE(digitStepName(DigitDialogKind::Count, 2, -1), QStringLiteral(u"一の位を 1 減らす"));
+    QCOMPARE(toQString(digitPlaceName(DigitDialogKind::Time, 0)), QStringLiteral(u"十の位"));
+    QCOMPARE(toQString(digitPlaceName(DigitDialogKind::Time, 2)), QStringLiteral(u"小数第一位"));
+    QCOMPARE(toQString(digitPlaceName(DigitDialogKind::Count, 0)), QStringLiteral(u"百の位"));
+    QCOMPARE(toQString(digitStepName(DigitDialogKind::Time, 0, +1)), QStringLiteral(u"十の位を 1 増やす"));
+    QCOMPARE(toQString(digitStepName(DigitDialogKind::Count, 2, -1)), QStringLiteral(u"一の位を 1 減らす"));
 }
 
 QTEST_GUILESS_MAIN(tst_AccessibleNames)

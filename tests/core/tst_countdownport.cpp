@@ -6,6 +6,7 @@
 #include "abortflag.h"
 #include "countdownport.h"
 #include "flashlink.h"
+#include "qtseam.h"
 #include "virtuallinkport.h"
 
 #include <QTest>
@@ -14,9 +15,9 @@ using namespace robomichi;
 
 namespace {
 
-QByteArray withChecksum(const QByteArray &data)
+TransferString withChecksum(const QByteArray &data)
 {
-    TransferStrings s{data, {}, {}};
+    TransferStrings s{toBytes(data), {}, {}};
     addChecksum(s.main);
     return s.main;
 }
@@ -43,7 +44,7 @@ void TestCountdownPort::announcedDuration_data()
     QTest::addColumn<TransferStrings>("strings");
     QTest::addColumn<qint64>("ms");
     QTest::addColumn<qint64>("seconds");
-    const QByteArray example = withChecksum(QByteArray("\x91\x0A\x22\x03\x06\x00\x05\x05", 8));
+    const TransferString example = withChecksum(QByteArray("\x91\x0A\x22\x03\x06\x00\x05\x05", 8));
     // 318 phases and two pauses of 80 ms.
     QTest::addRow("example menu") << TransferStrings{example, {}, {}} << qint64(318 * 40 + 160) << qint64(13);
     // Sub-lists of 3 bytes: pauses of 68 ms; 4 + 3 frames of 8 + 24 x 4 + 2.

@@ -1,4 +1,5 @@
 #include "encoder.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -114,20 +115,20 @@ void TestEncoder::encodeList()
     QFETCH(QByteArray, expected);
 
     const Menu m = makeMenu(cells, repeatCount);
-    QCOMPARE(robomichi::encodeList(m, list).toHex(' '), expected.toHex(' '));
+    QCOMPARE(toQByteArray(robomichi::encodeList(m, list)).toHex(' '), expected.toHex(' '));
     const TransferStrings all = encodeMenu(m);
-    const QByteArray &fromAll = list == 0 ? all.main : list == 1 ? all.sub1 : all.sub2;
+    const QByteArray fromAll = toQByteArray(all.of(list));
     QCOMPARE(fromAll.toHex(' '), expected.toHex(' '));
 }
 
 void TestEncoder::emptyMenu()
 {
     TransferStrings s = encodeMenu(Menu{});
-    QVERIFY(s.main.isEmpty());
-    QVERIFY(s.sub1.isEmpty());
-    QVERIFY(s.sub2.isEmpty());
+    QVERIFY(s.main.empty());
+    QVERIFY(s.sub1.empty());
+    QVERIFY(s.sub2.empty());
     addChecksum(s.main);
-    QVERIFY(s.main.isEmpty());
+    QVERIFY(s.main.empty());
 }
 
 void TestEncoder::workedExampleWithChecksum()
@@ -138,15 +139,15 @@ void TestEncoder::workedExampleWithChecksum()
                              {1, 0, 0, kLeftTurnCode, kTime1s, 5}},
                             5);
     TransferStrings s = encodeMenu(m);
-    QCOMPARE(s.main.toHex(' '), QByteArray("91 0a 22 03 06 00 05 05"));
-    QCOMPARE(s.sub1.toHex(' '), QByteArray("13 05"));
-    QVERIFY(s.sub2.isEmpty());
+    QCOMPARE(toQByteArray(s.main).toHex(' '), QByteArray("91 0a 22 03 06 00 05 05"));
+    QCOMPARE(toQByteArray(s.sub1).toHex(' '), QByteArray("13 05"));
+    QVERIFY(s.sub2.empty());
 
     // A second encoding of the unchanged menu gives the same bytes.
     QCOMPARE(encodeMenu(m), s);
 
     addChecksum(s.main);
-    QCOMPARE(s.main.toHex(' '), QByteArray("d0 91 0a 22 03 06 00 05 05"));
+    QCOMPARE(toQByteArray(s.main).toHex(' '), QByteArray("d0 91 0a 22 03 06 00 05 05"));
 }
 
 void TestEncoder::checksum_data()
@@ -163,8 +164,9 @@ void TestEncoder::checksum()
 {
     QFETCH(QByteArray, in);
     QFETCH(QByteArray, out);
-    addChecksum(in);
-    QCOMPARE(in.toHex(' '), out.toHex(' '));
+    TransferString s = toBytes(in);
+    addChecksum(s);
+    QCOMPARE(toQByteArray(s).toHex(' '), out.toHex(' '));
 }
 
 void TestEncoder::encodingOnlyReads()

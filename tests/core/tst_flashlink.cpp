@@ -7,6 +7,7 @@
 #include "abortflag.h"
 #include "flashlink.h"
 #include "virtuallinkport.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -22,7 +23,7 @@ struct Frame {
     quint8 partialValue = 0;
 };
 
-QList<Frame> receive(const QList<VirtualLinkPort::Change> &changes)
+QList<Frame> receive(const std::vector<VirtualLinkPort::Change> &changes)
 {
     QList<Frame> frames;
     bool clock = false, data = false;
@@ -143,7 +144,7 @@ void TestFlashLink::sendsFramesInOrder()
     QFETCH(QByteArray, sub2);
 
     VirtualLinkPort port;
-    FlashLink(port).sendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(toBytes(main), toBytes(sub1), toBytes(sub2));
 
     // Sub-list 2 first, main list last, each opened by its type byte; every
     // non-empty payload carries a checksum that matches its data.
@@ -159,21 +160,21 @@ void TestFlashLink::sendsFramesInOrder()
     }
 
     // Pre-roll: the first phase begins after the 65,536 pumps, both lights black.
-    QVERIFY(!port.changes().isEmpty());
-    QCOMPARE(port.changes().first().clock, false);
-    QCOMPARE(port.changes().first().data, false);
-    QCOMPARE(port.phaseStarts().first(), FlashLink::kPreRollPumps * port.pumpNs());
+    QVERIFY(!port.changes().empty());
+    QCOMPARE(port.changes().front().clock, false);
+    QCOMPARE(port.changes().front().data, false);
+    QCOMPARE(port.phaseStarts().front(), FlashLink::kPreRollPumps * port.pumpNs());
 
     // Phase count and length: every phase at least 40 ms on the port's clock.
     QCOMPARE(port.phases(), FlashLink::phaseCount(sub2.size(), sub1.size(), main.size()));
-    const QList<qint64> &starts = port.phaseStarts();
+    const std::vector<std::int64_t> &starts = port.phaseStarts();
     qint64 pauseNs = 0;
     for (const auto &p : port.pauses())
         pauseNs += p.ms * kMs;
     for (qsizetype i = 1; i < starts.size(); ++i)
         QVERIFY2(starts[i] - starts[i - 1] >= FlashLink::kPhaseNs,
                  qPrintable(QStringLiteral("phase %1").arg(i)));
-    QVERIFY(port.nowNs() - starts.first()
+    QVERIFY(port.nowNs() - starts.front()
             >= port.phases() * FlashLink::kPhaseNs + pauseNs);
 
     // One progress step per byte: type bytes, checksum bytes, data bytes.
@@ -184,8 +185,8 @@ void TestFlashLink::sendsFramesInOrder()
     const auto &c = port.changes();
     QCOMPARE(c[c.size() - 2].call, VirtualLinkPort::Call::Clock);
     QCOMPARE(c[c.size() - 2].ns, starts[starts.size() - 2]);
-    QCOMPARE(c.last().call, VirtualLinkPort::Call::Data);
-    QCOMPARE(c.last().ns, starts.last());
+    QCOMPARE(c.back().call, VirtualLinkPort::Call::Data);
+    QCOMPARE(c.back().ns, starts.back());
     QCOMPARE(port.clock(), true);
     QCOMPARE(port.data(), false);
 }
@@ -240,7 +241,7 @@ void TestFlashLink::pauses()
     QFETCH(QList<int>, pausesMs);
 
     VirtualLinkPort port;
-    FlashLink(port).sendMenu(stringOfSize(3), stringOfSize(n1), stringOfSize(n2));
+    FlashLink(port).sendMenu(toBytes(stringOfSize(3)), toBytes(stringOfSize(n1)), toBytes(stringOfSize(n2)));
 
     QList<int> seen;
     for (const auto &p : port.pauses()) {
@@ -253,7 +254,7 @@ void TestFlashLink::pauses()
 
     // Each pause sits right after its sub-list frame: the phase that ends that
     // frame is longer than the others by exactly the pause.
-    const QList<qint64> &starts = port.phaseStarts();
+    const std::vector<std::int64_t> &starts = port.phaseStarts();
     const qint64 phase = starts[1] - starts[0];
     const qint64 afterSub2 = FlashLink::kMarkPhases + FlashLink::framePhases(n2);
     const qint64 afterSub1 = afterSub2 + FlashLink::framePhases(n1);
@@ -271,10 +272,10 @@ void TestFlashLink::workedExample()
     // A pump step of just over 40/7 ms makes every phase end after one poll,
     // so the run is as short as the link allows.
     VirtualLinkPort port(qint64(40 * kMs) / FlashLink::kPumpsPerPoll + 1);
-    FlashLink(port).sendMenu(main, {}, {});
+    FlashLink(port).sendMenu(toBytes(main), {}, {});
     QCOMPARE(port.phases(), 318);
     QCOMPARE(receive(port.changes()).last().bytes, char(1) + main);
-    const qint64 sequence = port.nowNs() - port.phaseStarts().first();
+    const qint64 sequence = port.nowNs() - port.phaseStarts().front();
     QVERIFY(sequence >= (318 * 40 + 160) * kMs);
     QVERIFY(sequence < (318 * 41 + 160) * kMs);
 }
@@ -298,7 +299,7 @@ void TestFlashLink::abortDuringThirdBit()
 
     VirtualLinkPort port;
     port.abortDuringPhase(phase);
-    FlashLink(port).sendMenu(main, sub1, sub2);
+    FlashLink(port).sendMenu(toBytes(main), toBytes(sub1), toBytes(sub2));
     QVERIFY(abortFlag());
 
     // Sub-list 2's frame holds its type byte and the first three bits of the
@@ -317,7 +318,7 @@ void TestFlashLink::abortDuringThirdBit()
     QCOMPARE(port.progressSteps().size(), 1);
 
     // After the cut phase nothing takes time but the two pauses, which still run.
-    const QList<qint64> &starts = port.phaseStarts();
+    const std::vector<std::int64_t> &starts = port.phaseStarts();
     const qint64 cutEnd = starts[phase];   // start of the phase after the cut one
     QCOMPARE(port.nowNs() - cutEnd,
              qint64(FlashLink::pauseMs(sub2.size()) + FlashLink::pauseMs(sub1.size())) * kMs);
@@ -336,13 +337,13 @@ void TestFlashLink::abortDuringPreRoll()
 {
     VirtualLinkPort port;
     port.abortAtPump(1000);
-    FlashLink(port).sendMenu(withChecksum(bytes({0x11, 0x0A})), {}, {});
+    FlashLink(port).sendMenu(toBytes(withChecksum(bytes({0x11, 0x0A}))), {}, {});
     QVERIFY(abortFlag());
 
     // The pre-roll runs in full; no phase pumps afterwards.
     QCOMPARE(port.pumps(), qint64(FlashLink::kPreRollPumps));
     const qint64 preRollEnd = FlashLink::kPreRollPumps * port.pumpNs();
-    QCOMPARE(port.phaseStarts().first(), preRollEnd);
+    QCOMPARE(port.phaseStarts().front(), preRollEnd);
 
     // Every mark still makes its colour changes, with no time between them;
     // only the two pauses take time.
@@ -355,7 +356,7 @@ void TestFlashLink::abortDuringPreRoll()
         QVERIFY(f.bytes.isEmpty());
         QCOMPARE(f.partialBits, 0);
     }
-    QVERIFY(port.progressSteps().isEmpty());
+    QVERIFY(port.progressSteps().empty());
     QCOMPARE(port.clock(), true);
     QCOMPARE(port.data(), false);
 }
@@ -377,11 +378,11 @@ void TestFlashLink::exactPhases()
     VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
     if (abortAtStart > 0)
         port.abortAtPhaseStart(abortAtStart);
-    FlashLink(port).sendMenu(main, {}, {});
+    FlashLink(port).sendMenu(toBytes(main), {}, {});
     QCOMPARE(abortFlag(), abortAtStart > 0);
 
-    const QList<qint64> &starts = port.phaseStarts();
-    QCOMPARE(starts.first(), 0);
+    const std::vector<std::int64_t> &starts = port.phaseStarts();
+    QCOMPARE(starts.front(), 0);
     qint64 pausesNs = 0;
     for (qsizetype i = 1; i < starts.size(); ++i) {
         const qint64 length = starts[i] - starts[i - 1];

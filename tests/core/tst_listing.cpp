@@ -1,4 +1,5 @@
 #include "listing.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -44,7 +45,7 @@ private slots:
 
 void TestListing::workedExample()
 {
-    const TransferStrings s{hex("91 0F 22 00 06 00 14 14 15 03"), hex("13 05"), QByteArray()};
+    const TransferStrings s{toBytes(hex("91 0F 22 00 06 00 14 14 15 03")), toBytes(hex("13 05")), {}};
     const QStringList expected{
         kStart,
         QString(),
@@ -62,7 +63,7 @@ void TestListing::workedExample()
         QString(),
         kEnd,
     };
-    const QStringList lines = fillMenuText(s);
+    const QStringList lines = toQStringList(fillMenuText(s));
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
@@ -70,7 +71,7 @@ void TestListing::workedExample()
 
 void TestListing::emptyMenu()
 {
-    QCOMPARE(fillMenuText(TransferStrings{}), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
+    QCOMPARE(toQStringList(fillMenuText(TransferStrings{})), (QStringList{kStart, QString(), kMain, QString(), kEnd}));
 }
 
 // One entry, or a short main list, and the numbered lines it gives.
@@ -118,12 +119,12 @@ void TestListing::entries()
 {
     QFETCH(QByteArray, main);
     QFETCH(QStringList, expected);
-    QCOMPARE(body(fillMenuText({main, QByteArray(), QByteArray()})), expected);
+    QCOMPARE(body(toQStringList(fillMenuText({toBytes(main), {}, {}}))), expected);
 }
 
 void TestListing::subListCalledTwice()
 {
-    const TransferStrings s{hex("06 00 07 00 06 00"), hex("11 0A"), hex("12 14")};
+    const TransferStrings s{toBytes(hex("06 00 07 00 06 00")), toBytes(hex("11 0A")), toBytes(hex("12 14"))};
     const QString sub1Line = QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒");
     const QString sub2Line = QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"右折 \t2.0 秒");
     const QStringList expected{
@@ -131,13 +132,13 @@ void TestListing::subListCalledTwice()
         QStringLiteral(u"02. \t") + kNo + T + kSub2 + T, QString(), kSub2, sub2Line, QString(), kMain,
         QStringLiteral(u"03. \t") + kNo + T + kSub1 + T, QString(), kSub1, sub1Line, QString(), kMain,
     };
-    QCOMPARE(body(fillMenuText(s)), expected);
+    QCOMPARE(body(toQStringList(fillMenuText(s))), expected);
 }
 
 void TestListing::uncalledSubListNotListed()
 {
-    const TransferStrings s{hex("11 0A"), hex("12 14"), hex("13 1E")};
-    QCOMPARE(body(fillMenuText(s)),
+    const TransferStrings s{toBytes(hex("11 0A")), toBytes(hex("12 14")), toBytes(hex("13 1E"))};
+    QCOMPARE(body(toQStringList(fillMenuText(s))),
              QStringList{QStringLiteral(u"01. \t") + kNo + T + QStringLiteral(u"前進 \t1.0 秒")});
 }
 
@@ -145,7 +146,7 @@ void TestListing::uncalledSubListNotListed()
 // other sub-list. The listing shows those calls as lines and still ends.
 void TestListing::subListCallsDoNotRecurse()
 {
-    const TransferStrings s{hex("06 00"), hex("06 00 07 00"), hex("06 00 14 0A")};
+    const TransferStrings s{toBytes(hex("06 00")), toBytes(hex("06 00 07 00")), toBytes(hex("06 00 14 0A"))};
     const QStringList expected{
         QStringLiteral(u"01. \t") + kNo + T + kSub1 + T,
         QString(),
@@ -155,7 +156,7 @@ void TestListing::subListCallsDoNotRecurse()
         QString(),
         kMain,
     };
-    QCOMPARE(body(fillMenuText(s)), expected);
+    QCOMPARE(body(toQStringList(fillMenuText(s))), expected);
 }
 
 void TestListing::fromEncodedMenu()
@@ -167,7 +168,7 @@ void TestListing::fromEncodedMenu()
     m.lists[0].labels[0].number = 20;
     m.lists[0].repeat[24] = kRepeatCode;
     m.repeatCount = 12;
-    QCOMPARE(body(fillMenuText(encodeMenu(m))),
+    QCOMPARE(body(toQStringList(fillMenuText(encodeMenu(m)))),
              (QStringList{QStringLiteral(u"01. \t") + kYes + T + QStringLiteral(u"左折 \t2.0 秒"),
                           QStringLiteral(u"02. \t") + kNo + T + QStringLiteral(u"リピート \t012 回")}));
 }

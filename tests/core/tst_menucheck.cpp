@@ -1,6 +1,7 @@
 #include "menucheck.h"
 #include "menudocument.h"
 #include "placement.h"
+#include "qtseam.h"
 
 #include <QTest>
 #include <functional>
@@ -109,10 +110,10 @@ void TestMenuCheck::editorMenusAreClean()
 {
     const Built b = buildWithEditor();
     QVERIFY(b.ok);
-    auto texts = [](const QList<MenuIssue> &issues) {
+    auto texts = [](const std::vector<MenuIssue> &issues) {
         QStringList t;
         for (const MenuIssue &i : issues)
-            t << i.text();
+            t << toQString(i.text());
         return t;
     };
     QCOMPARE(texts(checkMenu(makeSnapshot(b.menu, 1, 0))), QStringList());
@@ -279,15 +280,15 @@ void TestMenuCheck::findings()
     QFETCH(Edit, edit);
     QFETCH(QStringList, expected);
     MenuSnapshot r = baseRecord();
-    QVERIFY(checkMenu(r).isEmpty());
+    QVERIFY(checkMenu(r).empty());
 
     edit(r);
     QStringList texts;
     for (const MenuIssue &i : checkMenu(r)) {
-        texts << i.text();
+        texts << toQString(i.text());
         // The editor shows every finding in Japanese.
-        QVERIFY2(!i.japaneseMessage.isEmpty(), qPrintable(i.text()));
-        QVERIFY2(!i.japaneseWhere().isEmpty(), qPrintable(i.text()));
+        QVERIFY2(!i.japaneseMessage.empty(), i.text().c_str());
+        QVERIFY2(!i.japaneseWhere().empty(), i.text().c_str());
     }
     QCOMPARE(texts, expected);
 }
@@ -330,7 +331,7 @@ void TestMenuCheck::japaneseTexts()
     edit(r);
     QStringList texts;
     for (const MenuIssue &i : checkMenu(r))
-        texts << i.japaneseText();
+        texts << toQString(i.japaneseText());
     QCOMPARE(texts, expected);
 }
 
@@ -340,7 +341,7 @@ void TestMenuCheck::beforeTransfer()
     auto texts = [](const Menu &m) {
         QStringList t;
         for (const MenuIssue &i : checkBeforeTransfer(m))
-            t << i.japaneseText();
+            t << toQString(i.japaneseText());
         return t;
     };
     QCOMPARE(texts(Menu{}), QStringList{"メニューが空です"});

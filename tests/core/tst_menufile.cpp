@@ -1,5 +1,6 @@
 #include "menufile.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -144,8 +145,8 @@ void tst_MenuFile::roundTrip()
     QCOMPARE(loaded.lists[0].kinds[1], kKindTime);
     QCOMPARE(loaded.lists[0].kinds[23], kKindCount);
     QCOMPARE(loaded.lists[1].kinds[7], kKindTime);
-    QCOMPARE(shown.lists[0].labels[23].caption, QStringLiteral("017"));
-    QCOMPARE(shown.lists[1].labels[7].caption, QStringLiteral("0.5"));
+    QCOMPARE(toQString(shown.lists[0].labels[23].caption), QStringLiteral("017"));
+    QCOMPARE(toQString(shown.lists[1].labels[7].caption), QStringLiteral("0.5"));
 
     // Written again, the file is byte for byte the same.
     QCOMPARE(write(loaded), bytes);
@@ -263,8 +264,8 @@ void tst_MenuFile::zeroFilledFileIsEmptyMenu()
     Menu menu = storedMenu();
     applySnapshot(staging, menu);
     for (int k = 0; k < kPresetCount; ++k)
-        QCOMPARE(menu.presetCaption(k), QStringLiteral("0.0"));
-    QCOMPARE(menu.repeatCountCaption(), QStringLiteral("000"));
+        QCOMPARE(toQString(menu.presetCaption(k)), QStringLiteral("0.0"));
+    QCOMPARE(toQString(menu.repeatCountCaption()), QStringLiteral("000"));
     for (int l = 0; l < kListCount; ++l) {
         const MenuList &list = menu.lists[l];
         for (int r = 0; r < repeatCellCount(l); ++r)
@@ -318,7 +319,7 @@ void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
     Menu menu;
     applySnapshot(staging, menu);
     QCOMPARE(menu.lists[0].labels[0].number, 20);
-    QCOMPARE(menu.lists[0].labels[0].caption, QStringLiteral("2.0"));
+    QCOMPARE(toQString(menu.lists[0].labels[0].caption), QStringLiteral("2.0"));
     QVERIFY(menu.lists[0].labels[0].shown);
     QVERIFY(!menu.lists[0].labels[1].shown);
 }

@@ -1,4 +1,5 @@
 #include "placement.h"
+#include "qtseam.h"
 #include "samplemenus.h"
 
 #include <QTest>
@@ -165,7 +166,7 @@ void TestPlacement::eligibility()
     // A refusal always has its reason, and a taken drop none.
     const DropRefusal why = dropRefusal(fixture(state), list, Lane(lane), step, dragged);
     QCOMPARE(why == DropRefusal::None, accepted);
-    QCOMPARE(dropRefusalText(why).isEmpty(), accepted);
+    QCOMPARE(toQString(dropRefusalText(why)).isEmpty(), accepted);
 }
 
 void TestPlacement::dropWrites_data()

@@ -7,6 +7,7 @@
 #include "menudocument.h"
 #include "robotrun.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -115,7 +116,7 @@ void TestRobotRun::blankSheet()
     RobotAssumptions a;
     a.turnAboutWheel = aboutWheel;
     a.timeLimitS = timeLimit;
-    RobotRun run({main, sub1, {}}, course, course.suggestedStart(), a);
+    RobotRun run({toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
     run.runUntil(1'000'000);
 
     QCOMPARE(int(run.endReason()), end);
@@ -140,7 +141,7 @@ void TestRobotRun::blankSheet()
 void TestRobotRun::touchWaitsForThePress()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({hex("08 00 11 0A"), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run({toBytes(hex("08 00 11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(3000);
     QCOMPARE(run.pose(), course.suggestedStart());
     QVERIFY(!run.ended());
@@ -155,7 +156,7 @@ void TestRobotRun::callInsideSubListIsPassedOver()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
     // Sub-list 1 calls itself; the run goes on and ends.
-    RobotRun run({hex("06 00"), hex("06 00 11 05"), {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run({toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(10'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QCOMPARE(run.timeMs(), 500);
@@ -177,7 +178,7 @@ void TestRobotRun::stopBand()
     // Forward until both sensors see black, along the line to its stop band at
     // x = 700: the sensors, 40 mm ahead of the axle, stop on the band's edge.
     const Course course = Course::builtin(Course::Builtin::Line);
-    RobotRun run({hex("21 02"), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run({toBytes(hex("21 02")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(60'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
     QVERIFY2(std::abs(run.pose().x - 660) <= 1.0, qPrintable(QString::number(run.pose().x)));
@@ -225,7 +226,7 @@ void TestRobotRun::sameRunTwice()
 void TestRobotRun::stopByUser()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    RobotRun run({hex("11 0A"), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
+    RobotRun run({toBytes(hex("11 0A")), {}, {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(300);
     run.stop();
     QCOMPARE(run.endReason(), RunEnd::StoppedByUser);

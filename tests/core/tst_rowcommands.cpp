@@ -1,5 +1,6 @@
 #include "rowcommands.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QTest>
 
@@ -28,7 +29,7 @@ Menu numberedMenu()
         for (int s = 0; s < stepCount(list); ++s) {
             l.action[s] = (tagOf(list, s) << 8) | 0x10;
             l.condition[s] = (tagOf(list, s) << 8) | 0x20;
-            l.labels[s] = ValueLabel{tagOf(list, s), QStringLiteral("L%1.%2").arg(list).arg(s), true};
+            l.labels[s] = ValueLabel{tagOf(list, s), "L" + std::to_string(list) + "." + std::to_string(s), true};
         }
     }
     return m;
@@ -317,7 +318,7 @@ void TestRowCommands::applyPresetTimeAllLists()
     Menu expected = m;
     for (auto [list, step] : {std::pair{0, 1}, {0, 23}, {1, 7}, {2, 0}}) {
         expected.lists[list].labels[step].number = 45;
-        expected.lists[list].labels[step].caption = QStringLiteral("4.5");
+        expected.lists[list].labels[step].caption = "4.5";
     }
     robomichi::applyPresetTime(m, 2, 45);
     for (int l = 0; l < kListCount; ++l)
@@ -383,7 +384,7 @@ void TestRowCommands::initialiseTimes()
     expected.lists[2].labels[2] = ValueLabel{90, "9.0", true};
     robomichi::initialiseTimes(m);
     QVERIFY(m == expected);
-    QCOMPARE(m.presetCaption(1), QStringLiteral("2.0"));
+    QCOMPARE(toQString(m.presetCaption(1)), QStringLiteral("2.0"));
 }
 
 QTEST_GUILESS_MAIN(TestRowCommands)

@@ -150,10 +150,10 @@ void tst_CellMenu::valueLabelStandsForItsCell()
     Menu m = sample();
     m.lists[0].action[5] = kRepeatCode;
     m.lists[0].condition[5] = kBlockedCode;
-    m.lists[0].labels[5] = ValueLabel{5, QStringLiteral("005"), true};
+    m.lists[0].labels[5] = ValueLabel{5, "005", true};
     m.lists[0].action[7] = kForwardCode;
     m.lists[0].condition[7] = lightConditionCode(2);
-    m.lists[0].labels[7] = ValueLabel{20, QStringLiteral("2.0"), true};
+    m.lists[0].labels[7] = ValueLabel{20, "2.0", true};
     testkit::showMenu(mWin->document(), m);
 
     rightClick(mWin->listGrid()->valueLabel(0, step));

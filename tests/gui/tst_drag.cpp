@@ -14,6 +14,7 @@
 #include "picturewidget.h"
 #include "placement.h"
 #include "tabstrip.h"
+#include "qtseam.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -234,7 +235,7 @@ void tst_Drag::dropShowsFrameThenUndoRestores()
     const MenuList &main = mWin->menu().lists[0];
     QCOMPARE(main.action[1], kForwardCode);
     QCOMPARE(main.condition[1], timePresetCode(0));
-    QCOMPARE(main.labels[1].caption, QStringLiteral("1.0"));
+    QCOMPARE(toQString(main.labels[1].caption), QStringLiteral("1.0"));
     QCOMPARE(target->pixmap().toImage(), Pictures::paletteIcon(1).toImage());
     QVERIFY(mWin->listGrid()->valueLabel(0, 1)->isVisible());
     QCOMPARE(mWin->listGrid()->valueLabel(0, 1)->text(), QStringLiteral("1.0"));
@@ -533,7 +534,7 @@ void tst_Drag::repeatCountOk()
     Menu start;
     start.lists[1].action[3] = kRepeatCode;
     start.lists[1].condition[3] = kBlockedCode;
-    start.lists[1].labels[3] = ValueLabel{5, QStringLiteral("005"), true};
+    start.lists[1].labels[3] = ValueLabel{5, "005", true};
     testkit::showMenu(mWin->document(), start);
     mWin->palette()->setTabIndex(1);
 
@@ -546,7 +547,7 @@ void tst_Drag::repeatCountOk()
     doubleClick(icon(23));
     QCOMPARE(mWin->palette()->repeatCountLabel()->text(), QStringLiteral("012"));
     QCOMPARE(mWin->menu().repeatCount, 12);
-    QCOMPARE(mWin->menu().lists[1].labels[3].caption, QStringLiteral("012"));
+    QCOMPARE(toQString(mWin->menu().lists[1].labels[3].caption), QStringLiteral("012"));
     QCOMPARE(mWin->document().snapshotCount(), 1);
 }
 

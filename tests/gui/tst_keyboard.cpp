@@ -4,6 +4,7 @@
 // same edit made through the placement rules.
 
 #include "accessiblenames.h"
+#include "qtstd.h"
 #include "cellmenu.h"
 #include "keyboardcarry.h"
 #include "keyboardcontroller.h"
@@ -351,7 +352,7 @@ void tst_Keyboard::refusedPlaceChangesNothing()
     QCOMPARE(framesShown(), 0);
     // Why, in speech and on screen beside the cell, with the carried picture.
     QCOMPARE(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Description),
-             carryDescription(mWin->menu(), icon(iconNumber)->tag(), false) + QStringLiteral(u"。") + why);
+             toQString(carryDescription(mWin->menu(), icon(iconNumber)->tag(), false)) + QStringLiteral(u"。") + why);
     const KeyboardCarry &carried = keys()->carry();
     QVERIFY(carried.refusalNote()->isVisible());
     QCOMPARE(carried.refusalNote()->text(), why);

@@ -2,6 +2,7 @@
 // modality, contents, and that it is gone with whatever was typed once closed.
 
 #include "listing.h"
+#include "qtstd.h"
 #include "mainwindow.h"
 #include "samplemenus.h"
 #include "listingwindow.h"
@@ -188,7 +189,7 @@ void tst_ListingWindow::closingDestroys()
         if (auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("FlatMemo1")))
             text = memo->toPlainText();
     });
-    QCOMPARE(text, fillMenuText(encodeMenu(before)).join(QLatin1Char('\n')));
+    QCOMPARE(text, toQStringList(fillMenuText(encodeMenu(before))).join(QLatin1Char('\n')));
 }
 
 void tst_ListingWindow::scrollBarOnlyWhenTooLong_data()

@@ -4,6 +4,7 @@
 #include "picturewidget.h"
 #include "tabstrip.h"
 #include "listgrid.h"
+#include "qtstd.h"
 #include "palette.h"
 #include "pictures.h"
 #include "mainwindow.h"
@@ -372,7 +373,7 @@ void tst_MainWindow::undoOverElevenPushes()
     for (int i = 11; i >= 2; --i) {
         mWin->undoAction()->trigger();
         QCOMPARE(mWin->menu().presets[0], 100 + i - 1);
-        QCOMPARE(mWin->palette()->presetLabel(0)->text(), timeCaption(100 + i - 1));
+        QCOMPARE(mWin->palette()->presetLabel(0)->text(), toQString(timeCaption(100 + i - 1)));
     }
     // The state before the first edit has been dropped from the full history.
     QVERIFY(!mWin->undoAction()->isEnabled());

@@ -3,6 +3,7 @@
 // colour needs, and a picture asked for at another device pixel ratio is
 // painted afresh at that resolution, keeping its logical size.
 #include "lightconditions.h"
+#include "qtstd.h"
 #include "paletteicons.h"
 #include "pictures.h"
 #include "picturewidget.h"
@@ -158,15 +159,15 @@ void tst_Pictures::lightPicturesShowTheListing_data()
 {
     QTest::addColumn<int>("index");
     for (int index = 0; index < kSensorReferenceIndex; ++index)
-        QTest::addRow("%d: %s", index, qPrintable(lightConditionText(index))) << index;
+        QTest::addRow("%d: %s", index, qPrintable(toQString(lightConditionText(index)))) << index;
 }
 
 void tst_Pictures::lightPicturesShowTheListing()
 {
     QFETCH(int, index);
     const auto picture = [](int i) { return Pictures::paletteIcon(lightConditionIcon(i)).toImage(); };
-    const auto sensorsNamed = [](int i) { return lightConditionText(i).section(QStringLiteral(u"のセンサー"), 0, 0); };
-    const QString sentence = lightConditionText(index);
+    const auto sensorsNamed = [](int i) { return toQString(lightConditionText(i)).section(QStringLiteral(u"のセンサー"), 0, 0); };
+    const QString sentence = toQString(lightConditionText(index));
     QVERIFY(sentence.contains(QStringLiteral(u"白色")) != sentence.contains(QStringLiteral(u"黒色")));
     const QChar colour = sentence.contains(QStringLiteral(u"黒色")) ? u'B' : u'W';
 

@@ -12,6 +12,7 @@
 #include "previewwindow.h"
 #include "robotrun.h"
 #include "samplemenus.h"
+#include "qtseam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,8 +264,8 @@ void tst_Preview::badCoursePicture()
 void tst_Preview::listingLines()
 {
     // A repeat block, a call of each sub-list, an entry without a line.
-    const TransferStrings s{hex("91 0A 06 00 00 05 07 00 14 05 05 03"), hex("13 05 12 0A"), hex("22 03")};
-    const QStringList lines = fillMenuText(s);
+    const TransferStrings s{toBytes(hex("91 0A 06 00 00 05 07 00 14 05 05 03")), toBytes(hex("13 05 12 0A")), toBytes(hex("22 03"))};
+    const QStringList lines = toQStringList(fillMenuText(s));
     struct Case {
         int list, entry, caller;
         const char *starts;

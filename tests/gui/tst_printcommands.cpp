@@ -5,6 +5,7 @@
 // files as Save As does, and no failure leaves a file behind or harms an old one.
 
 #include "encoder.h"
+#include "qtstd.h"
 #include "filecommands.h"
 #include "listing.h"
 #include "listgrid.h"
@@ -63,7 +64,7 @@ Menu exampleMenu()
     main.repeat[0] = kRepeatStartCode;
     main.action[0] = kForwardCode;
     main.condition[0] = timePresetCode(0);
-    main.labels[0] = {15, QStringLiteral("1.5"), true};
+    main.labels[0] = {15, "1.5", true};
     main.action[1] = kRightTurnCode;
     main.condition[1] = lightConditionCode(0);
     main.action[2] = kCallSub1Code;
@@ -71,11 +72,11 @@ Menu exampleMenu()
     main.repeat[3] = kRepeatCode;
     main.action[3] = kStopCode;
     main.condition[3] = timePresetCode(1);
-    main.labels[3] = {20, QStringLiteral("2.0"), true};
+    main.labels[3] = {20, "2.0", true};
     MenuList &sub1 = m.lists[1];
     sub1.action[0] = kLeftTurnCode;
     sub1.condition[0] = timePresetCode(2);
-    sub1.labels[0] = {5, QStringLiteral("0.5"), true};
+    sub1.labels[0] = {5, "0.5", true};
     return m;
 }
 
@@ -260,7 +261,7 @@ void tst_PrintCommands::pdfHoldsListing()
     testkit::showMenu(mWin->document(), menu);
     if (!savedAs.isEmpty())
         QVERIFY(mWin->fileCommands()->saveMenuFile(path(savedAs)));
-    const QStringList listing = fillMenuText(encodeMenu(menu));
+    const QStringList listing = toQStringList(fillMenuText(encodeMenu(menu)));
     QCOMPARE(listing.size(), lines);
 
     const QString pdf = path(QStringLiteral("menu"));

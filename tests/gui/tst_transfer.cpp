@@ -53,7 +53,7 @@ public:
     bool data = false;
     int steps = 0;   // progress steps so far (the gauge shows them a pump later)
 
-    qint64 nowNs() override { return mNow; }
+    std::int64_t nowNs() override { return mNow; }
     void pump() override
     {
         QCoreApplication::processEvents();
@@ -267,7 +267,7 @@ void tst_Transfer::notConfirmedSendsNothing()
 
     QVERIFY(panelShown);
     QCOMPARE(mPorts, 0);
-    QVERIFY(transfer()->strings().main.isEmpty());
+    QVERIFY(transfer()->strings().main.empty());
     QVERIFY(!transfer()->panel()->isVisible());
     QVERIFY(!abortFlag());   // cleared at the start, even when nothing is sent
 }

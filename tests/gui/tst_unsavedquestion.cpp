@@ -5,6 +5,7 @@
 // real dialogs, as a user answers them.
 
 #include "filecommands.h"
+#include "qtstd.h"
 #include "modalscript.h"
 #include "testfiles.h"
 #include "mainwindow.h"

@@ -10,6 +10,7 @@
 #include "transferanswers.h"
 #include "transfercommand.h"
 #include "transferinstructions.h"
+#include "qtseam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -159,7 +160,7 @@ void tst_TransferX11::transferSeenFromOutside()
 
     answerInstructions(true);
     window.sendMenu();
-    QCOMPARE(window.transfer()->strings().main, QByteArray("\x1B\x11\x0A", 3));
+    QCOMPARE(toQByteArray(window.transfer()->strings().main), QByteArray("\x1B\x11\x0A", 3));
 
     sampler.kill();
     sampler.waitForFinished();

@@ -1,4 +1,5 @@
 #include "digitdialog.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include "digitpanel.h"
@@ -82,7 +83,7 @@ void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLef
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(colours);
-    panel->setAccessibleName(digitPlaceName(mKind, position));
+    panel->setAccessibleName(toQString(digitPlaceName(mKind, position)));
     panel->setDigit(mDigits[position]);
     mPanels[position] = panel;
     describeValue();
@@ -92,12 +93,12 @@ void DigitDialog::addDigitPanel(int position, const QString &name, QPoint topLef
     auto *plus = new PictureButton(Pictures::plusButton(), panel);
     plus->setObjectName(plusName);
     plus->setGeometry(0, 0, kPanelWidth, kPanelWidth);
-    plus->setAccessibleName(digitStepName(mKind, position, +1));
+    plus->setAccessibleName(toQString(digitStepName(mKind, position, +1)));
     connect(plus, &QAbstractButton::clicked, this, [this, position] { stepDigit(position, +1); });
     auto *minus = new PictureButton(Pictures::minusButton(), panel);
     minus->setObjectName(minusName);
     minus->setGeometry(0, kMinusTop, kPanelWidth, kPanelWidth);
-    minus->setAccessibleName(digitStepName(mKind, position, -1));
+    minus->setAccessibleName(toQString(digitStepName(mKind, position, -1)));
     connect(minus, &QAbstractButton::clicked, this, [this, position] { stepDigit(position, -1); });
     mPlus[position] = plus;
     mMinus[position] = minus;
@@ -201,7 +202,7 @@ void DigitDialog::stepDigit(int position, int step)
 
 void DigitDialog::showChange(int position, int wanted, const Digits &shown)
 {
-    mRefusal = digitRefusal(mKind, mDigits, position, wanted, shown);
+    mRefusal = toQString(digitRefusal(mKind, mDigits, position, wanted, shown));
     mDigits = shown;
     for (int i = 0; i < 3; ++i) {
         if (mPanels[i])
@@ -219,7 +220,7 @@ void DigitDialog::showChange(int position, int wanted, const Digits &shown)
 // changes.
 void DigitDialog::describeValue()
 {
-    QString text = digitValueText(mKind, value());
+    QString text = toQString(digitValueText(mKind, value()));
     if (!mRefusal.isEmpty())
         text += QStringLiteral(u"。") + mRefusal;
     for (DigitPanel *panel : mPanels) {

@@ -1,4 +1,5 @@
 #include "dragcontroller.h"
+#include "qtstd.h"
 
 #include "accessiblenames.h"
 #include "captionplacement.h"
@@ -181,7 +182,7 @@ void DragController::startDrag(PictureWidget *icon, QPoint mouse)
 
     mDragCode = code;
     mDragPicture->setTag(code);
-    mDragPicture->setAccessibleName(codeName(mDocument.menu(), code));
+    mDragPicture->setAccessibleName(toQString(codeName(mDocument.menu(), code)));
 
     QWidget *client = mClient;
     if (isRepeatCategory(cat)) {

@@ -7,6 +7,7 @@
 #include "picturewidget.h"
 #include "listcolours.h"
 #include "pictures.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QCoreApplication>
@@ -33,11 +34,11 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     setTabPosition(TabStrip::fpTop);
     setTabHeight(20);
     resize(625, 237);
-    setTabs({listTitle(0), listTitle(1), listTitle(2)});
+    setTabs({toQString(listTitle(0)), toQString(listTitle(1)), toQString(listTitle(2))});
     for (int l = 0; l < kListCount; ++l) {
         auto *box = new QScrollArea;
         box->setObjectName(QStringLiteral("ScrollBox%1").arg(l + 1));
-        box->setAccessibleName(listName(l));
+        box->setAccessibleName(toQString(listName(l)));
         box->setFrameShape(QFrame::NoFrame);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,7 +151,7 @@ void ListGrid::buildGrid(int list, const QFont &labelFont)
         const int h = number->fontMetrics().height();
         number->setGeometry(cond->x() + 14, rep->y() + (rep->height() - h) / 2, rep->width(), h);
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
-        number->setAccessibleName(listName(list) + (list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "))
+        number->setAccessibleName(toQString(listName(list)) + (list == 0 ? QStringLiteral(u" ") : QStringLiteral(u" の "))
                                   + number->text() + QStringLiteral(u" 番"));
         mStepLabels[list][k] = number;
 
@@ -215,8 +216,8 @@ void ListGrid::showMenu(const Menu &menu)
             PictureWidget *label = mValueLabels[l][k];
             const ValueLabel &v = ml.labels[k];
             label->setTag(v.number);
-            if (label->text() != v.caption)
-                label->setText(v.caption);
+            if (const QString caption = toQString(v.caption); label->text() != caption)
+                label->setText(caption);
             if (label->isHidden() == v.shown)
                 label->setVisible(v.shown);
         }
@@ -241,11 +242,11 @@ void ListGrid::nameControls(const Menu &menu)
     };
     for (int l = 0; l < kListCount; ++l) {
         for (int r = 0; r < repeatCellCount(l); ++r)
-            setCellName(mRepeatCells[l][r], cellName(menu, l, Lane::Repeat, r));
+            setCellName(mRepeatCells[l][r], toQString(cellName(menu, l, Lane::Repeat, r)));
         for (int k = 0; k < stepCount(l); ++k) {
-            setCellName(mActionCells[l][k], cellName(menu, l, Lane::Action, k));
-            setCellName(mConditionCells[l][k], cellName(menu, l, Lane::Condition, k));
-            setName(mValueLabels[l][k], valueLabelName(menu, l, k));
+            setCellName(mActionCells[l][k], toQString(cellName(menu, l, Lane::Action, k)));
+            setCellName(mConditionCells[l][k], toQString(cellName(menu, l, Lane::Condition, k)));
+            setName(mValueLabels[l][k], toQString(valueLabelName(menu, l, k)));
         }
     }
 }

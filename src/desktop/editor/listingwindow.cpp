@@ -1,4 +1,5 @@
 #include "listingwindow.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include "listing.h"
@@ -68,9 +69,9 @@ void setListingTabs(QTextOption &option, const QFontMetricsF &fm)
     const qreal gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2;
     QStringList actions;
     for (int action = kActForward; action <= kActTouch; ++action)
-        actions << actionColumnText(action);
-    const qreal c1 = fm.horizontalAdvance(lineNumberText(0)) + gap;
-    const qreal c2 = c1 + widest(fm, {repeatStartText(true), repeatStartText(false)}) + gap;
+        actions << toQString(actionColumnText(action));
+    const qreal c1 = fm.horizontalAdvance(toQString(lineNumberText(0))) + gap;
+    const qreal c2 = c1 + widest(fm, {toQString(repeatStartText(true)), toQString(repeatStartText(false))}) + gap;
     const qreal c3 = c2 + widest(fm, actions) + gap;
     option.setTabs({QTextOption::Tab(c1, QTextOption::LeftTab), QTextOption::Tab(c2, QTextOption::LeftTab),
                     QTextOption::Tab(c3, QTextOption::LeftTab)});
@@ -87,7 +88,7 @@ void ListingWindow::setTabStops()
 void ListingWindow::fillMenuText(const TransferStrings &strings)
 {
     mText->clear();
-    mText->setPlainText(robomichi::fillMenuText(strings).join(QLatin1Char('\n')));
+    mText->setPlainText(toQStringList(robomichi::fillMenuText(strings)).join(QLatin1Char('\n')));
     mText->moveCursor(QTextCursor::Start);
 }
 

@@ -6,6 +6,7 @@
 #include "picturewidget.h"
 #include "menu.h"
 #include "pictures.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QLabel>
@@ -97,7 +98,7 @@ PictureWidget *Palette::addIcon(QWidget *page, int n, int x, int y)
     Pictures::setCursor(img, Pictures::paletteCursor());
     img->setTag(paletteCode(n));
     img->setRole(PictureWidget::Role::PaletteIcon);
-    img->setAccessibleDescription(codeDescription(paletteCode(n)));
+    img->setAccessibleDescription(toQString(codeDescription(paletteCode(n))));
     mIcons[n] = img;
     return img;
 }
@@ -154,14 +155,14 @@ void Palette::buildAppliedPage()
 void Palette::showMenu(const Menu &menu)
 {
     for (int k = 0; k < kPresetCount; ++k)
-        mPresetLabels[k]->setText(menu.presetCaption(k));
-    mRepeatCountLabel->setText(menu.repeatCountCaption());
+        mPresetLabels[k]->setText(toQString(menu.presetCaption(k)));
+    mRepeatCountLabel->setText(toQString(menu.repeatCountCaption()));
     // A screen reader reads an icon's name, which says what it is and, for
     // times and counts, the value shown; its tooltip says the same and which
     // keys work on it.
     for (int n = 1; n <= kPaletteIconCount; ++n) {
         PictureWidget *icon = mIcons[n];
-        const QString name = paletteIconName(menu, n);
+        const QString name = toQString(paletteIconName(menu, n));
         if (icon->accessibleName() != name) {
             icon->setAccessibleName(name);
             const int cat = category(CellCode(icon->tag()));

@@ -2,22 +2,18 @@
 
 #include "abortflag.h"
 #include "pictures.h"
+#include "processsignals.h"
 #include "programinfo.h"
 #include "uifont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
-#include <QSocketNotifier>
 #include <QTranslator>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace robomichi {
 
@@ -31,7 +27,7 @@ void setUpApplication(QApplication &app)
 
 void setUpProgram(QApplication &app)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    processsignals::ignoreFileSizeLimitSignal();
     setUpProgramTexts(app);
     // The desktop entry's id, so a desktop ties the window to the entry's
     // name and icon.
@@ -39,31 +35,9 @@ void setUpProgram(QApplication &app)
     setUpApplication(app);
 }
 
-namespace {
-
-// The pipe a signal handler writes its signal's number into; the event loop
-// reads it. Only async-signal-safe calls happen in the handler.
-int gSignalPipe[2] = {-1, -1};
-
-void passSignalOn(int signal)
-{
-    const int saved = errno;
-    const char number = char(signal);
-    [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
-    errno = saved;
-}
-
-} // namespace
-
 void endCleanlyOnSignals(QCoreApplication &app)
 {
-    if (gSignalPipe[0] >= 0 || ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-        char number;
-        while (::read(gSignalPipe[0], &number, 1) > 0) {
-        }
+    processsignals::onEndRequest(app, [] {
         // A transfer stops at its next check; exit() leaves the main loop and
         // every modal loop inside it without a question (quit() would ask the
         // windows to close, and the question about unsaved changes would wait
@@ -71,12 +45,6 @@ void endCleanlyOnSignals(QCoreApplication &app)
         setAbortFlag(true);
         QCoreApplication::exit(0);
     });
-    struct sigaction action{};
-    action.sa_handler = passSignalOn;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(signal, &action, nullptr);
 }
 
 bool setUpProgramTexts(QCoreApplication &app)

@@ -1,11 +1,12 @@
 #include "repeatcountdialog.h"
+#include "qtstd.h"
 
 #include <QLabel>
 
 namespace robomichi {
 
 RepeatCountDialog::RepeatCountDialog(int count, QWidget *parent)
-    : DigitDialog(parent, DigitDialogKind::Count, count, digitDialogName(DigitDialogKind::Count))
+    : DigitDialog(parent, DigitDialogKind::Count, count, toQString(digitDialogName(DigitDialogKind::Count)))
 {
     setObjectName(QStringLiteral("FrmCyc"));
     addCaption(QStringLiteral("TntLabel2"), QRect(9, 9, 272, 21), QStringLiteral("リピート回数"), 21);

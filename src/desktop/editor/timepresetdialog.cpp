@@ -1,4 +1,5 @@
 #include "timepresetdialog.h"
+#include "qtstd.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,7 @@ QString captionOf(int k)
 } // namespace
 
 TimePresetDialog::TimePresetDialog(int k, int time, QWidget *parent)
-    : DigitDialog(parent, DigitDialogKind::Time, time, digitDialogName(DigitDialogKind::Time, k))
+    : DigitDialog(parent, DigitDialogKind::Time, time, toQString(digitDialogName(DigitDialogKind::Time, k)))
 {
     setObjectName(QStringLiteral("TimeFrm"));
     addCaption(QStringLiteral("TntLabel2"), QRect(9, 9, 281, 21), captionOf(k), 21);

@@ -1,4 +1,5 @@
 #include "keyboardcarry.h"
+#include "qtstd.h"
 
 #include "accessiblenames.h"
 #include "dragcontroller.h"
@@ -121,9 +122,9 @@ void KeyboardCarry::showCarry()
     PictureWidget *cell = mGridKeys.currentCell();
     if (target.isSet())
         mLists.showDropFrame(target.list, target.lane, target.step);
-    QString description = carryDescription(mDocument.menu(), mCarried, target.isSet());
+    QString description = toQString(carryDescription(mDocument.menu(), mCarried, target.isSet()));
     if (why != DropRefusal::None)
-        description += QStringLiteral(u"。") + dropRefusalText(why);
+        description += QStringLiteral(u"。") + toQString(dropRefusalText(why));
     cell->setAccessibleDescription(description);
     mDescribedCell = cell;
     placeMarks(cell, why);
@@ -135,7 +136,7 @@ void KeyboardCarry::placeMarks(PictureWidget *cell, DropRefusal why)
     const QRect cellRect(cell->mapTo(mClient, QPoint(0, 0)), cell->size());
     const QPixmap picture = mPalette.icon(mCarriedIcon)->pixmap();
     mPicture->setPixmap(picture);
-    mPicture->setAccessibleName(QStringLiteral(u"持っているアイコン: ") + codeName(mDocument.menu(), mCarried));
+    mPicture->setAccessibleName(QStringLiteral(u"持っているアイコン: ") + toQString(codeName(mDocument.menu(), mCarried)));
     mPicture->resize(picture.deviceIndependentSize().toSize());
     int x = cellRect.right() + kPictureGap;
     if (x + mPicture->width() > mClient->width())
@@ -148,7 +149,7 @@ void KeyboardCarry::placeMarks(PictureWidget *cell, DropRefusal why)
         mNote->hide();
         return;
     }
-    mNote->setText(dropRefusalText(why));
+    mNote->setText(toQString(dropRefusalText(why)));
     mNote->adjustSize();
     const int noteX = std::clamp(cellRect.left(), 0, std::max(0, mClient->width() - mNote->width()));
     int noteY = cellRect.bottom() + kPictureGap;

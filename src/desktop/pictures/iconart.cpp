@@ -9,6 +9,7 @@
 #include "paintkit.h"
 #include "paletteicons.h"
 #include "picturecache.h"
+#include "qtstd.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -241,7 +242,7 @@ QPixmap lightIcon(int n, qreal ratio)
         g.drawLine(lamp + d * 5.0, lamp + d * 8.5);
     }
 
-    const QString &word = look.word;
+    const QString word = toQString(look.word);
     if (word.size() > 2)
         text(g, QRectF(2, 31, 51, 18), word, 10.5, true, style.text);
     else
@@ -512,7 +513,7 @@ QPixmap blockedSmallCell(qreal ratio)
 
 QPixmap smallRepeat(std::int32_t count, qreal ratio)
 {
-    const QString caption = countCaption(count);
+    const QString caption = toQString(countCaption(count));
     return cached(QStringLiteral("smallRepeat") + caption, ratio,
                   [caption](qreal r) { return smallRepeatPicture(caption, r); });
 }

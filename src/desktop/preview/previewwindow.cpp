@@ -537,7 +537,7 @@ void PreviewWindow::showState()
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
     if (mGrid)
-        mGrid->showRunningStep(list, mEntrySteps[list].value(entryIndex, -1));
+        mGrid->showRunningStep(list, entryIndex >= 0 && entryIndex < int(mEntrySteps[list].size()) ? mEntrySteps[list][std::size_t(entryIndex)] : -1);
     if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
         listing->showRunningLine(listingLineOf(mStrings, list, entryIndex, callerIndex));
 }

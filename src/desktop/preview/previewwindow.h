@@ -114,7 +114,7 @@ private:
     QString mCourseKey;
     RobotAssumptions mAssumptions;
     TransferStrings mStrings;
-    QList<int> mEntrySteps[3];
+    std::vector<int> mEntrySteps[3];
     std::unique_ptr<RobotRun> mRun;
     qsizetype mShownEvents = 0;
     QTimer *mTimer = nullptr;

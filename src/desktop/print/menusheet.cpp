@@ -7,6 +7,7 @@
 #include "picturecache.h"
 #include "pictures.h"
 #include "picturewidget.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include <QFontMetricsF>
@@ -76,10 +77,10 @@ MenuSheet::MenuSheet(const ListGrid &grid, const Menu &menu)
         QString title;
     };
     const BandOf bands[] = {
-        {0, 0, kRowSteps - 1, listTitle(0) + QStringLiteral("  1〜%1").arg(kRowSteps)},
-        {0, kRowSteps, kMainSteps - 1, listTitle(0) + QStringLiteral("  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
-        {1, 0, kSubSteps - 1, listTitle(1)},
-        {2, 0, kSubSteps - 1, listTitle(2)},
+        {0, 0, kRowSteps - 1, toQString(listTitle(0)) + QStringLiteral("  1〜%1").arg(kRowSteps)},
+        {0, kRowSteps, kMainSteps - 1, toQString(listTitle(0)) + QStringLiteral("  %1〜%2").arg(kRowSteps + 1).arg(kMainSteps)},
+        {1, 0, kSubSteps - 1, toQString(listTitle(1))},
+        {2, 0, kSubSteps - 1, toQString(listTitle(2))},
     };
     qreal y = kMargin;
     qreal right = 0;
@@ -136,7 +137,7 @@ void MenuSheet::addBand(const ListGrid &grid, const Menu &menu, int list, int fi
         cell(Lane::Action, k, content.action[k]);
         cell(Lane::Condition, k, content.condition[k]);
         if (content.labels[k].shown)
-            text(grid.valueLabel(list, k), content.labels[k].caption);
+            text(grid.valueLabel(list, k), toQString(content.labels[k].caption));
         text(grid.stepLabel(list, k), QString::number(k + 1));
     }
 

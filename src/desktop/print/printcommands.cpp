@@ -1,4 +1,5 @@
 #include "printcommands.h"
+#include "qtstd.h"
 
 #include "encoder.h"
 #include "filecommands.h"
@@ -120,7 +121,7 @@ void PrintCommands::exportWith(const QString &dialogName, const QString &title, 
 MenuPages PrintCommands::menuPages() const
 {
     const Menu &menu = mDocument.menu();
-    return MenuPages(MenuSheet(mLists, menu), fillMenuText(encodeMenu(menu)), fileTitle(mWindow),
+    return MenuPages(MenuSheet(mLists, menu), toQStringList(fillMenuText(encodeMenu(menu))), fileTitle(mWindow),
                      QDate::currentDate());
 }
 

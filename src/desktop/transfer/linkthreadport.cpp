@@ -8,7 +8,7 @@ namespace robomichi {
 
 LinkThreadPort::LinkThreadPort(Hooks hooks) : mHooks(std::move(hooks)) {}
 
-qint64 LinkThreadPort::nowNs()
+std::int64_t LinkThreadPort::nowNs()
 {
     return precisetimer::nowNs();
 }

@@ -70,7 +70,7 @@ public:
 
     void setClock(bool white) override { paint(true, white); }
     void setData(bool white) override { paint(false, white); }
-    qint64 nowNs() override;
+    std::int64_t nowNs() override;
     void pump() override;
     void sleepMs(int ms) override;
     void progressStep() override;

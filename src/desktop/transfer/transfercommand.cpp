@@ -9,6 +9,7 @@
 #include "menucheck.h"
 #include "menudocument.h"
 #include "positionpanel.h"
+#include "qtstd.h"
 #include "screensaverinhibitor.h"
 #include "transfercheck.h"
 #include "transferinstructions.h"
@@ -91,7 +92,7 @@ void TransferCommand::sendMenu()
             mStrings = encoded;
             // An empty menu sends nothing: the gauge stays empty at its maximum.
             const int gaugeMaximum = int(progressMaximum(mStrings));
-            if (mStrings.main.isEmpty() && mStrings.sub1.isEmpty() && mStrings.sub2.isEmpty()) {
+            if (mStrings.isEmpty()) {
                 mPanel->gauge()->setRange(0, gaugeMaximum);
                 mPanel->gauge()->setValue(0);
             } else {
@@ -169,7 +170,7 @@ bool TransferCommand::confirmFindings()
 {
     QStringList lines;
     for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
-        lines << issue.japaneseText();
+        lines << toQString(issue.japaneseText());
     if (lines.isEmpty())
         return true;
     return TransferCheck::sendAnyway(mWindow, lines) && !mClosePending;

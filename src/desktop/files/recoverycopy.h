@@ -13,6 +13,7 @@
 // so two windows open at once never write over each other's copy, and a copy
 // is offered only once the program that wrote it has ended (its lock is free).
 
+#include "filelock.h"
 #include "menusnapshot.h"
 
 #include <QDateTime>
@@ -67,7 +68,7 @@ private:
     QString mLeftCopy;
     QString mLastError;
     QByteArray mWritten;   // the copy's bytes on disk, empty when there is none
-    int mLock = -1;
+    FileLock mLock;
     bool mStarted = false;
 };
 

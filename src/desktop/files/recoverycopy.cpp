@@ -14,9 +14,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace robomichi {
 
@@ -32,12 +29,7 @@ QString lockFileOf(const QString &copy)
 // True while a running program holds the lock beside the copy.
 bool inUse(const QString &copy)
 {
-    const int fd = ::open(QFile::encodeName(lockFileOf(copy)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    return FileLock::heldElsewhere(lockFileOf(copy));
 }
 
 } // namespace
@@ -50,12 +42,12 @@ RecoveryCopy::RecoveryCopy(MenuDocument &document, const QString &folder, QObjec
 
 RecoveryCopy::~RecoveryCopy()
 {
-    if (mLock < 0)
+    if (!mLock.isOpen())
         return;
     // Without a copy, the lock file has nothing left to guard.
     if (!QFileInfo::exists(path()))
         QFile::remove(lockFileOf(path()));
-    ::close(mLock);
+    mLock.release();
 }
 
 QString RecoveryCopy::defaultFolder()
@@ -127,11 +119,8 @@ void RecoveryCopy::follow()
         return;
     }
     // The lock says this program runs: taken before its first copy.
-    if (mLock < 0) {
-        mLock = ::open(QFile::encodeName(lockFileOf(path())).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (mLock >= 0)
-            ::flock(mLock, LOCK_EX | LOCK_NB);
-    }
+    if (!mLock.isOpen())
+        mLock.take(lockFileOf(path()));
     // Rewritten after every change on the window's thread: whole at every
     // moment (a temporary file renamed over it) without waiting for the disk
     // each time; a clean shutdown writes the caches out.

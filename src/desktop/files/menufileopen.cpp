@@ -73,7 +73,7 @@ MenuFileOpen::Status MenuFileOpen::open()
     switch (opened.status) {
     case fileaccess::Status::Ok:
         mSize = opened.size;
-        mStamp = FileStamp::ofDescriptor(mFile.handle());
+        mStamp = FileStamp::ofOpenFile(mFile);
         return Status::Ok;
     case fileaccess::Status::Missing:
         return fail(Status::Missing);

@@ -1,6 +1,6 @@
 #include "filereplace.h"
 
-#include "fileerrors.h"
+#include "filestamp_posix.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -274,24 +274,6 @@ ResolvedName resolveName(const QString &path)
     return result;
 }
 
-QString unsafeLinkReason(const QString &link)
-{
-    return QStringLiteral("「%1」は、誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクです。"
-                          "安全のため、このリンクの先には書き込みません。")
-        .arg(link);
-}
-
-QString FileReplace::reason() const
-{
-    return mUnsafeLink.isEmpty() ? fileErrorText(mError) : unsafeLinkReason(mUnsafeLink);
-}
-
-FileReplace::Status FileReplace::fail(Status status, int error)
-{
-    mError = error;
-    return status;
-}
-
 FileReplace::Status FileReplace::replace(const QByteArray &bytes)
 {
     mTarget.clear();
@@ -386,7 +368,7 @@ FileReplace::Status FileReplace::replace(const QByteArray &bytes)
         discard();
         return fail(Status::CannotCommit, error);
     }
-    mStamp = FileStamp::ofDescriptor(tmp);
+    mStamp = stampOfDescriptor(tmp);
     ::close(tmp);
     if (mDurable)
         syncFolder(target);
@@ -470,7 +452,7 @@ FileReplace::Status FileReplace::writeInPlace(const QByteArray &bytes, int readF
             return restore(errno);
     }
     mOldIntact = true;
-    mStamp = FileStamp::ofDescriptor(fd);
+    mStamp = stampOfDescriptor(fd);
     return Status::Ok;
 }
 

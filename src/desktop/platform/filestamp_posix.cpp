@@ -1,4 +1,5 @@
 #include "filestamp.h"
+#include "filestamp_posix.h"
 
 #include <QFile>
 
@@ -27,7 +28,14 @@ FileStamp FileStamp::ofPath(const QString &path)
     return !name.isEmpty() && ::stat(name.constData(), &st) == 0 ? fromStat(st) : FileStamp{};
 }
 
-FileStamp FileStamp::ofDescriptor(int fd)
+FileStamp FileStamp::ofOpenFile(const QFile &file)
+{
+    struct stat st{};
+    const int fd = file.handle();
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? fromStat(st) : FileStamp{};
+}
+
+FileStamp stampOfDescriptor(int fd)
 {
     struct stat st{};
     return fd >= 0 && ::fstat(fd, &st) == 0 ? fromStat(st) : FileStamp{};

@@ -1,0 +1,10 @@
+#include "standardstreams.h"
+
+namespace robomichi::standardstreams {
+
+Closed holdClosedStreams()
+{
+    return {};
+}
+
+} // namespace robomichi::standardstreams

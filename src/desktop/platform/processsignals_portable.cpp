@@ -1,0 +1,9 @@
+#include "processsignals.h"
+
+namespace robomichi::processsignals {
+
+void ignoreFileSizeLimitSignal() {}
+
+void onEndRequest(QCoreApplication &, std::function<void()>) {}
+
+} // namespace robomichi::processsignals

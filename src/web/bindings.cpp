@@ -1,0 +1,719 @@
+// The core for the browser: embind bindings of the document's verbs and of
+// what the page shows, declared in robomichi_core.d.ts. Thin by intent: every
+// rule, word and byte comes from the core; this file only turns its values into
+// plain JavaScript ones (numbers, strings, arrays, Uint8Array, objects) and
+// back. No heap pointer crosses: the two classes (Document, RobotRun) are
+// embind objects the page frees with delete().
+
+#include "abortflag.h"
+#include "accessiblenames.h"
+#include "course.h"
+#include "digitlogic.h"
+#include "encoder.h"
+#include "flashlink.h"
+#include "listing.h"
+#include "menucheck.h"
+#include "menudocument.h"
+#include "menufile.h"
+#include "menuwords.h"
+#include "paletteicons.h"
+#include "placement.h"
+#include "programinfo.h"
+#include "robotassumptions.h"
+#include "robotrun.h"
+#include "virtuallinkport.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace robomichi {
+
+namespace {
+
+val object() { return val::object(); }
+
+template <typename Range, typename F>
+val arrayOf(const Range &range, F &&convert)
+{
+    val a = val::array();
+    int i = 0;
+    for (const auto &item : range)
+        a.set(i++, convert(item));
+    return a;
+}
+
+val bytesOf(const std::vector<std::uint8_t> &bytes)
+{
+    // A copy the page owns, not a view into the wasm heap.
+    val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return val::global("Uint8Array").new_(view);
+}
+
+std::vector<std::uint8_t> bytesFrom(const val &array)
+{
+    return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+}
+
+Lane laneOf(int lane)
+{
+    return lane == 1 ? Lane::Repeat : lane == 2 ? Lane::Action : Lane::Condition;
+}
+
+bool validCell(int list, int lane, int step)
+{
+    if (list < 0 || list >= kListCount || lane < 1 || lane > 3)
+        return false;
+    const int cells = lane == 1 ? repeatCellCount(list) : stepCount(list);
+    return step >= 0 && step < cells;
+}
+
+val poseOf(const RobotPose &p)
+{
+    val o = object();
+    o.set("x", p.x);
+    o.set("y", p.y);
+    o.set("heading", p.heading);
+    return o;
+}
+
+RobotPose poseFrom(const val &v)
+{
+    return RobotPose{v["x"].as<double>(), v["y"].as<double>(), v["heading"].as<double>()};
+}
+
+val tabsOf(const MenuDocument::TabIndexes &t)
+{
+    val o = object();
+    o.set("palette", int(t.palette));
+    o.set("list", int(t.list));
+    return o;
+}
+
+const char *laneKey(Lane lane)
+{
+    return lane == Lane::Repeat ? "repeat" : lane == Lane::Action ? "action" : "condition";
+}
+
+// The picture a cell shows: the icon of its code, or the lane's empty,
+// blocked or unknown template.
+std::string pictureKey(Lane lane, CellCode code)
+{
+    const std::string l = laneKey(lane);
+    if (code == kEmptyCode)
+        return "empty-" + l;
+    if (code == kBlockedCode)
+        return "blocked-" + l;
+    const int icon = paletteIconOf(code);
+    Lane iconLane;
+    if (icon == kNoPaletteIcon || !laneOfCategory(category(paletteCode(icon)), &iconLane) || iconLane != lane)
+        return "unknown-" + l;
+    return "icon-" + std::to_string(icon);
+}
+
+val cellView(const Menu &menu, int list, Lane lane, int step)
+{
+    const CellCode code = menu.cell(list, lane, step);
+    val o = object();
+    o.set("code", code);
+    o.set("picture", pictureKey(lane, code));
+    o.set("name", cellName(menu, list, lane, step));
+    return o;
+}
+
+val menuView(const Menu &menu)
+{
+    val v = object();
+    val presets = val::array();
+    val captions = val::array();
+    for (int k = 0; k < kPresetCount; ++k) {
+        presets.set(k, menu.presets[k]);
+        captions.set(k, menu.presetCaption(k));
+    }
+    v.set("presets", presets);
+    v.set("presetCaptions", captions);
+    v.set("repeatCount", menu.repeatCount);
+    v.set("repeatCountCaption", menu.repeatCountCaption());
+    val lists = val::array();
+    for (int list = 0; list < kListCount; ++list) {
+        val l = object();
+        l.set("list", list);
+        l.set("title", listTitle(list));
+        l.set("name", listName(list));
+        val repeat = val::array();
+        for (int c = 0; c < repeatCellCount(list); ++c)
+            repeat.set(c, cellView(menu, list, Lane::Repeat, c));
+        val action = val::array();
+        val condition = val::array();
+        val labels = val::array();
+        for (int s = 0; s < stepCount(list); ++s) {
+            action.set(s, cellView(menu, list, Lane::Action, s));
+            condition.set(s, cellView(menu, list, Lane::Condition, s));
+            const ValueLabel &label = menu.lists[list].labels[s];
+            val lv = object();
+            lv.set("number", label.number);
+            lv.set("caption", label.caption);
+            lv.set("shown", label.shown);
+            lv.set("name", valueLabelName(menu, list, s));
+            labels.set(s, lv);
+        }
+        l.set("repeat", repeat);
+        l.set("action", action);
+        l.set("condition", condition);
+        l.set("labels", labels);
+        lists.set(list, l);
+    }
+    v.set("lists", lists);
+    return v;
+}
+
+// The lights of a transfer as phases: from a virtual link port's record, each
+// phase with the lights it shows, how long it lasts at least, and the bytes
+// gone out whole when it begins; pauses between frames as phases of their own.
+val phasesOf(const VirtualLinkPort &port)
+{
+    struct Mark {
+        std::int64_t ns;
+        bool pause;
+        int pauseMs;
+    };
+    std::vector<Mark> marks;
+    std::size_t pauseIndex = 0;
+    const auto &pauses = port.pauses();
+    for (std::int64_t start : port.phaseStarts()) {
+        while (pauseIndex < std::size_t(pauses.size()) && pauses[pauseIndex].ns <= start) {
+            marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
+            ++pauseIndex;
+        }
+        marks.push_back({start, false, 0});
+    }
+    for (; pauseIndex < std::size_t(pauses.size()); ++pauseIndex)
+        marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
+
+    const auto &changes = port.changes();
+    const auto &progress = port.progressSteps();
+    val phases = val::array();
+    std::size_t change = 0;
+    std::size_t steps = 0;
+    bool clock = false;
+    bool data = false;
+    const std::int64_t end = port.nowNs();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const Mark &m = marks[i];
+        while (change < std::size_t(changes.size()) && changes[change].ns <= m.ns) {
+            clock = changes[change].clock;
+            data = changes[change].data;
+            ++change;
+        }
+        while (steps < std::size_t(progress.size()) && progress[steps] <= m.ns)
+            ++steps;
+        const std::int64_t next = i + 1 < marks.size() ? marks[i + 1].ns : end;
+        val p = object();
+        p.set("clock", clock);
+        p.set("data", data);
+        p.set("pause", m.pause);
+        p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
+        p.set("progress", int(steps));
+        phases.set(int(i), p);
+    }
+    return phases;
+}
+
+// One transfer of the strings (checksums in front) on a port whose every phase
+// lasts exactly 40 ms; with abortPhase >= 0, cancelled during that phase
+// (from 0).
+val runTransfer(const TransferStrings &s, int abortPhase)
+{
+    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    if (abortPhase >= 0)
+        port.abortDuringPhase(abortPhase + 1);
+    if (!s.isEmpty()) {
+        setAbortFlag(false);
+        FlashLink link(port);
+        link.sendMenu(s.main, s.sub1, s.sub2);
+        setAbortFlag(false);
+    }
+    return phasesOf(port);
+}
+
+val findingOf(const MenuIssue &issue)
+{
+    val f = object();
+    f.set("list", issue.list);
+    f.set("step", issue.step);
+    const char *lane = "";
+    switch (issue.place) {
+    case MenuIssue::Place::Menu: lane = "menu"; break;
+    case MenuIssue::Place::Repeat: lane = "repeat"; break;
+    case MenuIssue::Place::Action: lane = "action"; break;
+    case MenuIssue::Place::Condition: lane = "condition"; break;
+    case MenuIssue::Place::ValueLabel: lane = "label"; break;
+    }
+    f.set("lane", std::string(lane));
+    f.set("where", issue.japaneseWhere());
+    f.set("message", issue.japaneseMessage);
+    f.set("text", issue.japaneseText());
+    return f;
+}
+
+RobotAssumptions assumptionsFrom(const val &v)
+{
+    RobotAssumptions a;
+    if (v.isNull() || v.isUndefined())
+        return a;
+    auto number = [&](const char *name, double &field) {
+        if (v[name].typeOf().as<std::string>() == "number")
+            field = v[name].as<double>();
+    };
+    number("speedCmPerS", a.speedCmPerS);
+    number("turnDegPerS", a.turnDegPerS);
+    if (v["turnAboutWheel"].typeOf().as<std::string>() == "boolean")
+        a.turnAboutWheel = v["turnAboutWheel"].as<bool>();
+    number("wheelTrackMm", a.wheelTrackMm);
+    number("sensorSpacingMm", a.sensorSpacingMm);
+    number("sensorAheadMm", a.sensorAheadMm);
+    number("sensorSpotMm", a.sensorSpotMm);
+    if (v["blackBelow"].typeOf().as<std::string>() == "number")
+        a.blackBelow = v["blackBelow"].as<int>();
+    number("referenceSeconds", a.referenceSeconds);
+    number("timeLimitS", a.timeLimitS);
+    return a;
+}
+
+val assumptionsOf(const RobotAssumptions &a)
+{
+    val o = object();
+    o.set("speedCmPerS", a.speedCmPerS);
+    o.set("turnDegPerS", a.turnDegPerS);
+    o.set("turnAboutWheel", a.turnAboutWheel);
+    o.set("wheelTrackMm", a.wheelTrackMm);
+    o.set("sensorSpacingMm", a.sensorSpacingMm);
+    o.set("sensorAheadMm", a.sensorAheadMm);
+    o.set("sensorSpotMm", a.sensorSpotMm);
+    o.set("blackBelow", a.blackBelow);
+    o.set("referenceSeconds", a.referenceSeconds);
+    o.set("timeLimitS", a.timeLimitS);
+    return o;
+}
+
+} // namespace
+
+// The menu being edited, its undo history and the tabs the window shows.
+class DocumentBinding
+{
+public:
+    const MenuDocument &document() const { return mDoc; }
+
+    val menu() const { return menuView(mDoc.menu()); }
+    void setChangeListener(val listener) { mListener = std::move(listener); }
+    void setTabIndexes(int palette, int list)
+    {
+        mTabs.palette = std::uint8_t(palette);
+        mTabs.list = std::uint8_t(list);
+    }
+    bool isModified() const { return mDoc.isModified(); }
+    std::string fileName() const { return mDoc.fileName(); }
+    bool canUndo() const { return mDoc.canUndo(); }
+    int snapshotCount() const { return mDoc.snapshotCount(); }
+
+    int dropRefusalOf(int list, int lane, int step, int code) const
+    {
+        return int(refusal(list, lane, step, code));
+    }
+    std::string dropRefusalTextOf(int list, int lane, int step, int code) const
+    {
+        return dropRefusalText(refusal(list, lane, step, code));
+    }
+    std::string carryDescriptionOf(int code, int list, int lane, int step) const
+    {
+        return carryDescription(mDoc.menu(), code, refusal(list, lane, step, code) == DropRefusal::None);
+    }
+
+    void dropIcon(int list, int lane, int step, int code)
+    {
+        if (!validCell(list, lane, step) || refusal(list, lane, step, code) != DropRefusal::None)
+            return;
+        DropTarget target;
+        target.list = list;
+        target.lane = laneOf(lane);
+        target.step = step;
+        edit([&] { mDoc.dropIcon(target, code); });
+    }
+    void eraseCell(int list, int lane, int step)
+    {
+        if (validCell(list, lane, step))
+            edit([&] { mDoc.eraseCell(list, laneOf(lane), step); });
+    }
+    void deleteStep(int list, int lane, int step)
+    {
+        if (validCell(list, lane, step))
+            edit([&] { mDoc.deleteStep(list, laneOf(lane), step); });
+    }
+    void insertStep(int list, int lane, int step)
+    {
+        if (validCell(list, lane, step))
+            edit([&] { mDoc.insertStep(list, laneOf(lane), step); });
+    }
+    void initialiseMenu() { edit([&] { mDoc.initialiseMenu(); }); }
+    void initialiseTimes() { edit([&] { mDoc.initialiseTimes(); }); }
+    void editPresetTime(int k, val time)
+    {
+        std::optional<std::int32_t> t;
+        if (time.typeOf().as<std::string>() == "number")
+            t = time.as<int>();
+        edit([&] { mDoc.editPresetTime(k, t); });
+    }
+    void editRepeatCount(val count)
+    {
+        std::optional<std::int32_t> c;
+        if (count.typeOf().as<std::string>() == "number")
+            c = count.as<int>();
+        edit([&] { mDoc.editRepeatCount(c); });
+    }
+    val undo()
+    {
+        std::optional<MenuDocument::TabIndexes> tabs;
+        edit([&] { tabs = mDoc.undo(); });
+        if (!tabs)
+            return val::null();
+        mTabs = *tabs;
+        return tabsOf(*tabs);
+    }
+
+    val loadFile(val bytes, std::string name)
+    {
+        const std::vector<std::uint8_t> data = bytesFrom(bytes);
+        MenuDocument::TabIndexes tabs;
+        ReadResult result = ReadResult::Ok;
+        edit([&] { result = mDoc.loadFileBytes(std::span<const std::uint8_t>(data), name, &tabs); });
+        val r = object();
+        switch (result) {
+        case ReadResult::Ok:
+            r.set("status", std::string("ok"));
+            r.set("message", std::string());
+            mTabs = tabs;
+            break;
+        case ReadResult::BadSignature:
+            r.set("status", std::string("badSignature"));
+            r.set("message", menuFileRefusalText(result));
+            break;
+        case ReadResult::Short:
+            r.set("status", std::string("short"));
+            r.set("message", menuFileRefusalText(result));
+            break;
+        }
+        r.set("tabs", tabsOf(mTabs));
+        return r;
+    }
+    val saveFile() const { return bytesOf(writeMenuFile(mDoc.recordToSave(mTabs))); }
+    void markSaved(std::string name)
+    {
+        edit([&] { mDoc.markSaved(name); });
+    }
+
+    val listing() const
+    {
+        return arrayOf(fillMenuText(encodeMenu(mDoc.menu())), [](const std::string &line) { return val(line); });
+    }
+    val check() const
+    {
+        return arrayOf(checkBeforeTransfer(mDoc.menu()), [](const MenuIssue &issue) { return findingOf(issue); });
+    }
+    val transfer() const
+    {
+        TransferStrings s = encodeMenu(mDoc.menu());
+        const auto maximum = progressMaximum(s);
+        addChecksums(s);
+        val plan = object();
+        plan.set("main", bytesOf(s.main));
+        plan.set("sub1", bytesOf(s.sub1));
+        plan.set("sub2", bytesOf(s.sub2));
+        plan.set("empty", s.isEmpty());
+        plan.set("shortestMs", double(FlashLink::shortestTransferMs(s)));
+        plan.set("progressMaximum", double(maximum));
+        plan.set("phases", runTransfer(s, -1));
+        return plan;
+    }
+    val transferAbortedAt(int phase) const
+    {
+        TransferStrings s = encodeMenu(mDoc.menu());
+        addChecksums(s);
+        return runTransfer(s, phase < 0 ? 0 : phase);
+    }
+
+private:
+    DropRefusal refusal(int list, int lane, int step, int code) const
+    {
+        if (lane < 1 || lane > 3)
+            return DropRefusal::OutsideList;
+        return dropRefusal(mDoc.menu(), list, laneOf(lane), step, code);
+    }
+    // Runs a verb and tells the page afterwards, once.
+    template <typename F>
+    void edit(F &&verb)
+    {
+        verb();
+        if (!mListener.isNull() && !mListener.isUndefined())
+            mListener();
+    }
+
+    MenuDocument mDoc;
+    MenuDocument::TabIndexes mTabs;
+    val mListener = val::null();
+};
+
+// A run of a document's menu, as it was when the run was made, on a course.
+class RobotRunBinding
+{
+public:
+    RobotRunBinding(const TransferStrings &strings, Course course, const RobotPose &start, const RobotAssumptions &a)
+        : mStrings(strings), mCourse(std::move(course)), mAssumptions(a),
+          mRun(std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions))
+    {
+    }
+
+    static std::unique_ptr<RobotRunBinding> make(const DocumentBinding &doc, Course course, val start, val assumptions)
+    {
+        const RobotPose pose = start.isNull() || start.isUndefined() ? course.suggestedStart() : poseFrom(start);
+        return std::make_unique<RobotRunBinding>(encodeMenu(doc.document().menu()), std::move(course), pose,
+                                                 assumptionsFrom(assumptions));
+    }
+    static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
+                                                      val assumptions)
+    {
+        Course::Builtin which = Course::Builtin::Oval;
+        Course::builtinByName(name, &which);
+        return make(doc, Course::builtin(which), start, assumptions);
+    }
+    static std::unique_ptr<RobotRunBinding> onRaster(const DocumentBinding &doc, int width, int height, val grey,
+                                                     double widthMm, val start, val assumptions)
+    {
+        return make(doc, Course::fromGrey(width, height, bytesFrom(grey), widthMm), start, assumptions);
+    }
+
+    bool tick() { return mRun->tick(); }
+    void runUntil(double ms) { mRun->runUntil(std::int64_t(ms)); }
+    void stop() { mRun->stop(); }
+    void pressTouch() { mRun->pressTouch(); }
+    bool ended() const { return mRun->ended(); }
+    double timeMs() const { return double(mRun->timeMs()); }
+    val pose() const { return poseOf(mRun->pose()); }
+    val sensorPoints() const
+    {
+        double lx = 0, ly = 0, rx = 0, ry = 0;
+        mRun->sensorPoints(&lx, &ly, &rx, &ry);
+        val o = object();
+        o.set("lx", lx);
+        o.set("ly", ly);
+        o.set("rx", rx);
+        o.set("ry", ry);
+        return o;
+    }
+    val eventsSince(int index) const
+    {
+        const auto &events = mRun->events();
+        val a = val::array();
+        int n = 0;
+        for (std::size_t i = std::size_t(index < 0 ? 0 : index); i < std::size_t(events.size()); ++i)
+            a.set(n++, eventOf(events[i]));
+        return a;
+    }
+
+private:
+    val eventOf(const RunEvent &e) const
+    {
+        static const char *const kinds[] = {"stepStarted", "sensorsChanged", "touchPressed", "subCallPassedOver", "ended"};
+        static const char *const ends[] = {"", "mainListEnded", "leftCourse", "timeLimit", "stoppedByUser"};
+        val o = object();
+        o.set("kind", std::string(kinds[int(e.kind)]));
+        o.set("timeMs", double(e.timeMs));
+        o.set("list", e.list);
+        o.set("entryIndex", e.entryIndex);
+        o.set("stepText", e.kind == RunEvent::Kind::StepStarted ? runStepText(e.list, e.entry) : std::string());
+        o.set("listingLine", e.kind == RunEvent::Kind::StepStarted
+                                 ? listingLineOf(mStrings, e.list, e.entryIndex, e.callerIndex)
+                                 : -1);
+        o.set("pose", poseOf(e.pose));
+        o.set("leftBlack", e.sensors.leftBlack);
+        o.set("rightBlack", e.sensors.rightBlack);
+        o.set("end", std::string(ends[int(e.end)]));
+        o.set("endText", runEndText(e.end, mAssumptions));
+        return o;
+    }
+
+    TransferStrings mStrings;
+    Course mCourse;
+    RobotAssumptions mAssumptions;
+    std::unique_ptr<RobotRun> mRun;
+};
+
+namespace {
+
+val builtinCourse(std::string name)
+{
+    Course::Builtin which = Course::Builtin::Oval;
+    if (!Course::builtinByName(name, &which))
+        return val::null();
+    const Course c = Course::builtin(which);
+    val o = object();
+    o.set("width", c.pixelWidth());
+    o.set("height", c.pixelHeight());
+    o.set("widthMm", c.widthMm());
+    o.set("grey", bytesOf(std::vector<std::uint8_t>(c.grey().begin(), c.grey().end())));
+    o.set("start", poseOf(c.suggestedStart()));
+    return o;
+}
+
+val defaultAssumptions() { return assumptionsOf(RobotAssumptions{}); }
+
+val palette(const DocumentBinding &doc)
+{
+    const Menu &menu = doc.document().menu();
+    val a = val::array();
+    for (int icon = 1; icon <= kPaletteIconCount; ++icon) {
+        val o = object();
+        o.set("icon", icon);
+        o.set("page", int(palettePageOf(icon)));
+        o.set("code", paletteCode(icon));
+        o.set("picture", "icon-" + std::to_string(icon));
+        o.set("name", paletteIconName(menu, icon));
+        a.set(icon - 1, o);
+    }
+    return a;
+}
+
+val pictureKeys()
+{
+    val a = val::array();
+    int n = 0;
+    for (int icon = 1; icon <= kPaletteIconCount; ++icon)
+        a.set(n++, "icon-" + std::to_string(icon));
+    for (const char *kind : {"empty-", "blocked-", "unknown-"}) {
+        for (const char *lane : {"repeat", "action", "condition"})
+            a.set(n++, std::string(kind) + lane);
+    }
+    return a;
+}
+
+Digits digitsFrom(const val &v)
+{
+    Digits d{};
+    for (int i = 0; i < 3; ++i)
+        d[i] = v[i].as<int>();
+    return d;
+}
+
+val digitsVal(const Digits &d)
+{
+    val a = val::array();
+    for (int i = 0; i < 3; ++i)
+        a.set(i, d[i]);
+    return a;
+}
+
+DigitDialogKind digitKind(const std::string &kind)
+{
+    return kind == "count" ? DigitDialogKind::Count : DigitDialogKind::Time;
+}
+
+val digitsOfValue(int value) { return digitsVal(digitsOf(value)); }
+val stepDigitOf(val digits, int position, int step, int low, int high)
+{
+    return digitsVal(stepDigit(digitsFrom(digits), position, step, low, high));
+}
+val typeDigitOf(val digits, int position, int digit, int low, int high)
+{
+    return digitsVal(typeDigit(digitsFrom(digits), position, digit, low, high));
+}
+std::string digitDialogNameOf(std::string kind, int preset) { return digitDialogName(digitKind(kind), preset); }
+std::string digitRefusalOf(std::string kind, val before, int position, int wanted, val shown)
+{
+    return digitRefusal(digitKind(kind), digitsFrom(before), position, wanted, digitsFrom(shown));
+}
+std::string digitValueTextOf(std::string kind, int value) { return digitValueText(digitKind(kind), value); }
+
+val words()
+{
+    val w = object();
+    for (int list = 0; list < kListCount; ++list) {
+        w.set("listTitle" + std::to_string(list), listTitle(list));
+        w.set("listName" + std::to_string(list), listName(list));
+    }
+    for (int k = 0; k < kPresetCount; ++k)
+        w.set("presetTitle" + std::to_string(k), presetTitle(k));
+    return w;
+}
+
+std::string version() { return kProgramVersion; }
+
+} // namespace
+
+} // namespace robomichi
+
+EMSCRIPTEN_BINDINGS(robomichi_core)
+{
+    using namespace emscripten;
+    using namespace robomichi;
+
+    class_<DocumentBinding>("Document")
+        .constructor<>()
+        .function("menu", &DocumentBinding::menu)
+        .function("setChangeListener", &DocumentBinding::setChangeListener)
+        .function("setTabIndexes", &DocumentBinding::setTabIndexes)
+        .function("isModified", &DocumentBinding::isModified)
+        .function("fileName", &DocumentBinding::fileName)
+        .function("canUndo", &DocumentBinding::canUndo)
+        .function("snapshotCount", &DocumentBinding::snapshotCount)
+        .function("dropRefusal", &DocumentBinding::dropRefusalOf)
+        .function("dropRefusalText", &DocumentBinding::dropRefusalTextOf)
+        .function("carryDescription", &DocumentBinding::carryDescriptionOf)
+        .function("dropIcon", &DocumentBinding::dropIcon)
+        .function("eraseCell", &DocumentBinding::eraseCell)
+        .function("deleteStep", &DocumentBinding::deleteStep)
+        .function("insertStep", &DocumentBinding::insertStep)
+        .function("initialiseMenu", &DocumentBinding::initialiseMenu)
+        .function("initialiseTimes", &DocumentBinding::initialiseTimes)
+        .function("editPresetTime", &DocumentBinding::editPresetTime)
+        .function("editRepeatCount", &DocumentBinding::editRepeatCount)
+        .function("undo", &DocumentBinding::undo)
+        .function("loadFile", &DocumentBinding::loadFile)
+        .function("saveFile", &DocumentBinding::saveFile)
+        .function("markSaved", &DocumentBinding::markSaved)
+        .function("listing", &DocumentBinding::listing)
+        .function("check", &DocumentBinding::check)
+        .function("transfer", &DocumentBinding::transfer)
+        .function("transferAbortedAt", &DocumentBinding::transferAbortedAt);
+
+    class_<RobotRunBinding>("RobotRun")
+        .class_function("onBuiltin", &RobotRunBinding::onBuiltin)
+        .class_function("onRaster", &RobotRunBinding::onRaster)
+        .function("tick", &RobotRunBinding::tick)
+        .function("runUntil", &RobotRunBinding::runUntil)
+        .function("stop", &RobotRunBinding::stop)
+        .function("pressTouch", &RobotRunBinding::pressTouch)
+        .function("ended", &RobotRunBinding::ended)
+        .function("timeMs", &RobotRunBinding::timeMs)
+        .function("pose", &RobotRunBinding::pose)
+        .function("sensorPoints", &RobotRunBinding::sensorPoints)
+        .function("eventsSince", &RobotRunBinding::eventsSince);
+
+    function("builtinCourse", &builtinCourse);
+    function("defaultAssumptions", &defaultAssumptions);
+    function("palette", &palette);
+    function("pictureKeys", &pictureKeys);
+    function("digitsOf", &digitsOfValue);
+    function("stepDigit", &stepDigitOf);
+    function("typeDigit", &typeDigitOf);
+    function("digitDialogName", &digitDialogNameOf);
+    function("digitRefusal", &digitRefusalOf);
+    function("digitValueText", &digitValueTextOf);
+    function("words", &words);
+    function("version", &version);
+}

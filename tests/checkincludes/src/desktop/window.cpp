@@ -1,0 +1,3 @@
+#include <QtWidgets/QWidget>
+#include <sys/stat.h>
+#include <windows.h>

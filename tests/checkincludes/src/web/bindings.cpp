@@ -1,0 +1,2 @@
+#include <emscripten/bind.h>
+#include <emscripten/html5.h>
