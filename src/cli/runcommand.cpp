@@ -147,11 +147,10 @@ int CliTool::runMenu(const std::vector<std::string> &args)
     // The course: a built-in one by name, or a picture of a given width.
     Course course;
     std::string courseName = parsed.isSet("course") ? parsed.value("course") : std::string("oval");
-    Course::Builtin builtin;
-    if (Course::builtinByName(courseName, &builtin)) {
+    if (const auto builtin = Course::builtinByName(courseName)) {
         if (parsed.isSet("width-cm"))
             return usageError("--width-cm is for a course picture, not the built-in '" + courseName + "'");
-        course = Course::builtin(builtin);
+        course = Course::builtin(*builtin);
     } else {
         // What the name is comes first: an unknown name is no file, and a
         // special file is never opened (a pipe would wait, a device be read

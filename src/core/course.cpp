@@ -1,26 +1,41 @@
 #include "course.h"
 
+#include "exactmath.h"
+
+#include <array>
 #include <cmath>
 
 namespace robomichi {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = exactmath::kPi;
+
+constexpr std::array<Course::BuiltinInfo, 4> kBuiltins{{
+    {Course::Builtin::Blank, "blank", "白紙"},
+    {Course::Builtin::Line, "line", "直線と停止帯"},
+    {Course::Builtin::Oval, "oval", "だ円"},
+    {Course::Builtin::Eight, "eight", "8 の字"},
+}};
 
 } // namespace
 
+std::span<const Course::BuiltinInfo> Course::builtins()
+{
+    return kBuiltins;
+}
+
 Course::Course(int width, int height, double mmPerPixel)
     : mWidth(width), mHeight(height), mWidthMm(width * mmPerPixel), mMmPerPixel(mmPerPixel),
-      mGrey(qsizetype(width) * height, char(255))
+      mGrey(std::size_t(width) * std::size_t(height), 255)
 {
     mStart = {widthMm() / 2, heightMm() / 2, 0};
 }
 
-Course Course::fromGrey(int width, int height, QByteArray grey, double widthMm)
+Course Course::fromGrey(int width, int height, std::vector<std::uint8_t> grey, double widthMm)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide
-        || qint64(width) * height > kMaxPixels || grey.size() != qsizetype(width) * height
+        || std::int64_t(width) * height > kMaxPixels || grey.size() != std::size_t(width) * std::size_t(height)
         || !(widthMm > 0) || !std::isfinite(widthMm))
         return {};
     Course c;
@@ -37,34 +52,34 @@ Course Course::fromGrey(int width, int height, QByteArray grey, double widthMm)
 void Course::drawSegment(double x0, double y0, double x1, double y1, double widthMm)
 {
     const double r = widthMm / 2;
-    const int left = qMax(0, int(std::floor(qMin(x0, x1) - r)));
-    const int right = qMin(mWidth - 1, int(std::ceil(qMax(x0, x1) + r)));
-    const int top = qMax(0, int(std::floor(qMin(y0, y1) - r)));
-    const int bottom = qMin(mHeight - 1, int(std::ceil(qMax(y0, y1) + r)));
+    const int left = std::max(0, int(std::floor(std::min(x0, x1) - r)));
+    const int right = std::min(mWidth - 1, int(std::ceil(std::max(x0, x1) + r)));
+    const int top = std::max(0, int(std::floor(std::min(y0, y1) - r)));
+    const int bottom = std::min(mHeight - 1, int(std::ceil(std::max(y0, y1) + r)));
     const double dx = x1 - x0;
     const double dy = y1 - y0;
     const double len2 = dx * dx + dy * dy;
-    char *data = mGrey.data();
+    std::uint8_t *data = mGrey.data();
     for (int py = top; py <= bottom; ++py) {
         for (int px = left; px <= right; ++px) {
             const double cx = px + 0.5;
             const double cy = py + 0.5;
             double t = len2 > 0 ? ((cx - x0) * dx + (cy - y0) * dy) / len2 : 0;
-            t = qBound(0.0, t, 1.0);
+            t = std::clamp(t, 0.0, 1.0);
             const double ex = x0 + t * dx - cx;
             const double ey = y0 + t * dy - cy;
             if (ex * ex + ey * ey <= r * r)
-                data[qsizetype(py) * mWidth + px] = 0;
+                data[std::size_t(py) * std::size_t(mWidth) + std::size_t(px)] = 0;
         }
     }
 }
 
 void Course::fillRect(double x0, double y0, double x1, double y1)
 {
-    char *data = mGrey.data();
-    for (int py = qMax(0, int(y0)); py < qMin(mHeight, int(y1)); ++py)
-        for (int px = qMax(0, int(x0)); px < qMin(mWidth, int(x1)); ++px)
-            data[qsizetype(py) * mWidth + px] = 0;
+    std::uint8_t *data = mGrey.data();
+    for (int py = std::max(0, int(y0)); py < std::min(mHeight, int(y1)); ++py)
+        for (int px = std::max(0, int(x0)); px < std::min(mWidth, int(x1)); ++px)
+            data[std::size_t(py) * std::size_t(mWidth) + std::size_t(px)] = 0;
 }
 
 // Built-in courses, 1 mm per pixel:
@@ -99,8 +114,10 @@ Course Course::builtin(Builtin which)
             for (int i = 0; i < kArcSegments; ++i) {
                 const double t0 = a0 + kPi * i / kArcSegments;
                 const double t1 = a0 + kPi * (i + 1) / kArcSegments;
-                c.drawSegment(ax + radius * std::cos(t0), cy + radius * std::sin(t0),
-                              ax + radius * std::cos(t1), cy + radius * std::sin(t1), kLineWidthMm);
+                const exactmath::SinCos p0 = exactmath::sinCos(t0);
+                const exactmath::SinCos p1 = exactmath::sinCos(t1);
+                c.drawSegment(ax + radius * p0.cos, cy + radius * p0.sin, ax + radius * p1.cos, cy + radius * p1.sin,
+                              kLineWidthMm);
             }
         }
         c.mStart = {cx, cy + radius, 90};
@@ -112,8 +129,9 @@ Course Course::builtin(Builtin which)
         constexpr int kSegments = 720;
         auto point = [&](int i, double *x, double *y) {
             const double t = 2 * kPi * i / kSegments;
-            *x = cx + a * std::sin(t);
-            *y = cy + b * std::sin(t) * std::cos(t);
+            const exactmath::SinCos p = exactmath::sinCos(t);
+            *x = cx + a * p.sin;
+            *y = cy + b * p.sin * p.cos;
         };
         for (int i = 0; i < kSegments; ++i) {
             double x0, y0, x1, y1;
@@ -129,28 +147,20 @@ Course Course::builtin(Builtin which)
     return {};
 }
 
-bool Course::builtinByName(const QString &name, Builtin *which)
+std::optional<Course::Builtin> Course::builtinByName(std::string_view name)
 {
-    static const struct {
-        const char *name;
-        Builtin which;
-    } kNames[] = {{"blank", Builtin::Blank}, {"line", Builtin::Line}, {"oval", Builtin::Oval}, {"eight", Builtin::Eight}};
-    for (const auto &n : kNames) {
-        if (name == QLatin1String(n.name)) {
-            *which = n.which;
-            return true;
-        }
+    for (const BuiltinInfo &b : kBuiltins) {
+        if (b.key == name)
+            return b.which;
     }
-    return false;
+    return std::nullopt;
 }
 
-QString Course::builtinName(Builtin which)
+std::string_view Course::builtinName(Builtin which)
 {
-    switch (which) {
-    case Builtin::Blank: return QStringLiteral("blank");
-    case Builtin::Line: return QStringLiteral("line");
-    case Builtin::Oval: return QStringLiteral("oval");
-    case Builtin::Eight: return QStringLiteral("eight");
+    for (const BuiltinInfo &b : kBuiltins) {
+        if (b.which == which)
+            return b.key;
     }
     return {};
 }

@@ -6,8 +6,12 @@
 // in code, at 1 mm per pixel; a scanned or photographed course comes in as the
 // windows or the command line decode it (this library reads no image files).
 
-#include <QByteArray>
-#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace robomichi {
 
@@ -25,22 +29,32 @@ class Course
 public:
     // The built-in courses.
     enum class Builtin { Blank, Line, Oval, Eight };
+    // A built-in course as the windows and the command line offer it: the
+    // name the command line and the settings know it by, and the words the
+    // window shows (UTF-8).
+    struct BuiltinInfo {
+        Builtin which;
+        std::string_view key;
+        std::string_view caption;
+    };
+    // Every built-in course, in the order they are offered.
+    static std::span<const BuiltinInfo> builtins();
 
     // Largest picture taken as a course: either side and the whole area.
     static constexpr int kMaxSide = 10000;
-    static constexpr qint64 kMaxPixels = 40'000'000;
+    static constexpr std::int64_t kMaxPixels = 40'000'000;
     // Line width of the built-in courses.
     static constexpr double kLineWidthMm = 20.0;
 
     Course() = default;
     // A course from grey pixels (width × height bytes) that is widthMm wide;
     // its height follows from the pixels' shape. Null when the sizes do not fit.
-    static Course fromGrey(int width, int height, QByteArray grey, double widthMm);
+    static Course fromGrey(int width, int height, std::vector<std::uint8_t> grey, double widthMm);
     static Course builtin(Builtin which);
 
     // The built-in course of a name ("blank", "line", "oval", "eight").
-    static bool builtinByName(const QString &name, Builtin *which);
-    static QString builtinName(Builtin which);
+    static std::optional<Builtin> builtinByName(std::string_view name);
+    static std::string_view builtinName(Builtin which);
 
     bool isNull() const { return mWidth <= 0; }
     int pixelWidth() const { return mWidth; }
@@ -48,7 +62,7 @@ public:
     double widthMm() const { return mWidthMm; }
     double heightMm() const { return mHeight * mMmPerPixel; }
     double mmPerPixel() const { return mMmPerPixel; }
-    const QByteArray &grey() const { return mGrey; }
+    const std::vector<std::uint8_t> &grey() const { return mGrey; }
 
     bool contains(double xMm, double yMm) const
     {
@@ -59,9 +73,9 @@ public:
     {
         if (!contains(xMm, yMm))
             return 255;
-        const int px = qMin(int(xMm / mMmPerPixel), mWidth - 1);
-        const int py = qMin(int(yMm / mMmPerPixel), mHeight - 1);
-        return quint8(mGrey.constData()[qsizetype(py) * mWidth + px]);
+        const int px = std::min(int(xMm / mMmPerPixel), mWidth - 1);
+        const int py = std::min(int(yMm / mMmPerPixel), mHeight - 1);
+        return mGrey[std::size_t(py) * std::size_t(mWidth) + std::size_t(px)];
     }
 
     // A start on the course's line facing along it, the sensors astride it
@@ -77,7 +91,7 @@ private:
     int mHeight = 0;
     double mWidthMm = 0;
     double mMmPerPixel = 1;
-    QByteArray mGrey;
+    std::vector<std::uint8_t> mGrey;
     RobotPose mStart;
 };
 

@@ -488,9 +488,8 @@ public:
     static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
                                                       val assumptions)
     {
-        Course::Builtin which = Course::Builtin::Oval;
-        Course::builtinByName(name, &which);
-        return make(doc, Course::builtin(which), start, assumptions);
+        return make(doc, Course::builtin(Course::builtinByName(name).value_or(Course::Builtin::Oval)), start,
+                    assumptions);
     }
     static std::unique_ptr<RobotRunBinding> onRaster(const DocumentBinding &doc, int width, int height, val grey,
                                                      double widthMm, val start, val assumptions)
@@ -558,15 +557,15 @@ namespace {
 
 val builtinCourse(std::string name)
 {
-    Course::Builtin which = Course::Builtin::Oval;
-    if (!Course::builtinByName(name, &which))
+    const auto which = Course::builtinByName(name);
+    if (!which)
         return val::null();
-    const Course c = Course::builtin(which);
+    const Course c = Course::builtin(*which);
     val o = object();
     o.set("width", c.pixelWidth());
     o.set("height", c.pixelHeight());
     o.set("widthMm", c.widthMm());
-    o.set("grey", bytesOf(std::vector<std::uint8_t>(c.grey().begin(), c.grey().end())));
+    o.set("grey", bytesOf(c.grey()));
     o.set("start", poseOf(c.suggestedStart()));
     return o;
 }

@@ -41,9 +41,9 @@ CourseImage loadCourseImage(const QString &path, double widthCm)
         return result;
     }
     image = image.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray grey(qsizetype(image.width()) * image.height(), Qt::Uninitialized);
+    std::vector<std::uint8_t> grey(std::size_t(image.width()) * std::size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
-        memcpy(grey.data() + qsizetype(y) * image.width(), image.constScanLine(y), size_t(image.width()));
+        memcpy(grey.data() + std::size_t(y) * std::size_t(image.width()), image.constScanLine(y), size_t(image.width()));
     result.course = Course::fromGrey(image.width(), image.height(), std::move(grey), widthCm * 10.0);
     if (result.course.isNull())
         result.error = CourseImage::Error::TooLarge;

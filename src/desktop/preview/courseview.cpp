@@ -30,7 +30,7 @@ CourseView::CourseView(QWidget *parent) : QWidget(parent)
 void CourseView::setCourse(const Course &course)
 {
     mCourse = course;
-    mSheet = QImage(reinterpret_cast<const uchar *>(mCourse.grey().constData()), course.pixelWidth(),
+    mSheet = QImage(mCourse.grey().data(), course.pixelWidth(),
                     course.pixelHeight(), course.pixelWidth(), QImage::Format_Grayscale8);
     mTrail.clear();
     rebuildShown();

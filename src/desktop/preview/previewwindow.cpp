@@ -7,6 +7,7 @@
 #include "listing.h"
 #include "listingwindow.h"
 #include "menudocument.h"
+#include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
 
@@ -44,17 +45,6 @@ constexpr int kMaxSpeedBudgetMs = 8;
 constexpr int kTrailStepMs = 20;
 // How often, at most, the running step is lit anew while the robot runs.
 constexpr int kLightEveryMs = 100;
-
-struct BuiltinCourse {
-    Course::Builtin which;
-    const char16_t *name;
-};
-const BuiltinCourse kBuiltins[] = {
-    {Course::Builtin::Blank, u"白紙"},
-    {Course::Builtin::Line, u"直線と停止帯"},
-    {Course::Builtin::Oval, u"だ円"},
-    {Course::Builtin::Eight, u"8 の字"},
-};
 
 QString poseKey(const QString &courseKey)
 {
@@ -260,9 +250,9 @@ void PreviewWindow::fillCourseChoice()
 {
     mCourses.clear();
     mCourseChoice->clear();
-    for (const BuiltinCourse &b : kBuiltins) {
-        mCourses.append({Course::builtinName(b.which), 0});
-        mCourseChoice->addItem(QString::fromUtf16(b.name), Course::builtinName(b.which));
+    for (const Course::BuiltinInfo &b : Course::builtins()) {
+        mCourses.append({toQString(b.key), 0});
+        mCourseChoice->addItem(toQString(b.caption), toQString(b.key));
     }
     const QStringList recent = mSettings->value(QStringLiteral("recentCourses")).toStringList();
     for (const QString &item : recent) {
@@ -292,9 +282,8 @@ void PreviewWindow::courseChosen(int index)
     if (index < 0 || index >= mCourses.size())
         return;
     const CourseChoice choice = mCourses[index];
-    Course::Builtin which;
-    if (Course::builtinByName(choice.key, &which)) {
-        setCourse(Course::builtin(which), choice.key);
+    if (const auto which = Course::builtinByName(toStdString(choice.key))) {
+        setCourse(Course::builtin(*which), choice.key);
     } else if (!openCourse(choice.key, choice.widthCm)) {
         // Back to the course that was shown.
         mCourseChoice->setCurrentIndex(mCourseChoice->findData(mCourseKey));
