@@ -252,7 +252,13 @@ async function flash(host: TransferHost, plan: TransferPlan, targets: TargetSett
   window.robomichiLastTransfer = record;
   const recorder = new LightRecorder();
   record.frames = recorder.frames;
-  const seq = new LightSequencer(plan.phases as LightPhase[], (n) => host.doc.transferAbortedAt(n) as LightPhase[]);
+  // The core gives the whole sequence of a transfer cancelled during phase n;
+  // what is left to show starts at n, which the cancel ends at once.
+  const seq = new LightSequencer(plan.phases as LightPhase[], (n) => {
+    const rest = (host.doc.transferAbortedAt(n) as LightPhase[]).slice(n);
+    if (rest.length) rest[0] = { ...rest[0], minMs: 0 };
+    return rest;
+  });
 
   // Full screen and the wake lock are asked for inside OK's click; either may
   // be refused, and the transfer runs all the same.
