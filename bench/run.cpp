@@ -8,7 +8,7 @@
 #include "courseview.h"
 #include "encoder.h"
 #include "mainwindow.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "previewwindow.h"
 #include "programsetup.h"
 #include "robotrun.h"

@@ -2,19 +2,17 @@
 
 #include "rowcommands.h"
 
-#include <QFileDevice>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace robomichi {
 
-MenuDocument::MenuDocument(QObject *parent)
-    : QObject(parent)
+void MenuDocument::notifyChanged()
 {
-    // Every change of the menu ends in changed(); this runs first among its
-    // receivers, so the windows see modifiedChanged() before they repaint.
-    connect(this, &MenuDocument::changed, this, &MenuDocument::updateModified);
+    // The modified state is settled first, so whoever repaints on changed()
+    // already sees it.
+    updateModified();
+    if (mListener.changed)
+        mListener.changed();
 }
 
 void MenuDocument::updateModified()
@@ -23,19 +21,20 @@ void MenuDocument::updateModified()
     if (modified == mModified)
         return;
     mModified = modified;
-    emit modifiedChanged(modified);
+    if (mListener.modifiedChanged)
+        mListener.modifiedChanged(modified);
 }
 
-void MenuDocument::setFileName(const QString &fileName)
+void MenuDocument::setFileName(const std::string &fileName)
 {
-    const QString absolute = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
-    if (absolute == mFileName)
+    if (fileName == mFileName)
         return;
-    mFileName = absolute;
-    emit fileNameChanged(mFileName);
+    mFileName = fileName;
+    if (mListener.fileNameChanged)
+        mListener.fileNameChanged(mFileName);
 }
 
-void MenuDocument::markSaved(const QString &path)
+void MenuDocument::markSaved(const std::string &path)
 {
     mCleanMenu = mMenu;
     setFileName(path);
@@ -44,13 +43,13 @@ void MenuDocument::markSaved(const QString &path)
 
 // Shows a record read from a file, which becomes the menu to compare with:
 // the menu and the file are one before the window shows either.
-MenuDocument::TabIndexes MenuDocument::showOpenedRecord(const MenuSnapshot &record, const QString &fileName)
+MenuDocument::TabIndexes MenuDocument::showOpenedRecord(const MenuSnapshot &record, const std::string &fileName)
 {
     mRecords[0] = record;
     applySnapshot(mRecords[0], mMenu);
     mCleanMenu = mMenu;
     setFileName(fileName);
-    emit changed();
+    notifyChanged();
     return shownTabs({record.paletteTab, record.listTab});
 }
 
@@ -60,15 +59,17 @@ void MenuDocument::pushSnapshot()
         ++mCount;
     else
         std::move(mRecords.begin() + 2, mRecords.end(), mRecords.begin() + 1);
-    const TabIndexes tabs = tabIndexes();
-    mRecords[mCount] = makeSnapshot(mMenu, tabs.palette, tabs.list);
-    emit undoAvailableChanged(true);
+    mRecords[mCount] = makeSnapshot(mMenu, mTabs.palette, mTabs.list);
+    if (mListener.undoAvailableChanged)
+        mListener.undoAvailableChanged(true);
 }
 
-void MenuDocument::applyStaging()
+void MenuDocument::edit(const std::function<void(Menu &)> &change)
 {
-    applySnapshot(mRecords[0], mMenu);
-    emit changed();
+    pushSnapshot();
+    if (change)
+        change(mMenu);
+    notifyChanged();
 }
 
 // The applied palette page and the sub-lists exclude each other; a record
@@ -87,57 +88,48 @@ std::optional<MenuDocument::TabIndexes> MenuDocument::undo()
         return std::nullopt;
     --mCount;
     mRecords[0] = mRecords[mCount + 1];
-    applyStaging();
-    emit undoAvailableChanged(mCount > 0);
+    applySnapshot(mRecords[0], mMenu);
+    notifyChanged();
+    if (mListener.undoAvailableChanged)
+        mListener.undoAvailableChanged(mCount > 0);
     if (mCount < 2)
         return TabIndexes{};
     const MenuSnapshot &newest = mRecords[mCount];
     return shownTabs({newest.paletteTab, newest.listTab});
 }
 
-ReadResult MenuDocument::loadMenuFile(QIODevice &in, TabIndexes *tabs)
+ReadResult MenuDocument::loadFileBytes(std::span<const std::uint8_t> bytes, const std::string &fileName,
+                                       TabIndexes *tabs)
 {
-    // The reader fills the staging record only from a whole menu file, so a
-    // refused file leaves the menu, the record and the history as they were.
+    // The reader fills the record only from a whole menu file, so a refused
+    // file leaves the menu, the staging record and the history as they were.
     MenuSnapshot record = mRecords[0];
-    const ReadResult result = readMenuFile(in, record);
+    const ReadResult result = readMenuFile(bytes, record);
     if (result == ReadResult::Ok) {
-        const auto *file = qobject_cast<const QFileDevice *>(&in);
-        const TabIndexes shown = showOpenedRecord(record, file ? file->fileName() : QString());
+        const TabIndexes shown = showOpenedRecord(record, fileName);
         if (tabs)
             *tabs = shown;
     }
     return result;
 }
 
-MenuFileOpen::Status MenuDocument::loadMenuFile(MenuFileOpen &file, TabIndexes *tabs)
-{
-    MenuSnapshot record = mRecords[0];
-    const MenuFileOpen::Status status = file.read(record);
-    if (status == MenuFileOpen::Status::Ok) {
-        const TabIndexes shown = showOpenedRecord(record, file.path());
-        if (tabs)
-            *tabs = shown;
-    }
-    return status;
-}
-
 MenuDocument::TabIndexes MenuDocument::loadRecord(const MenuSnapshot &record)
 {
     mRecords[0] = record;
-    applyStaging();
+    applySnapshot(mRecords[0], mMenu);
+    notifyChanged();
     return shownTabs({record.paletteTab, record.listTab});
 }
 
 MenuSnapshot MenuDocument::recordToSave(TabIndexes tabs,
-                                         const std::function<QPoint(int, int)> &labelPosition) const
+                                         const std::function<LabelPlace(int, int)> &labelPlace) const
 {
     MenuSnapshot record = makeSnapshot(mMenu, tabs.palette, tabs.list);
     for (int l = 0; l < kListCount; ++l) {
         for (int k = 0; k < stepCount(l); ++k) {
-            const QPoint at = labelPosition(l, k);
-            std::int32_t &word = record.lists[l].numbers[k];
-            word = packValueLabelWord(word, at.x(), at.y());
+            const LabelPlace at = labelPlace ? labelPlace(l, k) : LabelPlace{};
+            std::int32_t &word = record.lists[l].numbers[std::size_t(k)];
+            word = packValueLabelWord(word, at.left, at.top);
         }
     }
     return record;
@@ -148,84 +140,63 @@ void MenuDocument::dropIcon(const DropTarget &target, CellCode dragged)
     // A release without a target is a refused drop: no snapshot, no change.
     if (!target.isSet())
         return;
-    pushSnapshot();
-    applyDrop(mMenu, target, dragged);
-    emit changed();
+    edit([&](Menu &m) { applyDrop(m, target, dragged); });
 }
 
 void MenuDocument::eraseCell(int list, Lane lane, int cell)
 {
-    pushSnapshot();
-    robomichi::eraseCell(mMenu, list, lane, cell);
-    emit changed();
+    edit([&](Menu &m) { robomichi::eraseCell(m, list, lane, cell); });
 }
 
 void MenuDocument::deleteStep(int list, Lane lane, int cell)
 {
-    pushSnapshot();
-    const int step = findStepOfCell(list, lane, cell);
-    if (step >= 0)
-        robomichi::deleteStep(mMenu, list, step);
-    emit changed();
+    edit([&](Menu &m) {
+        if (const int step = findStepOfCell(list, lane, cell); step >= 0)
+            robomichi::deleteStep(m, list, step);
+    });
 }
 
 void MenuDocument::insertStep(int list, Lane lane, int cell)
 {
-    pushSnapshot();
-    const int step = findStepOfCell(list, lane, cell);
-    if (step >= 0)
-        robomichi::insertStep(mMenu, list, step);
-    emit changed();
+    edit([&](Menu &m) {
+        if (const int step = findStepOfCell(list, lane, cell); step >= 0)
+            robomichi::insertStep(m, list, step);
+    });
 }
 
 void MenuDocument::recordUnplacedCommand()
 {
-    pushSnapshot();
-    emit changed();
+    edit({});
 }
 
 void MenuDocument::initialiseMenu()
 {
-    pushSnapshot();
-    robomichi::initialiseMenu(mMenu);
-    emit changed();
+    edit([](Menu &m) { robomichi::initialiseMenu(m); });
 }
 
 void MenuDocument::initialiseTimes()
 {
-    pushSnapshot();
-    robomichi::initialiseTimes(mMenu);
-    emit changed();
+    edit([](Menu &m) { robomichi::initialiseTimes(m); });
 }
 
 void MenuDocument::editPresetTime(int k, std::optional<std::int32_t> time)
 {
-    pushSnapshot();
-    if (time && k >= 0 && k < kPresetCount)
-        setPresetTime(k, *time);
+    edit([&](Menu &m) {
+        if (!time || k < 0 || k >= kPresetCount)
+            return;
+        m.presets[std::size_t(k)] = *time;
+        applyPresetTime(m, k, *time);
+    });
 }
 
 void MenuDocument::editRepeatCount(std::optional<std::int32_t> count)
 {
-    pushSnapshot();
-    if (count)
-        setRepeatCount(*count);
-}
-
-void MenuDocument::setPresetTime(int k, std::int32_t time)
-{
-    if (k < 0 || k >= kPresetCount)
-        return;
-    mMenu.presets[k] = time;
-    applyPresetTime(mMenu, k, time);
-    emit changed();
-}
-
-void MenuDocument::setRepeatCount(std::int32_t count)
-{
-    mMenu.repeatCount = count;
-    applyRepeatCount(mMenu, count);
-    emit changed();
+    edit([&](Menu &m) {
+        if (!count)
+            return;
+        m.repeatCount = *count;
+        applyRepeatCount(m, *count);
+    });
 }
 
 } // namespace robomichi

@@ -1,7 +1,7 @@
 #pragma once
 // Owns the menu being edited and its undo history, and is the only way to change
 // either. Every editing verb pushes one snapshot first (also when it then finds
-// nothing to do) and emits changed() afterwards; the windows only show the menu.
+// nothing to do) and tells its listener changed() afterwards; the windows only show the menu.
 //
 // The history is the window's eleven fixed MenuSnapshot records: record 0 is the
 // staging record that Open and Undo fill, records 1..count the snapshots, oldest
@@ -14,27 +14,27 @@
 // leaves it unmodified, and an Undo back to the opened or saved menu makes it
 // unmodified again: the file holds exactly that menu, and nothing would be lost.
 
+// It is a plain class: the desktop wraps it in a QObject that turns the
+// listener's calls into signals, the browser's bindings into events. File
+// names are UTF-8 paths, made absolute by the caller; the window sets the tab
+// indexes whenever a tab changes, and every snapshot takes them from there.
+
 #include "menu.h"
-#include "placement.h"
-#include "menusnapshot.h"
 #include "menufile.h"
-#include "menufileopen.h"
+#include "menusnapshot.h"
+#include "placement.h"
 
-#include <QPoint>
-#include <QString>
-
-#include <QObject>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
-
-class QIODevice;
+#include <span>
+#include <string>
 
 namespace robomichi {
 
-class MenuDocument : public QObject
+class MenuDocument
 {
-    Q_OBJECT
 public:
     static constexpr int kHistorySize = 10;
 
@@ -44,29 +44,47 @@ public:
         bool operator==(const TabIndexes &) const = default;
     };
 
-    explicit MenuDocument(QObject *parent = nullptr);
+    // What the document tells whoever shows it. Any of them may be empty.
+    struct Listener {
+        std::function<void()> changed;
+        std::function<void(bool available)> undoAvailableChanged;
+        std::function<void(bool modified)> modifiedChanged;
+        std::function<void(const std::string &fileName)> fileNameChanged;
+    };
+
+    // Where a value label stands in its list's scrolling area, in pixels.
+    struct LabelPlace {
+        int left = 0;
+        int top = 0;
+    };
+
+    MenuDocument() = default;
+    MenuDocument(const MenuDocument &) = delete;
+    MenuDocument &operator=(const MenuDocument &) = delete;
+    virtual ~MenuDocument() = default;
+
+    void setListener(Listener listener) { mListener = std::move(listener); }
 
     const Menu &menu() const { return mMenu; }
 
-    // Where a snapshot takes the palette and list tab indexes from (the window's
-    // tab controls); {0, 0} until set.
-    void setTabIndexSource(std::function<TabIndexes()> source) { mTabSource = std::move(source); }
-    // The tab indexes the source gives now.
-    TabIndexes tabIndexes() const { return mTabSource ? mTabSource() : TabIndexes{}; }
+    // The palette and list tab indexes the window shows now; every snapshot
+    // records them. {0, 0} until set.
+    void setTabIndexes(TabIndexes tabs) { mTabs = tabs; }
+    TabIndexes tabIndexes() const { return mTabs; }
 
     // The file the menu was last opened from or saved to in this run (an
-    // absolute path), empty before.
-    const QString &fileName() const { return mFileName; }
+    // absolute UTF-8 path), empty before.
+    const std::string &fileName() const { return mFileName; }
     // True while the menu differs from the one last opened or saved.
     bool isModified() const { return mModified; }
     // Save As wrote the menu as it is now to path: that becomes the menu to
     // compare with, and path the file name.
-    void markSaved(const QString &path);
+    void markSaved(const std::string &path);
 
     // Undo history.
     int snapshotCount() const { return mCount; }
     bool canUndo() const { return mCount > 0; }
-    const MenuSnapshot &record(int i) const { return mRecords[i]; }
+    const MenuSnapshot &record(int i) const { return mRecords[std::size_t(i)]; }
     // The staging record: what Open and Undo showed last (read-only; only the
     // verbs below fill it).
     const MenuSnapshot &staging() const { return mRecords[0]; }
@@ -78,28 +96,29 @@ public:
     // empty (and nothing changes).
     std::optional<TabIndexes> undo();
 
-    // Open: reads a menu file into the staging record and shows it, leaving the
-    // history alone. On anything but ReadResult::Ok the menu, the staging record
-    // and the history stay as they were. On Ok, *tabs (if given) receives the
-    // tabs the window selects, and the loaded menu is the one to compare with
-    // (the file name is the device's, when it is a file).
-    ReadResult loadMenuFile(QIODevice &in, TabIndexes *tabs = nullptr);
-    // The same from a named file, opened by the one open policy (regular files
-    // only, never waiting, locked while read); on Ok the file's name becomes
-    // fileName().
-    MenuFileOpen::Status loadMenuFile(MenuFileOpen &file, TabIndexes *tabs = nullptr);
+    // Open: reads a menu file's bytes into the staging record and shows it,
+    // leaving the history alone. On anything but ReadResult::Ok the menu, the
+    // staging record and the history stay as they were. On Ok, *tabs (if
+    // given) receives the tabs the window selects, the loaded menu is the one
+    // to compare with, and fileName (absolute, or empty for bytes that came
+    // from no file) becomes fileName().
+    ReadResult loadFileBytes(std::span<const std::uint8_t> bytes, const std::string &fileName,
+                             TabIndexes *tabs = nullptr);
     // Shows a whole record as Open shows a file's record, history untouched;
     // returns the tabs the window selects.
     TabIndexes loadRecord(const MenuSnapshot &record);
+    // Shows a record read from a file as Open does, which becomes the menu to
+    // compare with, and names the file; returns the tabs the window selects.
+    TabIndexes showOpenedRecord(const MenuSnapshot &record, const std::string &fileName);
 
     // The record Save As writes: the menu, the tab selections and, in each value
-    // label word, the label's place in its list as labelPosition(list, step)
+    // label word, the label's place in its list as labelPlace(list, step)
     // gives it.
     MenuSnapshot recordToSave(TabIndexes tabs,
-                               const std::function<QPoint(int list, int step)> &labelPosition) const;
+                               const std::function<LabelPlace(int list, int step)> &labelPlace) const;
 
     // Editing verbs; each records one undo level first (also when it then finds
-    // nothing to do) and emits changed() afterwards.
+    // nothing to do) and tells changed() afterwards.
     void dropIcon(const DropTarget &target, CellCode dragged);  // nothing without a target
     void eraseCell(int list, Lane lane, int cell);
     void deleteStep(int list, Lane lane, int cell);
@@ -115,30 +134,23 @@ public:
     void editPresetTime(int k, std::optional<std::int32_t> time);
     void editRepeatCount(std::optional<std::int32_t> count);
 
-signals:
-    void changed();
-    void undoAvailableChanged(bool available);
-    void modifiedChanged(bool modified);
-    void fileNameChanged(const QString &fileName);
-
 private:
-    // One preset time or the repeat count with the value labels that show
-    // it; the edit verbs record their level first.
-    void setPresetTime(int k, std::int32_t time);
-    void setRepeatCount(std::int32_t count);
+    // The one way an edit runs: a snapshot of the menu as it is, the change,
+    // then changed() (and modifiedChanged() when that flips).
+    void edit(const std::function<void(Menu &)> &change);
     void pushSnapshot();
-    void applyStaging();
+    void notifyChanged();
     static TabIndexes shownTabs(TabIndexes stored);
-    TabIndexes showOpenedRecord(const MenuSnapshot &record, const QString &fileName);
-    void setFileName(const QString &fileName);
+    void setFileName(const std::string &fileName);
     void updateModified();
 
+    Listener mListener;
     Menu mMenu;
     std::array<MenuSnapshot, kHistorySize + 1> mRecords{};
     std::uint8_t mCount = 0;
-    std::function<TabIndexes()> mTabSource;
+    TabIndexes mTabs;
     Menu mCleanMenu;   // the menu last opened or saved
-    QString mFileName;
+    std::string mFileName;
     bool mModified = false;
 };
 

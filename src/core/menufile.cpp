@@ -1,7 +1,5 @@
 #include "menufile.h"
 
-#include <QIODevice>
-
 #include <array>
 #include <cstring>
 
@@ -9,126 +7,85 @@ namespace robomichi {
 
 namespace {
 
-// Writes little-endian values to a device. The first failed or short write
-// makes it fail for good; later writes are skipped.
+// Appends little-endian values to a byte vector.
 class LeWriter
 {
 public:
-    explicit LeWriter(QIODevice &device) : mDevice(device) {}
+    explicit LeWriter(std::vector<std::uint8_t> &out) : mOut(out) {}
 
-    bool ok() const { return mOk; }
-
-    void writeBytes(const char *data, qint64 size)
+    void writeBytes(const char *data, std::size_t size)
     {
-        if (!mOk)
-            return;
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 n = mDevice.write(data + done, size - done);
-            if (n <= 0) {
-                mOk = false;
-                return;
-            }
-            done += n;
-        }
+        for (std::size_t i = 0; i < size; ++i)
+            mOut.push_back(std::uint8_t(data[i]));
     }
 
-    // One block of 32-bit words, sent as a single write.
-    template <std::size_t N>
+    template<std::size_t N>
     void writeInt32Le(const std::array<std::int32_t, N> &words, int count)
     {
-        char buffer[N * 4];
         for (int i = 0; i < count; ++i)
-            putInt32Le(buffer + 4 * i, words[i]);
-        writeBytes(buffer, qint64(count) * 4);
+            writeInt32Le(words[std::size_t(i)]);
     }
 
     void writeInt32Le(std::int32_t value)
     {
-        char buffer[4];
-        putInt32Le(buffer, value);
-        writeBytes(buffer, 4);
+        const std::uint32_t u = std::uint32_t(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            mOut.push_back(std::uint8_t(u >> shift));
     }
 
-    void writeUint8(std::uint8_t value)
-    {
-        const char c = char(value);
-        writeBytes(&c, 1);
-    }
+    void writeUint8(std::uint8_t value) { mOut.push_back(value); }
 
 private:
-    static void putInt32Le(char *p, std::int32_t value)
-    {
-        const std::uint32_t u = std::uint32_t(value);
-        p[0] = char(u & 0xFFu);
-        p[1] = char((u >> 8) & 0xFFu);
-        p[2] = char((u >> 16) & 0xFFu);
-        p[3] = char((u >> 24) & 0xFFu);
-    }
-
-    QIODevice &mDevice;
-    bool mOk = true;
+    std::vector<std::uint8_t> &mOut;
 };
 
-// Reads little-endian values from a device. Running out of bytes or a read
-// error makes it fail for good; values read after that are 0.
+// Reads little-endian values from bytes. Running out of bytes makes it fail
+// for good; values read after that are 0.
 class LeReader
 {
 public:
-    explicit LeReader(QIODevice &device) : mDevice(device) {}
+    explicit LeReader(std::span<const std::uint8_t> bytes) : mBytes(bytes) {}
 
     bool ok() const { return mOk; }
 
-    // Reads up to size bytes and returns how many arrived; fewer than size
-    // marks the reader failed.
-    qint64 readBytes(char *data, qint64 size)
+    // Copies size bytes, or marks the reader failed when fewer are left.
+    void readBytes(char *data, std::size_t size)
     {
-        qint64 done = 0;
-        while (mOk && done < size) {
-            const qint64 n = mDevice.read(data + done, size - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (done < size) {
-            std::memset(data + done, 0, std::size_t(size - done));
+        if (!mOk || mBytes.size() - mAt < size) {
             mOk = false;
+            std::memset(data, 0, size);
+            return;
         }
-        return done;
+        std::memcpy(data, mBytes.data() + mAt, size);
+        mAt += size;
     }
 
-    template <std::size_t N>
+    template<std::size_t N>
     void readInt32Le(std::array<std::int32_t, N> &words, int count)
     {
-        unsigned char buffer[N * 4];
-        readBytes(reinterpret_cast<char *>(buffer), qint64(count) * 4);
         for (int i = 0; i < count; ++i)
-            words[i] = getInt32Le(buffer + 4 * i);
+            words[std::size_t(i)] = readInt32Le();
     }
 
     std::int32_t readInt32Le()
     {
-        unsigned char buffer[4];
-        readBytes(reinterpret_cast<char *>(buffer), 4);
-        return getInt32Le(buffer);
-    }
-
-    std::uint8_t readUint8()
-    {
-        char c = 0;
-        readBytes(&c, 1);
-        return std::uint8_t(c);
-    }
-
-private:
-    static std::int32_t getInt32Le(const unsigned char *p)
-    {
+        unsigned char p[4];
+        readBytes(reinterpret_cast<char *>(p), 4);
         const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8)
             | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
         return std::int32_t(u);  // modular conversion
     }
 
-    QIODevice &mDevice;
+    std::uint8_t readUint8()
+    {
+        char c;
+        readBytes(&c, 1);
+        return std::uint8_t(c);
+    }
+
+private:
+    std::span<const std::uint8_t> mBytes;
+    std::size_t mAt = 0;
     bool mOk = true;
 };
 
@@ -149,8 +106,10 @@ std::int32_t packValueLabelWord(std::int32_t number, int left, int top)
     return std::int32_t(word);
 }
 
-bool writeMenuFile(QIODevice &out, const MenuSnapshot &record)
+std::vector<std::uint8_t> writeMenuFile(const MenuSnapshot &record)
 {
+    std::vector<std::uint8_t> out;
+    out.reserve(kMenuFileSize);
     LeWriter w(out);
     w.writeBytes(kMenuSignature, kMenuSignatureSize);
     w.writeInt32Le(record.presets, kPresetCount);
@@ -165,14 +124,14 @@ bool writeMenuFile(QIODevice &out, const MenuSnapshot &record)
         char kinds[kMaxSteps];
         for (int k = 0; k < steps; ++k)
             kinds[k] = char(valueKind(b.action[k], b.condition[k]));
-        w.writeBytes(kinds, steps);
+        w.writeBytes(kinds, std::size_t(steps));
     }
     w.writeUint8(record.paletteTab);
     w.writeUint8(record.listTab);
-    return w.ok();
+    return out;
 }
 
-ReadResult readMenuFile(QIODevice &in, MenuSnapshot &staging)
+ReadResult readMenuFile(std::span<const std::uint8_t> in, MenuSnapshot &staging)
 {
     LeReader r(in);
     char signature[kMenuSignatureSize];
@@ -193,7 +152,7 @@ ReadResult readMenuFile(QIODevice &in, MenuSnapshot &staging)
         r.readInt32Le(b.condition, steps);
         r.readInt32Le(b.numbers, steps);
         char kinds[kMaxSteps];
-        r.readBytes(kinds, steps);
+        r.readBytes(kinds, std::size_t(steps));
         for (int k = 0; k < steps; ++k)
             b.kinds[k] = std::uint8_t(kinds[k]);
     }

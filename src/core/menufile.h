@@ -1,13 +1,14 @@
 #pragma once
 // The menu file: a fixed 739-byte little-endian image of one MenuSnapshot behind
-// the 13-byte signature "Marlinox V1.0". The writer reports every failed or short
-// write; the reader fills the caller's record only from a complete, signed file.
+// the 13-byte signature "Marlinox V1.0", as bytes in and bytes out (the desktop
+// reads and writes the files). The reader fills the caller's record only from a
+// complete, signed file.
 
 #include "menusnapshot.h"
 
 #include <cstdint>
-
-class QIODevice;
+#include <span>
+#include <vector>
 
 namespace robomichi {
 
@@ -26,16 +27,14 @@ enum class ReadResult {
 // top * 16777216 taken modulo 2^32. Nothing reads the position back.
 std::int32_t packValueLabelWord(std::int32_t number, int left, int top);
 
-// Writes the record as the 739 bytes of a menu file. The value label words are
+// The record as the 739 bytes of a menu file. The value label words are
 // written as the record holds them (callers pack the label positions in first);
-// the value kinds are derived from each step's cells. False when any write fails
-// or is short.
-bool writeMenuFile(QIODevice &out, const MenuSnapshot &record);
+// the value kinds are derived from each step's cells.
+std::vector<std::uint8_t> writeMenuFile(const MenuSnapshot &record);
 
-// Reads a menu file from the device's current position into staging. The
-// signature is compared up to its first zero byte; bytes after offset 738 are
-// ignored. On any result but Ok the record is left exactly as it was. A sub-list
+// Reads a menu file's bytes, from their start, into staging. The signature is
+// compared up to its first zero byte; bytes after offset 738 are ignored. On any result but Ok the record is left exactly as it was. A sub-list
 // fills the first 8 entries of its block; the other entries keep their values.
-ReadResult readMenuFile(QIODevice &in, MenuSnapshot &staging);
+ReadResult readMenuFile(std::span<const std::uint8_t> bytes, MenuSnapshot &staging);
 
 } // namespace robomichi

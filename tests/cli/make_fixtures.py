@@ -111,6 +111,21 @@ def run():
     return m.data()
 
 
+def follower():
+    """The classic two-sensor line follower: sub-list 1 drives forward until
+    one sensor sees black, turns left and right back onto the line; the main
+    list calls it 24 times, the whole repeated 255 times."""
+    m = MenuImage()
+    m.count = 255
+    m.step(1, 0, 0, FWD, light(3))
+    m.step(1, 1, 0, LEFT, light(4))
+    m.step(1, 2, 0, RIGHT, light(6))
+    for k in range(24):
+        m.step(0, k, START if k == 0 else 0, SUB1, BLK)
+    m.lists[0]['rep'][24] = REPEAT
+    return m.data()
+
+
 def png(width, height, rows):
     """A grey-level PNG (colour type 0, 8 bits) of the given rows of bytes."""
     import zlib
@@ -134,6 +149,7 @@ def line_course():
 
 write('clean.dat', clean())
 write('run.dat', run())
+write('follower.dat', follower())
 write('course.png', line_course())
 write('empty.png', b'')
 # A header that announces 20000 × 20000 pixels: refused before any decoding.

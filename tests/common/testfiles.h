@@ -28,10 +28,8 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
 // The 739 bytes Save As writes for a record.
 inline QByteArray menuFileBytes(const robomichi::MenuSnapshot &record)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    robomichi::writeMenuFile(buffer, record);
-    return buffer.data();
+    const std::vector<std::uint8_t> bytes = robomichi::writeMenuFile(record);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
 // The file's bytes; empty when it cannot be read.

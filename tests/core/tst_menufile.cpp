@@ -2,8 +2,9 @@
 #include "samplemenus.h"
 #include "qtseam.h"
 
-#include <QBuffer>
 #include <QTest>
+
+Q_DECLARE_METATYPE(robomichi::MenuSnapshot)
 
 using namespace robomichi;
 using namespace testkit;
@@ -12,28 +13,6 @@ namespace {
 
 // A device that takes at most `capacity` bytes and then reports a failed write,
 // as a full disk does.
-class LimitedDevice : public QIODevice
-{
-public:
-    explicit LimitedDevice(qint64 capacity) : mCapacity(capacity) { open(WriteOnly); }
-    QByteArray data;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *p, qint64 n) override
-    {
-        const qint64 room = mCapacity - data.size();
-        if (room <= 0)
-            return -1;
-        const qint64 take = qMin(n, room);
-        data.append(p, take);
-        return take;
-    }
-
-private:
-    qint64 mCapacity;
-};
-
 QByteArray signature() { return QByteArray(kMenuSignature, kMenuSignatureSize); }
 
 QByteArray int32Le(std::uint32_t v)
@@ -63,19 +42,12 @@ Menu storedMenu()
 
 QByteArray write(const MenuSnapshot &record)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeMenuFile(buffer, record))
-        return {};
-    return buffer.data();
+    return toQByteArray(writeMenuFile(record));
 }
 
 ReadResult read(const QByteArray &bytes, MenuSnapshot &staging)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readMenuFile(buffer, staging);
+    return readMenuFile(toBytes(bytes), staging);
 }
 
 // A staging record full of leftovers, to see what a read replaces and keeps.
@@ -112,8 +84,8 @@ private slots:
     void longerFileReadsFirst739Bytes();
     void upperBitsAndOddTabsKeptAsStored();
     void subListsKeepUnusedEntries();
-    void failedWrites_data();
-    void failedWrites();
+    void fixedSize_data();
+    void fixedSize();
 };
 
 void tst_MenuFile::roundTrip()
@@ -288,13 +260,9 @@ void tst_MenuFile::longerFileReadsFirst739Bytes()
     MenuSnapshot expected;
     QCOMPARE(read(good, expected), ReadResult::Ok);
 
-    QBuffer buffer;
-    buffer.setData(good + QByteArray(261, '\xEE'));
-    buffer.open(QIODevice::ReadOnly);
     MenuSnapshot staging;
-    QCOMPARE(readMenuFile(buffer, staging), ReadResult::Ok);
+    QCOMPARE(read(good + QByteArray(261, '\xEE'), staging), ReadResult::Ok);
     QCOMPARE(staging, expected);
-    QCOMPARE(buffer.pos(), qint64(739));
 }
 
 void tst_MenuFile::upperBitsAndOddTabsKeptAsStored()
@@ -339,24 +307,23 @@ void tst_MenuFile::subListsKeepUnusedEntries()
     QCOMPARE(staging.lists[2].repeat[7], 0x7FFFFFF0);
 }
 
-void tst_MenuFile::failedWrites_data()
+// Whatever the record holds, the file has its fixed size: the writer gives
+// exactly 739 bytes, which the saving side checks before it writes them.
+void tst_MenuFile::fixedSize_data()
 {
-    QTest::addColumn<int>("capacity");
-    QTest::addRow("nothing fits") << 0;
-    QTest::addRow("signature only") << 13;
-    QTest::addRow("inside a block") << 300;
-    QTest::addRow("one byte short") << 738;
+    QTest::addColumn<MenuSnapshot>("record");
+    QTest::addRow("stored menu") << makeSnapshot(storedMenu(), 0, 0);
+    QTest::addRow("all zero") << MenuSnapshot{};
+    MenuSnapshot odd = makeSnapshot(storedMenu(), 255, 255);
+    odd.lists[1].kinds.fill(0xFF);
+    odd.presets.fill(-1);
+    QTest::addRow("odd tabs, kinds and presets") << odd;
 }
 
-void tst_MenuFile::failedWrites()
+void tst_MenuFile::fixedSize()
 {
-    QFETCH(int, capacity);
-    LimitedDevice device(capacity);
-    QVERIFY(!writeMenuFile(device, makeSnapshot(storedMenu(), 0, 0)));
-
-    LimitedDevice roomy(kMenuFileSize);
-    QVERIFY(writeMenuFile(roomy, makeSnapshot(storedMenu(), 0, 0)));
-    QCOMPARE(roomy.data.size(), kMenuFileSize);
+    QFETCH(MenuSnapshot, record);
+    QCOMPARE(writeMenuFile(record).size(), std::size_t(kMenuFileSize));
 }
 
 QTEST_GUILESS_MAIN(tst_MenuFile)

@@ -6,6 +6,7 @@
 #include "listgrid.h"
 #include "mainwindow.h"
 #include "menufile.h"
+#include "qtstd.h"
 #include "modalscript.h"
 #include "overwritequestion.h"
 #include "palette.h"
@@ -458,9 +459,7 @@ void tst_FileCommands::overwriteQuestion()
     if (replaced) {
         QCOMPARE(now.size(), kMenuFileSize);
         MenuSnapshot loaded;
-        QBuffer in(const_cast<QByteArray *>(&now));
-        in.open(QIODevice::ReadOnly);
-        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
+        QCOMPARE(readMenuFile(toBytes(now), loaded), ReadResult::Ok);
         Menu shown;
         applySnapshot(loaded, shown);
         compareStored(shown, sampleMenu());
@@ -560,9 +559,7 @@ void tst_FileCommands::saveInReadOnlyFolder()
     if (fileWritable) {
         QCOMPARE(now.size(), kMenuFileSize);
         MenuSnapshot loaded;
-        QBuffer in(const_cast<QByteArray *>(&now));
-        in.open(QIODevice::ReadOnly);
-        QCOMPARE(readMenuFile(in, loaded), ReadResult::Ok);
+        QCOMPARE(readMenuFile(toBytes(now), loaded), ReadResult::Ok);
         Menu stored;
         applySnapshot(loaded, stored);
         compareStored(stored, sampleMenu());

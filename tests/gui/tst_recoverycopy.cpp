@@ -2,7 +2,7 @@
 // gone once the menu is saved, back to the saved menu, or left by the user, and
 // found again by the next run with the time of its last change.
 
-#include "menudocument.h"
+#include "editordocument.h"
 #include "menufile.h"
 #include "menufileopen.h"
 #include "recoverycopy.h"
@@ -53,7 +53,7 @@ void tst_RecoveryCopy::followsTheUnsavedMenu()
 {
     QFETCH(QString, then);
     QFETCH(bool, kept);
-    MenuDocument document;
+    EditorDocument document;
     RecoveryCopy copy(document, folder());
     copy.start();
     // The empty menu of a fresh start is nothing to keep.
@@ -91,14 +91,14 @@ void tst_RecoveryCopy::nextRunFindsTheCopy()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     {
-        MenuDocument document;
+        EditorDocument document;
         RecoveryCopy copy(document, folder());
         copy.start();
         testkit::showMenu(document, sampleMenu());
         QVERIFY(QFileInfo::exists(copy.path()));
         QCOMPARE(readFile(copy.path()).size(), kMenuFileSize);
     }   // ended without leaving the menu: the copy stays
-    MenuDocument document;
+    EditorDocument document;
     RecoveryCopy copy(document, folder());
     MenuSnapshot record{};
     QDateTime changed;
@@ -120,11 +120,11 @@ void tst_RecoveryCopy::nextRunFindsTheCopy()
 // runs, and a copy that is no whole menu file never is.
 void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
 {
-    MenuDocument first;
+    EditorDocument first;
     RecoveryCopy firstCopy(first, folder());
     firstCopy.start();
     testkit::showMenu(first, sampleMenu());
-    MenuDocument second;
+    EditorDocument second;
     RecoveryCopy secondCopy(second, folder());
     secondCopy.start();
     second.editRepeatCount(3);
@@ -133,7 +133,7 @@ void tst_RecoveryCopy::otherRunningProgramsCopiesAreNotOffered()
     QVERIFY(QFileInfo::exists(secondCopy.path()));
     writeFile(folder() + QStringLiteral("/unsaved-menu-broken.dat"), QByteArray("not a menu"));
 
-    MenuDocument third;
+    EditorDocument third;
     RecoveryCopy thirdCopy(third, folder());
     MenuSnapshot record{};
     QDateTime changed;

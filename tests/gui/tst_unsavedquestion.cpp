@@ -215,7 +215,7 @@ void tst_UnsavedQuestion::commands()
     QCOMPARE(readFile(path(QStringLiteral("menu.dat"))), before);
     QCOMPARE(QFile::exists(savedFile), saved);
     if (saved) {
-        MenuDocument reread;
+        EditorDocument reread;
         MenuFileOpen file(savedFile);
         QCOMPARE(reread.loadMenuFile(file), MenuFileOpen::Status::Ok);
         QVERIFY(sameAsShown(reread.menu(), edited));

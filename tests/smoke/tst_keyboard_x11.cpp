@@ -55,7 +55,7 @@ bool waitForFocus(const QString &than, bool away)
 QByteArray referenceFile()
 {
     MainWindow window;
-    MenuDocument &doc = window.document();
+    EditorDocument &doc = window.document();
     doc.dropIcon({0, 0, Lane::Condition}, kSensorReferenceCode);
     doc.dropIcon({0, 1, Lane::Action}, kForwardCode);
     doc.dropIcon({0, 2, Lane::Action}, kLeftTurnCode);

@@ -2,8 +2,10 @@
 // The standard streams the caller may have left closed.
 //
 // standardstreams_posix.cpp: a closed stream's number is held on /dev/null
-// before anything else opens a file. standardstreams_portable.cpp: the streams
-// are taken as they are.
+// before anything else opens a file. standardstreams_node.cpp: node has held
+// it on /dev/null already, and the stream is told from a redirection by how
+// that was opened. standardstreams_portable.cpp: the streams are taken as they
+// are.
 
 namespace robomichi::standardstreams {
 

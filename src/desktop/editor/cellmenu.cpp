@@ -2,7 +2,7 @@
 
 #include "picturewidget.h"
 #include "listgrid.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "rowcommands.h"
 
 #include <QAccessibleObject>
@@ -157,7 +157,7 @@ void listPopupUnderApplication(QMenu *popup)
 
 } // namespace
 
-CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
+CellMenu::CellMenu(ListGrid &lists, EditorDocument &document)
     : QObject(lists.window()), mLists(lists), mDocument(document)
 {
     setObjectName(QStringLiteral("CellMenu"));
@@ -172,9 +172,9 @@ CellMenu::CellMenu(ListGrid &lists, MenuDocument &document)
     mDeleteStepAction->setObjectName(QStringLiteral("N6"));
     mInsertStepAction = mPopup->addAction(QStringLiteral("１行挿入 (&Z)"));
     mInsertStepAction->setObjectName(QStringLiteral("N7"));
-    const std::pair<QAction *, CellVerb> verbs[] = {{mEraseAction, &MenuDocument::eraseCell},
-                                                    {mDeleteStepAction, &MenuDocument::deleteStep},
-                                                    {mInsertStepAction, &MenuDocument::insertStep}};
+    const std::pair<QAction *, CellVerb> verbs[] = {{mEraseAction, &EditorDocument::eraseCell},
+                                                    {mDeleteStepAction, &EditorDocument::deleteStep},
+                                                    {mInsertStepAction, &EditorDocument::insertStep}};
     for (const auto &[action, verb] : verbs)
         connect(action, &QAction::triggered, this, [this, verb = verb] { runOnPopupCell(verb); });
 

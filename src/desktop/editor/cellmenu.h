@@ -18,7 +18,7 @@ class QMenu;
 namespace robomichi {
 
 class PictureWidget;
-class MenuDocument;
+class EditorDocument;
 
 class CellMenu : public QObject
 {
@@ -26,7 +26,7 @@ class CellMenu : public QObject
 public:
     // Wires itself to every cell and value label of the list grid; its
     // commands are verbs of the document.
-    CellMenu(ListGrid &lists, MenuDocument &document);
+    CellMenu(ListGrid &lists, EditorDocument &document);
 
     // Mouse-down handlers of the grid cells and of the value labels; only the
     // right button does something.
@@ -43,7 +43,7 @@ public:
 
 private:
     // A document verb on a cell's place: erase, delete step, insert step.
-    using CellVerb = void (MenuDocument::*)(int list, Lane lane, int cell);
+    using CellVerb = void (EditorDocument::*)(int list, Lane lane, int cell);
     // Runs the verb on the cell the menu was opened on; a cell that is no
     // longer one of the list shown still records its undo level.
     void runOnPopupCell(CellVerb verb);
@@ -52,7 +52,7 @@ private:
     std::optional<ListGrid::CellPlace> locate(const PictureWidget *cell) const;
 
     ListGrid &mLists;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     QMenu *mPopup = nullptr;
     QAction *mEraseAction = nullptr;
     QAction *mDeleteStepAction = nullptr;

@@ -4,7 +4,7 @@
 #include "accessiblenames.h"
 #include "captionplacement.h"
 #include "listgrid.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "palette.h"
 #include "paletteicons.h"
 #include "pictures.h"
@@ -29,7 +29,7 @@ bool isRepeatCategory(int cat) { return cat == kCatRepeat || cat == kCatRepeatSt
 
 } // namespace
 
-DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document)
+DragController::DragController(QWidget *client, Palette &palette, ListGrid &lists, EditorDocument &document)
     : QObject(client->window()), mWindow(client->window()), mClient(client), mPalette(palette), mLists(lists),
       mDocument(document)
 {

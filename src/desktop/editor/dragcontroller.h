@@ -20,7 +20,7 @@ namespace robomichi {
 
 class PictureWidget;
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class Palette;
 
 class DragController : public QObject
@@ -34,7 +34,7 @@ public:
     // The drag image lies on the client area (over every other control of
     // the window); icons come from the palette, cells from the list grid, and
     // a drop is a verb of the document.
-    DragController(QWidget *client, Palette &palette, ListGrid &lists, MenuDocument &document);
+    DragController(QWidget *client, Palette &palette, ListGrid &lists, EditorDocument &document);
     ~DragController() override;
 
     // Mouse handlers of the 27 palette icons; positions in the icon's own
@@ -80,7 +80,7 @@ private:
     QWidget *mClient;
     Palette &mPalette;
     ListGrid &mLists;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
 
     // The drag image: a picture filling the panel and the value caption.
     QWidget *mDragImage = nullptr;

@@ -92,16 +92,20 @@ MainWindow::MainWindow(QWidget *parent)
 
     updateUndoCommand(false);
 
-    mDoc.setTabIndexSource([this] {
-        return MenuDocument::TabIndexes{std::uint8_t(mPalette->tabIndex() & 0xFF),
-                                        std::uint8_t(mListGrid->tabIndex() & 0xFF)};
-    });
+    // Every snapshot records the tabs shown at the time: the document is told
+    // each time either strip selects a tab.
+    const auto tellTabs = [this] {
+        mDoc.setTabIndexes({std::uint8_t(mPalette->tabIndex() & 0xFF), std::uint8_t(mListGrid->tabIndex() & 0xFF)});
+    };
+    connect(mPalette, &TabStrip::tabIndexSet, this, tellTabs);
+    connect(mListGrid, &TabStrip::tabIndexSet, this, tellTabs);
+    tellTabs();
     connect(mPalette, &Palette::pageShown, this, &MainWindow::palettePageShown);
     connect(mListGrid, &ListGrid::listShown, this, &MainWindow::listShown);
-    connect(&mDoc, &MenuDocument::changed, this, &MainWindow::showMenu);
-    connect(&mDoc, &MenuDocument::undoAvailableChanged, this, &MainWindow::updateUndoCommand);
-    connect(&mDoc, &MenuDocument::fileNameChanged, this, &MainWindow::showFileName);
-    connect(&mDoc, &MenuDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&mDoc, &EditorDocument::changed, this, &MainWindow::showMenu);
+    connect(&mDoc, &EditorDocument::undoAvailableChanged, this, &MainWindow::updateUndoCommand);
+    connect(&mDoc, &EditorDocument::fileNameChanged, this, &MainWindow::showFileName);
+    connect(&mDoc, &EditorDocument::modifiedChanged, this, &QWidget::setWindowModified);
 
     showMenu();
 
@@ -204,7 +208,7 @@ void MainWindow::showMenu()
     mListGrid->showMenu(mDoc.menu());
 }
 
-void MainWindow::selectTabs(MenuDocument::TabIndexes tabs)
+void MainWindow::selectTabs(EditorDocument::TabIndexes tabs)
 {
     mPalette->setTabIndex(tabs.palette);
     mListGrid->setTabIndex(tabs.list);

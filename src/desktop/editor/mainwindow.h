@@ -1,13 +1,13 @@
 #pragma once
 // The main window "ロボミチ": the transfer position panel, the action palette,
 // the list grid with its lane headers, the menu bar and (hidden until a
-// transfer) the transfer panel. It owns the MenuDocument, shows it on every
+// transfer) the transfer panel. It owns the EditorDocument, shows it on every
 // change and turns the menu commands into its verbs. The palette and the list
 // grid are widgets of their own; the drag, the cell menu and the transfer
 // work on those and on the document, never on the window.
 
 #include "menu.h"
-#include "menudocument.h"
+#include "editordocument.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -39,7 +39,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    MenuDocument &document() { return mDoc; }
+    EditorDocument &document() { return mDoc; }
     const Menu &menu() const { return mDoc.menu(); }
 
     // The client area below the menu bar; every position of the layout is
@@ -59,7 +59,7 @@ public:
     QList<QAction *> menuCommands() const;  // every command of the menu bar
 
     // Selects the palette page and the list that Open or Undo returned.
-    void selectTabs(MenuDocument::TabIndexes tabs);
+    void selectTabs(EditorDocument::TabIndexes tabs);
 
     // Opens a menu file named outside the file dialog (on the command line,
     // dropped on the window) as "開く" opens the file chosen in its dialog,
@@ -104,7 +104,7 @@ private:
     void showFileName(const QString &fileName);
     void showMenu();
 
-    MenuDocument mDoc;
+    EditorDocument mDoc;
     QWidget *mClient = nullptr;
     TransferPositionPanel *mPositionPanel = nullptr;
     Palette *mPalette = nullptr;

@@ -2,7 +2,7 @@
 
 #include "cellcode.h"
 #include "dragcontroller.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "palette.h"
 #include "paletteicons.h"
 #include "picturewidget.h"
@@ -33,7 +33,7 @@ bool ask(DigitDialog &dialog, QWidget *window, const std::function<void(int)> &a
 
 } // namespace
 
-ValueCommands::ValueCommands(QWidget *window, Palette &palette, MenuDocument &document,
+ValueCommands::ValueCommands(QWidget *window, Palette &palette, EditorDocument &document,
                              const DragController &drag)
     : QObject(window), mWindow(window), mDocument(document), mDrag(drag)
 {

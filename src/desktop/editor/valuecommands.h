@@ -13,7 +13,7 @@ class QWidget;
 namespace robomichi {
 
 class DragController;
-class MenuDocument;
+class EditorDocument;
 class Palette;
 class PictureWidget;
 
@@ -23,7 +23,7 @@ class ValueCommands : public QObject
 public:
     // The dialogs are centred on window; the icons are the palette's. F2 does
     // nothing while the mouse drags an icon.
-    ValueCommands(QWidget *window, Palette &palette, MenuDocument &document, const DragController &drag);
+    ValueCommands(QWidget *window, Palette &palette, EditorDocument &document, const DragController &drag);
 
     // Time preset k (0-8) and the repeat count.
     void editPresetTime(int k);
@@ -34,7 +34,7 @@ private:
     void keyCommand(PictureWidget *icon);
 
     QWidget *mWindow;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     const DragController &mDrag;
 };
 

@@ -180,7 +180,7 @@ QString FileCommands::notRegularFileReason(const QString &path)
     return existing.open() == MenuFileOpen::Status::NotRegular ? refusalReason(false, existing.kind()) : QString();
 }
 
-FileCommands::FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists)
+FileCommands::FileCommands(QWidget &window, EditorDocument &document, const ListGrid &lists)
     : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
 {
 }
@@ -190,7 +190,7 @@ bool FileCommands::openMenuFile(const QString &chosen)
     const QString path = menuFileNameToOpen(chosen);
     // A refused file leaves the window, the record and the history as they were.
     MenuFileOpen file(path);
-    MenuDocument::TabIndexes tabs;
+    EditorDocument::TabIndexes tabs;
     switch (const MenuFileOpen::Status status = mDocument.loadMenuFile(file, &tabs)) {
     case MenuFileOpen::Status::Ok:
         remember(path, file.stamp());

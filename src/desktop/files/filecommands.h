@@ -8,7 +8,7 @@
 // writes a file, so its dialog and its errors look like those of menu files.
 
 #include "filestamp.h"
-#include "menudocument.h"
+#include "editordocument.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -28,7 +28,7 @@ class FileCommands : public QObject
 public:
     // Dialogs and boxes stand on the window; a save takes the value labels'
     // places from the list grid.
-    FileCommands(QWidget &window, MenuDocument &document, const ListGrid &lists);
+    FileCommands(QWidget &window, EditorDocument &document, const ListGrid &lists);
 
     // The two commands of the file menu: each shows its file dialog
     // ("OpenDialog1", "SaveDialog1"), made for the one use and starting in
@@ -81,7 +81,7 @@ public:
 
 signals:
     // A file's menu is shown; the window selects these tabs.
-    void menuLoaded(robomichi::MenuDocument::TabIndexes tabs);
+    void menuLoaded(robomichi::EditorDocument::TabIndexes tabs);
 
 private:
     // True when path leads to the file last opened or saved and another
@@ -90,7 +90,7 @@ private:
     void remember(const QString &path, const FileStamp &stamp);
 
     QWidget &mWindow;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     const ListGrid &mLists;
     // The file last opened or saved (as resolved) and how it was then.
     QString mKnownFile;

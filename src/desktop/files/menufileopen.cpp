@@ -93,7 +93,10 @@ MenuFileOpen::Status MenuFileOpen::read(MenuSnapshot &record)
 {
     if (const Status opened = open(); opened != Status::Ok)
         return opened;
-    const ReadResult result = readMenuFile(mFile, record);
+    // A menu file is its first 739 bytes; whatever follows is not read.
+    const QByteArray bytes = mFile.read(kMenuFileSize);
+    const ReadResult result = readMenuFile(
+        std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())), record);
     Status status = result == ReadResult::Ok ? Status::Ok
         : result == ReadResult::Short        ? Status::Short
                                              : Status::BadSignature;

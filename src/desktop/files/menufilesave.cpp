@@ -2,18 +2,16 @@
 
 #include "menufile.h"
 
-#include <QBuffer>
+#include <QByteArray>
 
 namespace robomichi {
 
 MenuFileSave::Status MenuFileSave::save(const MenuSnapshot &record)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeMenuFile(buffer, record) || bytes.size() != kMenuFileSize)
+    const std::vector<std::uint8_t> bytes = writeMenuFile(record);
+    if (bytes.size() != std::size_t(kMenuFileSize))
         return Status::CannotWrite;
-    return write(bytes);
+    return write(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
 }
 
 } // namespace robomichi

@@ -2,11 +2,11 @@
 
 #include "filereplace.h"
 #include "fileerrors.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "menufile.h"
 #include "menufileopen.h"
+#include "qtstd.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ bool inUse(const QString &copy)
 
 } // namespace
 
-RecoveryCopy::RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent)
+RecoveryCopy::RecoveryCopy(EditorDocument &document, const QString &folder, QObject *parent)
     : QObject(parent), mDocument(document), mFolder(folder),
       mId(QString::number(QRandomGenerator::global()->generate64(), 36))
 {
@@ -94,8 +94,8 @@ void RecoveryCopy::start()
     if (mStarted)
         return;
     mStarted = true;
-    connect(&mDocument, &MenuDocument::changed, this, &RecoveryCopy::follow);
-    connect(&mDocument, &MenuDocument::modifiedChanged, this, &RecoveryCopy::follow);
+    connect(&mDocument, &EditorDocument::changed, this, &RecoveryCopy::follow);
+    connect(&mDocument, &EditorDocument::modifiedChanged, this, &RecoveryCopy::follow);
     follow();
 }
 
@@ -107,11 +107,8 @@ void RecoveryCopy::follow()
         return;
     }
     // The positions of the value labels do not matter to a copy.
-    const MenuSnapshot record = mDocument.recordToSave(mDocument.tabIndexes(), [](int, int) { return QPoint(); });
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeMenuFile(buffer, record);
+    const MenuSnapshot record = mDocument.recordToSave(mDocument.tabIndexes(), [](int, int) { return MenuDocument::LabelPlace{}; });
+    const QByteArray bytes = toQByteArray(writeMenuFile(record));
     if (bytes == mWritten)
         return;
     if (!QDir().mkpath(mFolder)) {

@@ -22,7 +22,7 @@
 
 namespace robomichi {
 
-class MenuDocument;
+class EditorDocument;
 
 class RecoveryCopy : public QObject
 {
@@ -30,7 +30,7 @@ class RecoveryCopy : public QObject
 public:
     // folder: where the copies live; made when this program's copy is first
     // needed.
-    RecoveryCopy(MenuDocument &document, const QString &folder, QObject *parent = nullptr);
+    RecoveryCopy(EditorDocument &document, const QString &folder, QObject *parent = nullptr);
     ~RecoveryCopy() override;
 
     // The program's folder: the user's data folder (QStandardPaths'
@@ -62,7 +62,7 @@ public:
 private:
     void follow();
 
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     QString mFolder;
     QString mId;
     QString mLeftCopy;

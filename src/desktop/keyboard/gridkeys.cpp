@@ -2,7 +2,7 @@
 
 #include "cellmenu.h"
 #include "focusframe.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "picturewidget.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ constexpr int kScrollMargin = FocusFrame::kGap + FocusFrame::kWidth + 4;
 
 } // namespace
 
-GridKeys::GridKeys(ListGrid &lists, MenuDocument &document, CellMenu &cellMenu, QObject *parent)
+GridKeys::GridKeys(ListGrid &lists, EditorDocument &document, CellMenu &cellMenu, QObject *parent)
     : QObject(parent), mLists(lists), mDocument(document), mCellMenu(cellMenu)
 {
     connect(&mLists, &TabStrip::tabIndexSet, this, [this] {

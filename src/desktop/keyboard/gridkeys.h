@@ -18,14 +18,14 @@ class QKeyEvent;
 namespace robomichi {
 
 class CellMenu;
-class MenuDocument;
+class EditorDocument;
 class PictureWidget;
 
 class GridKeys : public QObject
 {
     Q_OBJECT
 public:
-    GridKeys(ListGrid &lists, MenuDocument &document, CellMenu &cellMenu, QObject *parent = nullptr);
+    GridKeys(ListGrid &lists, EditorDocument &document, CellMenu &cellMenu, QObject *parent = nullptr);
 
     // The list shown, and the place and cell the pane gives the focus to there.
     int shownList() const;
@@ -53,7 +53,7 @@ private:
     void switchList(int step);
 
     ListGrid &mLists;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     CellMenu &mCellMenu;
     std::array<ListGrid::CellPlace, kListCount> mCell{};
     bool mSwitching = false;   // the keys are switching the page or list

@@ -5,7 +5,7 @@
 #include "dragcontroller.h"
 #include "gridkeys.h"
 #include "listgrid.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "palette.h"
 #include "palettekeys.h"
 #include "picturewidget.h"
@@ -27,7 +27,7 @@ const QString kNoteStyle = QStringLiteral("background: #fff8c0; color: #202020; 
 } // namespace
 
 KeyboardCarry::KeyboardCarry(QWidget *client, Palette &palette, PaletteKeys &paletteKeys, ListGrid &lists,
-                             GridKeys &gridKeys, MenuDocument &document, const DragController &drag)
+                             GridKeys &gridKeys, EditorDocument &document, const DragController &drag)
     : QObject(client), mClient(client), mPalette(palette), mPaletteKeys(paletteKeys), mLists(lists),
       mGridKeys(gridKeys), mDocument(document), mDrag(drag)
 {
@@ -44,7 +44,7 @@ KeyboardCarry::KeyboardCarry(QWidget *client, Palette &palette, PaletteKeys &pal
     mNote->hide();
 
     connect(&mGridKeys, &GridKeys::currentCellChanged, this, &KeyboardCarry::showCarry);
-    connect(&mDocument, &MenuDocument::changed, this, &KeyboardCarry::showCarry);
+    connect(&mDocument, &EditorDocument::changed, this, &KeyboardCarry::showCarry);
 }
 
 void KeyboardCarry::pickUp(int icon)

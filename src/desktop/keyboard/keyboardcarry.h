@@ -21,7 +21,7 @@ namespace robomichi {
 class DragController;
 class GridKeys;
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class Palette;
 class PaletteKeys;
 class PictureWidget;
@@ -32,7 +32,7 @@ class KeyboardCarry : public QObject
 public:
     // The carried picture and its note lie on the client area.
     KeyboardCarry(QWidget *client, Palette &palette, PaletteKeys &paletteKeys, ListGrid &lists, GridKeys &gridKeys,
-                  MenuDocument &document, const DragController &drag);
+                  EditorDocument &document, const DragController &drag);
 
     // The carried icon's code; kEmptyCode when nothing is carried.
     CellCode carried() const { return mCarried; }
@@ -63,7 +63,7 @@ private:
     PaletteKeys &mPaletteKeys;
     ListGrid &mLists;
     GridKeys &mGridKeys;
-    MenuDocument &mDocument;
+    EditorDocument &mDocument;
     const DragController &mDrag;
     CellCode mCarried = kEmptyCode;
     int mCarriedIcon = 0;

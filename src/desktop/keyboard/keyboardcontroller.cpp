@@ -28,7 +28,7 @@ bool plainKey(const QKeyEvent *e)
 } // namespace
 
 KeyboardController::KeyboardController(QWidget *client, Palette &palette, ListGrid &lists,
-                                       TransferPositionPanel &positions, MenuDocument &document, CellMenu &cellMenu,
+                                       TransferPositionPanel &positions, EditorDocument &document, CellMenu &cellMenu,
                                        const DragController &drag)
     : QObject(client->window()), mWindow(client->window()), mPalette(palette), mLists(lists),
       mPaletteKeys(new PaletteKeys(palette, this)), mGridKeys(new GridKeys(lists, document, cellMenu, this)),

@@ -31,7 +31,7 @@ class FocusFrame;
 class GridKeys;
 class KeyboardCarry;
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class Palette;
 class PaletteKeys;
 class PictureWidget;
@@ -46,7 +46,7 @@ public:
     // Tab; drops and erasures are verbs of the document, the cell menu opens
     // on the focused cell, and nothing is carried while the mouse drags.
     KeyboardController(QWidget *client, Palette &palette, ListGrid &lists, TransferPositionPanel &positions,
-                       MenuDocument &document, CellMenu &cellMenu, const DragController &drag);
+                       EditorDocument &document, CellMenu &cellMenu, const DragController &drag);
 
     // F6 and Shift+F6: the next or the previous pane (there are two, so
     // either key moves into the other pane; from outside both, F6 goes to the

@@ -6,7 +6,7 @@
 #include "listgrid.h"
 #include "listing.h"
 #include "listingwindow.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "qtstd.h"
 #include "robotrun.h"
 #include "transferentry.h"
@@ -78,7 +78,7 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &accessible)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWindow)
+PreviewWindow::PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), mDoc(doc), mGrid(grid), mMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FrmPreview"));
@@ -96,7 +96,7 @@ PreviewWindow::PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWin
     mTimer->setTimerType(Qt::PreciseTimer);
     mTimer->setInterval(16);
     connect(mTimer, &QTimer::timeout, this, &PreviewWindow::frame);
-    connect(&mDoc, &MenuDocument::changed, this, &PreviewWindow::menuChanged);
+    connect(&mDoc, &EditorDocument::changed, this, &PreviewWindow::menuChanged);
 
     fillCourseChoice();
     // The course used last, if it can still be had; otherwise the oval.

@@ -31,7 +31,7 @@ namespace robomichi {
 class AssumptionsPanel;
 class CourseView;
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class RobotRun;
 
 class PreviewWindow : public QWidget
@@ -41,7 +41,7 @@ public:
     // Speeds, as the speed choice lists them.
     enum Speed { kSpeed1 = 0, kSpeed2, kSpeed4, kSpeedMax };
 
-    PreviewWindow(MenuDocument &doc, ListGrid *grid, QWidget *mainWindow);
+    PreviewWindow(EditorDocument &doc, ListGrid *grid, QWidget *mainWindow);
     ~PreviewWindow() override;
 
     bool isRunning() const;
@@ -88,7 +88,7 @@ private:
     void setRunning(bool running);
     void startPoseChanged(const RobotPose &pose);
 
-    MenuDocument &mDoc;
+    EditorDocument &mDoc;
     QPointer<ListGrid> mGrid;
     QPointer<QWidget> mMainWindow;
     QSettings *mSettings = nullptr;

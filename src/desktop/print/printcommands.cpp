@@ -8,7 +8,7 @@
 #include "startfolder.h"
 #include "listgrid.h"
 #include "listing.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "menupages.h"
 #include "menusheet.h"
 #include "overwritequestion.h"
@@ -81,7 +81,7 @@ QByteArray pngBytes(const QImage &image)
 
 } // namespace
 
-PrintCommands::PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists)
+PrintCommands::PrintCommands(QWidget &window, const EditorDocument &document, const ListGrid &lists)
     : QObject(&window), mWindow(window), mDocument(document), mLists(lists)
 {
 }

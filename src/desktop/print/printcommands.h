@@ -20,7 +20,7 @@ class QWidget;
 namespace robomichi {
 
 class ListGrid;
-class MenuDocument;
+class EditorDocument;
 class MenuPages;
 
 class PrintCommands : public QObject
@@ -29,7 +29,7 @@ class PrintCommands : public QObject
 public:
     // Dialogs and boxes stand on the window, whose file name heads the pages;
     // the pages show the document's menu as the list grid lays it out.
-    PrintCommands(QWidget &window, const MenuDocument &document, const ListGrid &lists);
+    PrintCommands(QWidget &window, const EditorDocument &document, const ListGrid &lists);
 
     // The commands of the file menu. Print shows the standard print dialog
     // ("PrintDialog1"); the exports show their file dialog ("ExportPdfDialog1",
@@ -56,7 +56,7 @@ private:
                     bool (PrintCommands::*write)(const QString &));
 
     QWidget &mWindow;
-    const MenuDocument &mDocument;
+    const EditorDocument &mDocument;
     const ListGrid &mLists;
 };
 

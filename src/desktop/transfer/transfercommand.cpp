@@ -7,7 +7,7 @@
 #include "lightoutput.h"
 #include "linkthread.h"
 #include "menucheck.h"
-#include "menudocument.h"
+#include "editordocument.h"
 #include "positionpanel.h"
 #include "qtstd.h"
 #include "screensaverinhibitor.h"
@@ -27,7 +27,7 @@
 namespace robomichi {
 
 TransferCommand::TransferCommand(QWidget *client, const TransferPositionPanel &positions,
-                                 const MenuDocument &document, QList<QAction *> commands)
+                                 const EditorDocument &document, QList<QAction *> commands)
     : QObject(client->window()), mWindow(client->window()), mDocument(document), mCommands(std::move(commands)),
       mPanel(new TransferPanel(client, positions))
 {

@@ -26,7 +26,7 @@ namespace robomichi {
 
 class LinkPort;
 struct LinkRecording;
-class MenuDocument;
+class EditorDocument;
 class TransferPanel;
 class TransferPositionPanel;
 
@@ -41,7 +41,7 @@ public:
     // The transfer panel covers the client area; the squares go where the
     // position panel sets the targets; the document's menu is what is sent;
     // the commands are disabled while the squares blink.
-    TransferCommand(QWidget *client, const TransferPositionPanel &positions, const MenuDocument &document,
+    TransferCommand(QWidget *client, const TransferPositionPanel &positions, const EditorDocument &document,
                     QList<QAction *> commands);
     ~TransferCommand() override;
 
@@ -78,7 +78,7 @@ private:
     void finish(const QList<bool> &wasEnabled);
 
     QWidget *mWindow;
-    const MenuDocument &mDocument;
+    const EditorDocument &mDocument;
     QList<QAction *> mCommands;
     bool mRunning = false;
     bool mClosePending = false;

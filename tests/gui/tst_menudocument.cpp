@@ -1,4 +1,4 @@
-#include "menudocument.h"
+#include "editordocument.h"
 #include "samplemenus.h"
 #include "testfiles.h"
 
@@ -15,7 +15,7 @@ using namespace testkit;
 
 Q_DECLARE_METATYPE(robomichi::Menu)
 Q_DECLARE_METATYPE(robomichi::DropTarget)
-using DocumentSteps = std::function<void(robomichi::MenuDocument &)>;
+using DocumentSteps = std::function<void(robomichi::EditorDocument &)>;
 Q_DECLARE_METATYPE(DocumentSteps)
 
 namespace {
@@ -75,12 +75,12 @@ void TestMenuDocument::dropThenUndo()
     QFETCH(DropTarget, target);
     QFETCH(CellCode, dragged);
 
-    MenuDocument doc;
+    EditorDocument doc;
     const Menu before = editedMenu();
     testkit::showMenu(doc, before);
     QVERIFY(isEligible(before, target.list, target.lane, target.step, dragged));
 
-    QSignalSpy changed(&doc, &MenuDocument::changed);
+    QSignalSpy changed(&doc, &EditorDocument::changed);
     doc.dropIcon(target, dragged);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(doc.snapshotCount(), 1);
@@ -94,8 +94,8 @@ void TestMenuDocument::dropThenUndo()
 
 void TestMenuDocument::elevenDropsElevenUndos()
 {
-    MenuDocument doc;
-    QSignalSpy undoAvailable(&doc, &MenuDocument::undoAvailableChanged);
+    EditorDocument doc;
+    QSignalSpy undoAvailable(&doc, &EditorDocument::undoAvailableChanged);
 
     // states[i] is the menu just before drop i.
     QList<Menu> states;
@@ -103,7 +103,7 @@ void TestMenuDocument::elevenDropsElevenUndos()
         states << doc.menu();
         doc.dropIcon(DropTarget{0, i, Lane::Action}, kForwardCode + i % 4);
     }
-    QCOMPARE(doc.snapshotCount(), MenuDocument::kHistorySize);
+    QCOMPARE(doc.snapshotCount(), EditorDocument::kHistorySize);
     // The oldest state fell out of the full history.
     QCOMPARE(doc.record(1), makeSnapshot(states[1], 0, 0));
 
@@ -122,9 +122,9 @@ void TestMenuDocument::elevenDropsElevenUndos()
 
 void TestMenuDocument::refusedDropPushesNothing()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     testkit::showMenu(doc, editedMenu());
-    QSignalSpy changed(&doc, &MenuDocument::changed);
+    QSignalSpy changed(&doc, &EditorDocument::changed);
     doc.dropIcon(DropTarget{}, kForwardCode);
     doc.dropIcon(DropTarget{0, -1, Lane::Action}, kForwardCode);
     QCOMPARE(doc.snapshotCount(), 0);
@@ -134,7 +134,7 @@ void TestMenuDocument::refusedDropPushesNothing()
 
 void TestMenuDocument::cancelledDialogLeavesOneLevel()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     testkit::showMenu(doc, editedMenu());
     doc.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode);
     const Menu before = doc.menu();
@@ -158,7 +158,7 @@ void TestMenuDocument::commandWithoutStepStillPushes_data()
 void TestMenuDocument::commandWithoutStepStillPushes()
 {
     QFETCH(bool, insert);
-    MenuDocument doc;
+    EditorDocument doc;
     Menu m = editedMenu();
     m.lists[0].repeat[24] = kRepeatCode;
     testkit::showMenu(doc, m);
@@ -172,7 +172,7 @@ void TestMenuDocument::commandWithoutStepStillPushes()
 
 void TestMenuDocument::dialogResults()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     Menu m = editedMenu();
     setStep(m, 1, 0, kRepeatCode, kBlockedCode, 12, "012");  // as a stored menu may carry
     testkit::showMenu(doc, m);
@@ -191,7 +191,7 @@ void TestMenuDocument::dialogResults()
 
 void TestMenuDocument::dialogVerbs()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     testkit::showMenu(doc, editedMenu());
     doc.editPresetTime(2, 125);
     QCOMPARE(doc.menu().lists[0].labels[2], (ValueLabel{125, "12.5", true}));
@@ -226,10 +226,8 @@ void TestMenuDocument::undoSelectsTabs()
     QFETCH(int, list);
     QFETCH(int, shownPalette);
     QFETCH(int, shownList);
-    MenuDocument doc;
-    doc.setTabIndexSource([&] {
-        return MenuDocument::TabIndexes{std::uint8_t(palette), std::uint8_t(list)};
-    });
+    EditorDocument doc;
+    doc.setTabIndexes({std::uint8_t(palette), std::uint8_t(list)});
     for (int i = 0; i < pushes; ++i)
         doc.initialiseTimes();
     const auto tabs = doc.undo();
@@ -240,17 +238,17 @@ void TestMenuDocument::undoSelectsTabs()
 
 void TestMenuDocument::loadKeepsHistory()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     doc.initialiseMenu();
     QBuffer file;
     file.setData(testkit::menuFileBytes(makeSnapshot(editedMenu(), 0, 2)));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QSignalSpy changed(&doc, &MenuDocument::changed);
-    MenuDocument::TabIndexes tabs;
+    QSignalSpy changed(&doc, &EditorDocument::changed);
+    EditorDocument::TabIndexes tabs;
     QCOMPARE(doc.loadMenuFile(file, &tabs), ReadResult::Ok);
     QCOMPARE(changed.count(), 1);
     QVERIFY(sameAsShown(doc.menu(), editedMenu()));
-    QCOMPARE(tabs, (MenuDocument::TabIndexes{0, 2}));
+    QCOMPARE(tabs, (EditorDocument::TabIndexes{0, 2}));
     QCOMPARE(doc.snapshotCount(), 1);
     QVERIFY(doc.undo());
     QVERIFY(sameAsShown(doc.menu(), Menu{}));
@@ -258,7 +256,7 @@ void TestMenuDocument::loadKeepsHistory()
 
 void TestMenuDocument::refusedLoadChangesNothing()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     testkit::showMenu(doc, editedMenu());
     doc.initialiseTimes();
     const MenuSnapshot staging = doc.staging();
@@ -266,7 +264,7 @@ void TestMenuDocument::refusedLoadChangesNothing()
     QBuffer file;
     file.setData(QByteArray("Marlinox V1.0") + QByteArray(100, '\0'));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QSignalSpy changed(&doc, &MenuDocument::changed);
+    QSignalSpy changed(&doc, &EditorDocument::changed);
     QCOMPARE(doc.loadMenuFile(file), ReadResult::Short);
     QCOMPARE(changed.count(), 0);
     QVERIFY(doc.menu() == before);
@@ -286,13 +284,13 @@ void TestMenuDocument::modifiedSinceOpen_data()
     const std::optional<std::int32_t> same = start.presets[2];
     const std::optional<std::int32_t> other = start.presets[2] + 1;
     const std::optional<std::int32_t> otherCount = start.repeatCount + 1;
-    const auto drop = [](MenuDocument &d) { d.dropIcon(DropTarget{0, 5, Lane::Action}, kForwardCode); };
+    const auto drop = [](EditorDocument &d) { d.dropIcon(DropTarget{0, 5, Lane::Action}, kForwardCode); };
 
-    QTest::addRow("just opened") << DocumentSteps([](MenuDocument &) {}) << false;
+    QTest::addRow("just opened") << DocumentSteps([](EditorDocument &) {}) << false;
     QTest::addRow("drop") << DocumentSteps(drop) << true;
-    QTest::addRow("drop, undo") << DocumentSteps([=](MenuDocument &d) { drop(d); d.undo(); }) << false;
+    QTest::addRow("drop, undo") << DocumentSteps([=](EditorDocument &d) { drop(d); d.undo(); }) << false;
     QTest::addRow("drop, drop elsewhere, undo twice")
-        << DocumentSteps([=](MenuDocument &d) {
+        << DocumentSteps([=](EditorDocument &d) {
                drop(d);
                d.dropIcon(DropTarget{1, 0, Lane::Action}, kStopCode);
                d.undo();
@@ -300,27 +298,27 @@ void TestMenuDocument::modifiedSinceOpen_data()
            })
         << false;
     QTest::addRow("cancelled time dialog")
-        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, cancel); }) << false;
+        << DocumentSteps([=](EditorDocument &d) { d.editPresetTime(2, cancel); }) << false;
     QTest::addRow("time dialog, same time")
-        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, same); }) << false;
+        << DocumentSteps([=](EditorDocument &d) { d.editPresetTime(2, same); }) << false;
     QTest::addRow("time dialog, new time")
-        << DocumentSteps([=](MenuDocument &d) { d.editPresetTime(2, other); }) << true;
+        << DocumentSteps([=](EditorDocument &d) { d.editPresetTime(2, other); }) << true;
     QTest::addRow("cancelled count dialog")
-        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(cancel); }) << false;
+        << DocumentSteps([=](EditorDocument &d) { d.editRepeatCount(cancel); }) << false;
     QTest::addRow("count dialog, new count")
-        << DocumentSteps([=](MenuDocument &d) { d.editRepeatCount(otherCount); }) << true;
+        << DocumentSteps([=](EditorDocument &d) { d.editRepeatCount(otherCount); }) << true;
     QTest::addRow("erase of an empty cell")
-        << DocumentSteps([](MenuDocument &d) { d.eraseCell(0, Lane::Action, 20); }) << false;
-    QTest::addRow("delete step") << DocumentSteps([](MenuDocument &d) { d.deleteStep(0, Lane::Action, 2); })
+        << DocumentSteps([](EditorDocument &d) { d.eraseCell(0, Lane::Action, 20); }) << false;
+    QTest::addRow("delete step") << DocumentSteps([](EditorDocument &d) { d.deleteStep(0, Lane::Action, 2); })
                                  << true;
-    QTest::addRow("initialise times") << DocumentSteps([](MenuDocument &d) { d.initialiseTimes(); }) << true;
-    QTest::addRow("initialise menu") << DocumentSteps([](MenuDocument &d) { d.initialiseMenu(); }) << true;
-    QTest::addRow("undo past the open") << DocumentSteps([](MenuDocument &d) { d.undo(); }) << true;
-    QTest::addRow("drop, save") << DocumentSteps([=](MenuDocument &d) {
+    QTest::addRow("initialise times") << DocumentSteps([](EditorDocument &d) { d.initialiseTimes(); }) << true;
+    QTest::addRow("initialise menu") << DocumentSteps([](EditorDocument &d) { d.initialiseMenu(); }) << true;
+    QTest::addRow("undo past the open") << DocumentSteps([](EditorDocument &d) { d.undo(); }) << true;
+    QTest::addRow("drop, save") << DocumentSteps([=](EditorDocument &d) {
         drop(d);
         d.markSaved(QStringLiteral("saved.dat"));
     }) << false;
-    QTest::addRow("drop, save, undo") << DocumentSteps([=](MenuDocument &d) {
+    QTest::addRow("drop, save, undo") << DocumentSteps([=](EditorDocument &d) {
         drop(d);
         d.markSaved(QStringLiteral("saved.dat"));
         d.undo();
@@ -337,7 +335,7 @@ void TestMenuDocument::modifiedSinceOpen()
     const QString path = dir.filePath(QStringLiteral("menu.dat"));
     testkit::writeFile(path, testkit::menuFileBytes(makeSnapshot(editedMenu(), 0, 0)));
 
-    MenuDocument doc;
+    EditorDocument doc;
     // One level from before the Open, which the Open leaves in the history.
     doc.dropIcon(DropTarget{0, 0, Lane::Action}, kStopCode);
     QVERIFY(doc.isModified());
@@ -352,11 +350,11 @@ void TestMenuDocument::modifiedSinceOpen()
 
 void TestMenuDocument::modifiedSignals()
 {
-    MenuDocument doc;
+    EditorDocument doc;
     QVERIFY(!doc.isModified());
     QVERIFY(doc.fileName().isEmpty());
-    QSignalSpy modified(&doc, &MenuDocument::modifiedChanged);
-    QSignalSpy fileName(&doc, &MenuDocument::fileNameChanged);
+    QSignalSpy modified(&doc, &EditorDocument::modifiedChanged);
+    QSignalSpy fileName(&doc, &EditorDocument::fileNameChanged);
 
     // The state changes, not every change, are told.
     doc.dropIcon(DropTarget{0, 0, Lane::Action}, kForwardCode);
