@@ -36,7 +36,7 @@ std::string hexString(const std::vector<std::uint8_t> &s)
     return text;
 }
 
-std::string secondsText(long long ms)
+std::string millisecondsAsSeconds(long long ms)
 {
     return fixedText(double(ms) / 1000.0, 3) + " s";
 }
@@ -267,7 +267,7 @@ int CliTool::encode(const std::string &path)
         text += "phases: 0\nshortest time: 0.000 s (all three lists are empty: nothing is sent)\n";
     } else {
         text += "phases: " + std::to_string(FlashLink::phaseCount(s.sub2.size(), s.sub1.size(), s.main.size())) + "\n";
-        text += "shortest time: " + secondsText(FlashLink::shortestTransferMs(s)) + " (without the pre-roll)\n";
+        text += "shortest time: " + millisecondsAsSeconds(FlashLink::shortestTransferMs(s)) + " (without the pre-roll)\n";
     }
     print(text);
     return kExitOk;

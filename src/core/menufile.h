@@ -16,6 +16,10 @@ inline constexpr int kMenuFileSize = 739;
 inline constexpr int kMenuSignatureSize = 13;
 inline constexpr char kMenuSignature[] = "Marlinox V1.0";
 
+// What the editor says of a file it refuses to open (a bad signature or a
+// short file), in the words of the program it replaces.
+inline constexpr char kNotMenuFileMessage[] = "文件内容错误...";
+
 enum class ReadResult {
     Ok,            // the record has been filled
     BadSignature,  // not a menu file (also: shorter than the signature)

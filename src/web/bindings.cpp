@@ -309,14 +309,24 @@ val assumptionsOf(const RobotAssumptions &a)
 class DocumentBinding
 {
 public:
+    // The document tells the page of every change it shows.
+    DocumentBinding()
+    {
+        MenuDocument::Listener listener;
+        listener.changed = [this] {
+            if (!mListener.isNull() && !mListener.isUndefined())
+                mListener();
+        };
+        mDoc.setListener(std::move(listener));
+    }
+
     const MenuDocument &document() const { return mDoc; }
 
     val menu() const { return menuView(mDoc.menu()); }
     void setChangeListener(val listener) { mListener = std::move(listener); }
     void setTabIndexes(int palette, int list)
     {
-        mTabs.palette = std::uint8_t(palette);
-        mTabs.list = std::uint8_t(list);
+        mDoc.setTabIndexes(MenuDocument::TabIndexes{std::uint8_t(palette), std::uint8_t(list)});
     }
     bool isModified() const { return mDoc.isModified(); }
     std::string fileName() const { return mDoc.fileName(); }
@@ -344,46 +354,45 @@ public:
         target.list = list;
         target.lane = laneOf(lane);
         target.step = step;
-        edit([&] { mDoc.dropIcon(target, code); });
+        mDoc.dropIcon(target, code);
     }
     void eraseCell(int list, int lane, int step)
     {
         if (validCell(list, lane, step))
-            edit([&] { mDoc.eraseCell(list, laneOf(lane), step); });
+            mDoc.eraseCell(list, laneOf(lane), step);
     }
     void deleteStep(int list, int lane, int step)
     {
         if (validCell(list, lane, step))
-            edit([&] { mDoc.deleteStep(list, laneOf(lane), step); });
+            mDoc.deleteStep(list, laneOf(lane), step);
     }
     void insertStep(int list, int lane, int step)
     {
         if (validCell(list, lane, step))
-            edit([&] { mDoc.insertStep(list, laneOf(lane), step); });
+            mDoc.insertStep(list, laneOf(lane), step);
     }
-    void initialiseMenu() { edit([&] { mDoc.initialiseMenu(); }); }
-    void initialiseTimes() { edit([&] { mDoc.initialiseTimes(); }); }
+    void initialiseMenu() { mDoc.initialiseMenu(); }
+    void initialiseTimes() { mDoc.initialiseTimes(); }
     void editPresetTime(int k, val time)
     {
         std::optional<std::int32_t> t;
         if (time.typeOf().as<std::string>() == "number")
             t = time.as<int>();
-        edit([&] { mDoc.editPresetTime(k, t); });
+        mDoc.editPresetTime(k, t);
     }
     void editRepeatCount(val count)
     {
         std::optional<std::int32_t> c;
         if (count.typeOf().as<std::string>() == "number")
             c = count.as<int>();
-        edit([&] { mDoc.editRepeatCount(c); });
+        mDoc.editRepeatCount(c);
     }
     val undo()
     {
-        std::optional<MenuDocument::TabIndexes> tabs;
-        edit([&] { tabs = mDoc.undo(); });
+        const std::optional<MenuDocument::TabIndexes> tabs = mDoc.undo();
         if (!tabs)
             return val::null();
-        mTabs = *tabs;
+        mDoc.setTabIndexes(*tabs);
         return tabsOf(*tabs);
     }
 
@@ -392,31 +401,34 @@ public:
         const std::vector<std::uint8_t> data = bytesFrom(bytes);
         MenuDocument::TabIndexes tabs;
         ReadResult result = ReadResult::Ok;
-        edit([&] { result = mDoc.loadFileBytes(std::span<const std::uint8_t>(data), name, &tabs); });
+        result = mDoc.loadFileBytes(std::span<const std::uint8_t>(data), name, &tabs);
         val r = object();
         switch (result) {
         case ReadResult::Ok:
             r.set("status", std::string("ok"));
             r.set("message", std::string());
-            mTabs = tabs;
+            mDoc.setTabIndexes(tabs);
             break;
         case ReadResult::BadSignature:
             r.set("status", std::string("badSignature"));
-            r.set("message", menuFileRefusalText(result));
+            r.set("message", std::string(kNotMenuFileMessage));
             break;
         case ReadResult::Short:
             r.set("status", std::string("short"));
-            r.set("message", menuFileRefusalText(result));
+            r.set("message", std::string(kNotMenuFileMessage));
             break;
         }
-        r.set("tabs", tabsOf(mTabs));
+        r.set("tabs", tabsOf(mDoc.tabIndexes()));
         return r;
     }
-    val saveFile() const { return bytesOf(writeMenuFile(mDoc.recordToSave(mTabs))); }
-    void markSaved(std::string name)
+    val saveFile() const
     {
-        edit([&] { mDoc.markSaved(name); });
+        // The value label places are written as the recovery copy writes
+        // them: nothing reads them back.
+        return bytesOf(writeMenuFile(
+            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int) { return MenuDocument::LabelPlace{}; })));
     }
+    void markSaved(std::string name) { mDoc.markSaved(name); }
 
     val listing() const
     {
@@ -455,17 +467,7 @@ private:
             return DropRefusal::OutsideList;
         return dropRefusal(mDoc.menu(), list, laneOf(lane), step, code);
     }
-    // Runs a verb and tells the page afterwards, once.
-    template <typename F>
-    void edit(F &&verb)
-    {
-        verb();
-        if (!mListener.isNull() && !mListener.isUndefined())
-            mListener();
-    }
-
     MenuDocument mDoc;
-    MenuDocument::TabIndexes mTabs;
     val mListener = val::null();
 };
 
@@ -488,13 +490,18 @@ public:
     static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
                                                       val assumptions)
     {
-        return make(doc, Course::builtin(Course::builtinByName(name).value_or(Course::Builtin::Oval)), start,
-                    assumptions);
+        const auto which = Course::builtinByName(name);
+        if (!which)
+            return nullptr;
+        return make(doc, Course::builtin(*which), start, assumptions);
     }
     static std::unique_ptr<RobotRunBinding> onRaster(const DocumentBinding &doc, int width, int height, val grey,
                                                      double widthMm, val start, val assumptions)
     {
-        return make(doc, Course::fromGrey(width, height, bytesFrom(grey), widthMm), start, assumptions);
+        Course course = Course::fromGrey(width, height, bytesFrom(grey), widthMm);
+        if (course.isNull())
+            return nullptr;
+        return make(doc, std::move(course), start, assumptions);
     }
 
     bool tick() { return mRun->tick(); }

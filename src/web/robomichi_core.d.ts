@@ -50,12 +50,9 @@ export interface PaletteIconView {
   icon: number;
   page: number;               // 0 基本動作, 1 応用動作
   code: number;               // what a drag of it carries
-  picture: string;
+  picture: string;            // "icon-<icon>"
   name: string;               // accessible name (follows the preset times)
-  x: number; y: number; width: number; height: number;   // place on its page, desktop pixels
 }
-
-export interface Rect { x: number; y: number; width: number; height: number; }
 
 export interface LoadResult {
   status: "ok" | "badSignature" | "short";
@@ -63,18 +60,28 @@ export interface LoadResult {
   tabs: TabIndexes;           // what the window selects on ok
 }
 
-export interface Finding { list: number; step: number; lane: string; where: string; message: string; text: string; }
+// A finding of the check before a transfer, in Japanese as the desktop shows
+// it. list -1 and step -1 for a finding about the whole menu.
+export interface Finding {
+  list: number; step: number;
+  lane: "menu" | "repeat" | "action" | "condition" | "label";
+  where: string;              // "メニュー 3 番", "リピート回数", …
+  message: string;
+  text: string;               // where and message as one line
+}
 
-// One phase of the lights: the two squares' colours held for at least
-// minMs (40 for a phase, or a pause), and the whole bytes sent so far.
-export interface LightPhase { clock: boolean; data: boolean; minMs: number; progress: number; }
+// One phase of the lights: the two squares' colours (true = white) held for at
+// least minMs (40 for a phase; a pause between frames is a phase of its own
+// with pause true; after a cancel the remaining marks take 0), and the bytes
+// gone out whole when it begins (what the progress gauge shows).
+export interface LightPhase { clock: boolean; data: boolean; minMs: number; pause: boolean; progress: number; }
 
 export interface TransferPlan {
   main: Uint8Array; sub1: Uint8Array; sub2: Uint8Array;   // with their checksum bytes
   empty: boolean;
   shortestMs: number;         // the desktop's announced duration (every phase 40 ms)
   progressMaximum: number;
-  phases: LightPhase[];       // without the pre-roll
+  phases: LightPhase[];       // without the pre-roll; empty when nothing is sent
 }
 
 export interface Pose { x: number; y: number; heading: number; }
@@ -82,9 +89,10 @@ export interface Pose { x: number; y: number; heading: number; }
 export interface RunEventView {
   kind: "stepStarted" | "sensorsChanged" | "touchPressed" | "subCallPassedOver" | "ended";
   timeMs: number;
-  list: number; step: number;          // the grid's step the entry came from (-1 none)
-  stepText: string;                    // "メニュー 3 番", as the grid numbers it
-  listingLine: number;
+  list: number;                        // 0 main, 1, 2 sub-lists
+  entryIndex: number;                  // the entry in its transfer string, from 0 (-1 none)
+  stepText: string;                    // stepStarted: "メニュー 3 番: 右折 · 1.0 秒", as the preview says it; else ""
+  listingLine: number;                 // stepStarted: the listing line it lights (from 0), else -1
   pose: Pose;
   leftBlack: boolean; rightBlack: boolean;
   end: string;                         // "" or the end reason's key
@@ -94,7 +102,7 @@ export interface RunEventView {
 export interface Assumptions {
   speedCmPerS: number; turnDegPerS: number; turnAboutWheel: boolean; wheelTrackMm: number;
   sensorSpacingMm: number; sensorAheadMm: number; sensorSpotMm: number; blackBelow: number;
-  referenceSeconds: number; timeLimitS: number; stepMs: number;
+  referenceSeconds: number; timeLimitS: number;
 }
 
 export interface Document {
@@ -118,16 +126,16 @@ export interface Document {
   initialiseTimes(): void;
   editPresetTime(k: number, time: number | null): void;   // null: cancelled
   editRepeatCount(count: number | null): void;
-  undo(): TabIndexes | null;
+  undo(): TabIndexes | null;   // the tabs to select (also set on the document), or null with nothing to undo
 
-  loadFile(bytes: Uint8Array, name: string): LoadResult;
-  saveFile(): Uint8Array;       // the 739 bytes the desktop writes for this menu and these tabs
+  loadFile(bytes: Uint8Array, name: string): LoadResult;   // history kept; on ok the tabs are set on the document
+  saveFile(): Uint8Array;       // the 739 bytes of this menu and these tabs (value label places written as 0, as the recovery copy writes them)
   markSaved(name: string): void;
 
   listing(): string[];          // テキスト表示's lines, tab-separated as on the desktop
   check(): Finding[];           // the findings before a transfer
   transfer(): TransferPlan;
-  transferAbortedAt(phase: number): LightPhase[];   // the phases when cancel is pressed during phase n
+  transferAbortedAt(phase: number): LightPhase[];   // the phases when cancel is pressed during phases[phase] (from 0): it runs out, the rest follows at once
   delete(): void;
 }
 
@@ -146,18 +154,20 @@ export interface RobotRun {
 
 export interface CoreModule {
   Document: { new(): Document };
-  // A run of the document's menu on a built-in course ("blank", "line", "oval", "eight")
-  // or on a grey raster (width × height bytes, widthMm wide).
+  // A run of the document's menu (as it is when the run is made) on a built-in
+  // course ("blank", "line", "oval", "eight") or on a grey raster (width ×
+  // height bytes, 0 black … 255 white, widthMm wide). null for an unknown
+  // course name or a raster that does not fit. start null: the course's own.
+  // Fields missing from assumptions keep their defaults.
   RobotRun: {
-    onBuiltin(doc: Document, course: string, start: Pose | null, assumptions: Assumptions): RobotRun;
+    onBuiltin(doc: Document, course: string, start: Pose | null, assumptions: Partial<Assumptions>): RobotRun | null;
     onRaster(doc: Document, width: number, height: number, grey: Uint8Array, widthMm: number,
-             start: Pose | null, assumptions: Assumptions): RobotRun;
+             start: Pose | null, assumptions: Partial<Assumptions>): RobotRun | null;
   };
-  builtinCourse(name: string): { width: number; height: number; widthMm: number; grey: Uint8Array; start: Pose };
+  builtinCourse(name: string): { width: number; height: number; widthMm: number; grey: Uint8Array; start: Pose } | null;
   defaultAssumptions(): Assumptions;
 
-  palette(doc: Document): PaletteIconView[];
-  cellRect(list: number, lane: Lane, step: number): Rect;   // desktop pixels inside the list's grid
+  palette(doc: Document): PaletteIconView[];                // the 27 icons, 1 first
   pictureKeys(): string[];                                  // every picture a front end must have
 
   digitsOf(value: number): number[];
@@ -167,7 +177,9 @@ export interface CoreModule {
   digitRefusal(kind: "time" | "count", before: number[], position: number, wanted: number, shown: number[]): string;
   digitValueText(kind: "time" | "count", value: number): string;
 
-  words(): Record<string, string>;   // titles, menu and command texts the page shows
+  // Words the page shows: "listTitle0".."listTitle2" (tab captions),
+  // "listName0".."listName2" (in running text), "presetTitle0".."presetTitle8".
+  words(): Record<string, string>;
   version(): string;
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kMissingFile = QStringLiteral("文件不存在...");
-const QString kNotMenuFile = QStringLiteral("文件内容错误...");
+const QString kNotMenuFile = QString::fromUtf8(kNotMenuFileMessage);
 const QString kMenuFilter = QStringLiteral("data file (*.dat)");
 const QString kMenuSuffix = QStringLiteral("dat");
 
