@@ -459,6 +459,15 @@ public:
         addChecksums(s);
         return runTransfer(s, phase < 0 ? 0 : phase);
     }
+    // The grid step each entry of a list's transfer string came from, entry by
+    // entry: what the run preview lights for a run event's entry.
+    val entrySteps(int list) const
+    {
+        std::vector<int> steps;
+        if (list >= 0 && list < kListCount)
+            encodeList(mDoc.menu(), list, &steps);
+        return arrayOf(steps, [](int step) { return step; });
+    }
 
 private:
     DropRefusal refusal(int list, int lane, int step, int code) const
@@ -695,7 +704,8 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
         .function("listing", &DocumentBinding::listing)
         .function("check", &DocumentBinding::check)
         .function("transfer", &DocumentBinding::transfer)
-        .function("transferAbortedAt", &DocumentBinding::transferAbortedAt);
+        .function("transferAbortedAt", &DocumentBinding::transferAbortedAt)
+        .function("entrySteps", &DocumentBinding::entrySteps);
 
     class_<RobotRunBinding>("RobotRun")
         .class_function("onBuiltin", &RobotRunBinding::onBuiltin)

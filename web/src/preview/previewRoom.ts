@@ -67,6 +67,8 @@ export class PreviewRoom {
   private speed = 0;
   private lit: { list: number; step: number } | null = null;
   private sensorsNow = { leftBlack: false, rightBlack: false };
+  private runBytes = "";
+  private entrySteps: number[][] = [[], [], []];
   private pictures: CourseRaster[] = [];
   private stopListening: () => void;
   private readonly fieldInputs = new Map<string, HTMLInputElement | HTMLSelectElement>();
@@ -130,7 +132,7 @@ export class PreviewRoom {
     close.addEventListener("click", () => this.close());
     this.root.addEventListener("keydown", (e) => this.onKey(e));
     this.bindPlacing();
-    this.stopListening = host.onMenuChange(() => this.reset("メニューが変わったので、最初からやり直しました。"));
+    this.stopListening = host.onMenuChange(() => this.menuChanged());
 
     this.chooseCourse(choice.course);
     this.courseChoice.value = choice.course;
@@ -200,7 +202,7 @@ export class PreviewRoom {
     else {
       const label = kBuiltins.find(([k]) => k === key)?.[1] ?? "だ円";
       const name = kBuiltins.some(([k]) => k === key) ? key : "oval";
-      const c = this.host.core.builtinCourse(name);
+      const c = this.host.core.builtinCourse(name)!;
       this.useCourse({ key: name, label, width: c.width, height: c.height, widthMm: c.widthMm, grey: c.grey, start: c.start });
     }
     this.keepChoice();
@@ -255,6 +257,9 @@ export class PreviewRoom {
     const label = `${file.name} (幅 ${widthCm} cm)`;
     const course: CourseRaster = { key, label, width: c.width, height: c.height, widthMm, grey,
       start: { x: widthMm / 2, y: heightMm / 2, heading: 0 } };
+    const probe = this.makeRun(course, course.start);
+    if (!probe) return this.refuse(pictureProblemText({ kind: "tooLarge", width: c.width, height: c.height }, file.name));
+    probe.delete();
     this.pictures = [course, ...this.pictures.filter((p) => p.key !== key)].slice(0, 6);
     [...this.courseChoice.querySelectorAll("option[data-picture]")].forEach((o) => o.remove());
     for (const p of this.pictures)
@@ -293,12 +298,33 @@ export class PreviewRoom {
     });
   }
 
+  private makeRun(c: CourseRaster, start: Pose): RobotRun | null {
+    return c.key.startsWith("picture:")
+      ? this.host.core.RobotRun.onRaster(this.host.doc, c.width, c.height, c.grey, c.widthMm, start, this.assumptions)
+      : this.host.core.RobotRun.onBuiltin(this.host.doc, c.key, start, this.assumptions);
+  }
+
+  // The bytes the run reads, and the grid step of each of their entries.
+  private takeMenu(): void {
+    const plan = this.host.doc.transfer();
+    this.runBytes = [plan.main, plan.sub1, plan.sub2].map((b) => Array.from(b).join(",")).join("|");
+    this.entrySteps = [0, 1, 2].map((l) => this.host.doc.entrySteps(l));
+  }
+
+  private menuChanged(): void {
+    const before = this.runBytes;
+    this.takeMenu();
+    // The same bytes: the run goes on, its steps may only stand elsewhere.
+    if (before === this.runBytes && this.run) return;
+    this.reset("メニューが変わったので、最初からやり直しました。");
+  }
+
   private ensureRun(): RobotRun {
     if (!this.run) {
-      const c = this.course;
-      this.run = c.key.startsWith("picture:")
-        ? this.host.core.RobotRun.onRaster(this.host.doc, c.width, c.height, c.grey, c.widthMm, this.start, this.assumptions)
-        : this.host.core.RobotRun.onBuiltin(this.host.doc, c.key, this.start, this.assumptions);
+      const run = this.makeRun(this.course, this.start);
+      if (!run) throw new Error("the core refused the course");
+      this.run = run;
+      this.takeMenu();
       this.events = 0;
       this.trail = [[this.start.x, this.start.y]];
       this.takeEvents();
@@ -387,7 +413,7 @@ export class PreviewRoom {
       this.info.sensor.textContent = `左 ${sensorWord(e.leftBlack)} · 右 ${sensorWord(e.rightBlack)}`;
     if (e.kind === "stepStarted") {
       this.info.step.textContent = e.stepText;
-      this.light(e.list, e.step);
+      this.light(e.list, this.entrySteps[e.list]?.[e.entryIndex] ?? -1);
       this.say(e.stepText);
     } else if (e.kind === "subCallPassedOver") {
       this.say("サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");

@@ -57,7 +57,8 @@ test("the preview runs the menu, lights its steps, restarts on an edit and reads
         run.delete();
         return {
           lit: r.steps.filter((s: any) => s.list >= 0).map((s: any) => [s.list, s.step, s.follow]),
-          expected: events.filter((e: any) => e.kind === "stepStarted").map((e: any) => [e.list, e.step, false]),
+          expected: events.filter((e: any) => e.kind === "stepStarted")
+            .map((e: any) => [e.list, r.doc.entrySteps(e.list)[e.entryIndex], false]),
           announced: r.announced.slice(),
           endText: events.at(-1).endText,
         };
