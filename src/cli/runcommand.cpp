@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace robomichi {
@@ -51,13 +52,13 @@ std::string eventLine(const RunEvent &e, const RobotAssumptions &a)
     std::string what;
     switch (e.kind) {
     case RunEvent::Kind::StepStarted:
-        what = runStepText(e.list, e.entry);
+        what = runStepText(e);
         if (e.repeatPass > 0)
             what += " (" + repeatPassText(e.repeatPass, e.repeatCount) + ")";
         break;
     case RunEvent::Kind::SensorsChanged: what = "センサー"; break;
     case RunEvent::Kind::TouchPressed: what = "タッチセンサーが押されました"; break;
-    case RunEvent::Kind::SubCallPassedOver: what = "サブリストの中の呼び出しは動かしません (テキスト表示と同じ)"; break;
+    case RunEvent::Kind::Notice: what = runNoticeText(e.notice); break;
     case RunEvent::Kind::Ended: what = "終了: " + runEndText(e.end, a); break;
     }
     return number(e.timeMs / 1000.0, 3) + " s  " + what + "  | " + poseText(e.pose) + " | " + sensorText(e.sensors) + "\n";
@@ -117,7 +118,7 @@ int CliTool::runMenu(const std::vector<std::string> &args)
     const std::string courseError = "--course needs oval, line, eight, blank or a course picture (PNG or JPEG)";
     const std::string widthError = "--width-cm needs a width above 0 and at most " + fixedText(kCoursePictureMaxWidthCm, 0);
     const std::string startError =
-        "--start needs X,Y,HEADING: millimetres from the sheet's top left corner and degrees clockwise from up";
+        "--start needs X,Y,HEADING on the sheet: millimetres from its top left corner and degrees clockwise from up";
     const std::string secondsError = "--seconds needs a time of at least 0.001 and at most 86400";
     const std::string formatError = "--format needs text or csv";
     const std::pair<const char *, const std::string *> valueErrors[] = {
@@ -207,18 +208,20 @@ int CliTool::runMenu(const std::vector<std::string> &args)
 
     RobotPose start = course.suggestedStart();
     if (parsed.isSet("start")) {
-        if (!parseStart(parsed.value("start"), &start))
+        RobotPose given;
+        const std::optional<RobotPose> usable =
+            parseStart(parsed.value("start"), &given) ? usableStart(given.x, given.y, given.heading, course)
+                                                       : std::nullopt;
+        if (!usable)
             return usageError(startError);
-        if (!course.contains(start.x, start.y))
-            return usageError("--start " + number(start.x) + "," + number(start.y) + " is off the sheet, which is "
-                              + number(course.widthMm()) + " x " + number(course.heightMm()) + " mm");
+        start = *usable;
     }
 
     Loaded l;
     if (const int status = load(files.front(), l, false); status != kExitOk)
         return status;
 
-    RobotRun run(encodeMenu(l.menu), course, start, assumptions);
+    RobotRun run(encodeMenu(l.menu), course, start, assumptions, entryStepsOf(l.menu));
     const long long limitMs = std::llround(RobotRun::timeLimitMs(assumptions));
     if (format == "csv") {
         std::string out = "time_ms,x_mm,y_mm,heading_deg,left_black,right_black\n";

@@ -30,6 +30,22 @@ std::string sensorsWord(Sensors s)
 
 } // namespace
 
+bool lightConditionHolds(int index, bool leftBlack, bool rightBlack)
+{
+    if (!waitsForColour(index))
+        return false;
+    const Condition &c = kConditions[index];
+    const bool left = leftBlack == c.black;
+    const bool right = rightBlack == c.black;
+    switch (c.sensors) {
+    case Sensors::Both: return left && right;
+    case Sensors::OneSide: return left || right;
+    case Sensors::Left: return left;
+    case Sensors::Right: return right;
+    }
+    return false;
+}
+
 LightConditionWords lightConditionWords(int index)
 {
     if (!waitsForColour(index))

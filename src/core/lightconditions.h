@@ -15,6 +15,10 @@ namespace robomichi {
 // Conditions 0 to 7 wait for a colour; 8 is the sensor reference.
 constexpr bool waitsForColour(int index) { return index >= 0 && index < kSensorReferenceIndex; }
 
+// Whether condition 0 to 7 holds for what the two sensors see; false for any
+// other index. The robot of the run preview waits on it.
+bool lightConditionHolds(int index, bool leftBlack, bool rightBlack);
+
 // Which sensors ("両方", "片側", "左側", "右側") and which colour ("白", "黒"),
 // as the listing words them; both empty for an index that waits for no colour.
 struct LightConditionWords {

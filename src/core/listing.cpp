@@ -123,35 +123,4 @@ std::vector<std::string> fillMenuText(const TransferStrings &strings)
     return lines;
 }
 
-int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int callerIndex)
-{
-    // "動作開始!", an empty line and "基本動作!" come first; a call is followed by
-    // an empty line, the sub-list's name, its lines, an empty line and
-    // "基本動作!".
-    int line = 3;
-    const std::vector<TransferEntry> main = decodeEntries(strings.main);
-    for (int i = 0; i < int(main.size()); ++i) {
-        const TransferEntry &e = main[i];
-        const bool listed = !entryText(e.command, e.argument).empty();
-        if (list == 0 && i == entryIndex)
-            return listed ? line : -1;
-        if (listed)
-            ++line;
-        if (e.action() != kActCallSub1 && e.action() != kActCallSub2)
-            continue;
-        const int sub = e.action() == kActCallSub1 ? 1 : 2;
-        line += 2;
-        const std::vector<TransferEntry> entries = decodeEntries(sub == 1 ? strings.sub1 : strings.sub2);
-        for (int j = 0; j < int(entries.size()); ++j) {
-            const bool subListed = !entryText(entries[j].command, entries[j].argument).empty();
-            if (list == sub && i == callerIndex && j == entryIndex)
-                return subListed ? line : -1;
-            if (subListed)
-                ++line;
-        }
-        line += 2;
-    }
-    return -1;
-}
-
 } // namespace robomichi

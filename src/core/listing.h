@@ -36,10 +36,4 @@ std::string lineNumberText(int counter);
 std::string repeatStartText(bool repeatStart);
 std::string actionColumnText(int action);
 
-// The listing line (from 0) of an entry as the listing window shows it: an
-// entry of the main list, or one of a sub-list as listed under the main list's
-// call callerIndex. -1 for an entry that has no line. The run preview lights
-// the step it runs with it.
-int listingLineOf(const TransferStrings &strings, int list, int entryIndex, int callerIndex);
-
 } // namespace robomichi

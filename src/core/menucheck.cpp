@@ -390,8 +390,12 @@ std::vector<MenuIssue> checkMenu(const MenuSnapshot &record)
 
 std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu)
 {
+    return checkBeforeTransfer(menu, encodeMenu(menu));
+}
+
+std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu, const TransferStrings &strings)
+{
     std::vector<MenuIssue> issues;
-    const TransferStrings strings = encodeMenu(menu);
     if (strings.isEmpty()) {
         MenuIssue empty;
         empty.subject = "menu";

@@ -7,6 +7,7 @@
 // and the transfer command shows them before it sends. Every finding carries
 // its text twice: in English for robomichi-cli and in Japanese for the editor.
 
+#include "encoder.h"
 #include "menusnapshot.h"
 
 #include <string>
@@ -47,5 +48,7 @@ std::vector<MenuIssue> checkMenu(const MenuSnapshot &record);
 // menu is empty" ("メニューが空です") when a transfer would send nothing at all,
 // then every finding of checkMenu.
 std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu);
+// The same with the menu's transfer strings as the caller has them already.
+std::vector<MenuIssue> checkBeforeTransfer(const Menu &menu, const TransferStrings &strings);
 
 } // namespace robomichi

@@ -1,61 +1,79 @@
 #include "robotrun.h"
 
+#include "exactmath.h"
+#include "lightconditions.h"
 #include "listing.h"
+#include "menuwords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace robomichi {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-// Entries that take no time (calls, repeat ends, conditions that already
-// hold) may run back to back in one tick; a stored menu could chain very many
-// (sub-lists with repeat blocks inside a repeat block). Past this many the
-// robot stands one tick before it goes on, so a run always moves on in time.
+constexpr double kPi = exactmath::kPi;
+// Entries that take no time (with no time per step: calls, repeat ends,
+// conditions that already hold) may run back to back in one tick; a stored
+// menu could chain very many (sub-lists with repeat blocks inside a repeat
+// block). Past this many the robot stands one tick before it goes on, so a run
+// always moves on in time.
 constexpr int kMaxInstantEntries = 10000;
 
+// A repeat runs its block this many times in all; 0 runs it once, as 1 does.
 int repeatCountOf(const TransferEntry &e)
 {
-    return qMax(1, int(e.argument));
+    return std::max(1, int(e.argument));
 }
 
 } // namespace
 
-RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
-                   const RobotAssumptions &assumptions)
-    : mCourse(course), mA(assumptions), mPose(start)
+EntrySteps entryStepsOf(const Menu &menu)
 {
-    mLists[0] = decodeEntries(strings.main);
-    mLists[1] = decodeEntries(strings.sub1);
-    mLists[2] = decodeEntries(strings.sub2);
+    EntrySteps steps;
+    for (int l = 0; l < kListCount; ++l)
+        encodeList(menu, l, &steps[std::size_t(l)]);
+    return steps;
+}
+
+RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const RobotPose &start,
+                   const RobotAssumptions &assumptions, const EntrySteps &steps)
+    : mSteps(steps), mCourse(course), mA(assumptions), mPose(start), mAnchor(start)
+{
     for (int l = 0; l < kListCount; ++l) {
-        QList<int> &starts = mBlockStart[l];
-        starts.fill(-1, qsizetype(mLists[l].size()));
+        mLists[l] = decodeEntries(strings.of(l));
+        const std::size_t n = mLists[l].size();
+        mBlockStart[l].assign(n, -1);
+        mHasStart[l].assign(n, false);
+        mNoticed[l].assign(n, false);
         int lastStart = 0;
-        for (int i = 0; i < int(mLists[l].size()); ++i) {
+        bool started = false;
+        for (std::size_t i = 0; i < n; ++i) {
             const TransferEntry &e = mLists[l][i];
-            if (e.action() == kActRepeat)
-                starts[i] = lastStart;
-            if (e.repeatStart())
-                lastStart = i;
+            if (e.action() == kActRepeat) {
+                mBlockStart[l][i] = lastStart;
+                mHasStart[l][i] = started;
+            }
+            if (e.repeatStart()) {
+                lastStart = int(i);
+                started = true;
+            }
         }
     }
     // The spot: its middle, six points half-way out and six on its rim.
-    const double r = qMax(0.0, mA.sensorSpotMm / 2);
+    const double r = std::max(0.0, mA.sensorSpotMm / 2);
     mSpot[0][0] = mSpot[0][1] = 0;
     for (int i = 0; i < 6; ++i) {
-        const double a1 = i * kPi / 3;
-        const double a2 = a1 + kPi / 6;
-        mSpot[1 + i][0] = r / 2 * std::cos(a1);
-        mSpot[1 + i][1] = r / 2 * std::sin(a1);
-        mSpot[7 + i][0] = r * std::cos(a2);
-        mSpot[7 + i][1] = r * std::sin(a2);
+        const exactmath::SinCos a1 = exactmath::sinCos(i * kPi / 3);
+        const exactmath::SinCos a2 = exactmath::sinCos(i * kPi / 3 + kPi / 6);
+        mSpot[1 + i][0] = r / 2 * a1.cos;
+        mSpot[1 + i][1] = r / 2 * a1.sin;
+        mSpot[7 + i][0] = r * a2.cos;
+        mSpot[7 + i][1] = r * a2.sin;
     }
-    mLimitMs = qint64(std::llround(qMax(0.0, timeLimitMs(mA))));
+    mLimitMs = std::int64_t(std::llround(std::max(0.0, timeLimitMs(mA))));
 
-    mStack.append({0, &mLists[0], 0, QList<int>(qsizetype(mLists[0].size()), 0)});
+    mStack.push_back({0, &mLists[0], 0, std::vector<int>(mLists[0].size(), 0)});
     readSensors(false);
     record(RunEvent::Kind::SensorsChanged);
     double lx, ly, rx, ry;
@@ -71,9 +89,9 @@ RobotRun::RobotRun(const TransferStrings &strings, const Course &course, const R
 
 void RobotRun::sensorPoints(double *lx, double *ly, double *rx, double *ry) const
 {
-    const double h = mPose.heading * kDegToRad;
-    const double fx = std::sin(h), fy = -std::cos(h);  // forward
-    const double sx = std::cos(h), sy = std::sin(h);   // to the robot's right
+    const exactmath::SinCos h = exactmath::sinCosDeg(mPose.heading);
+    const double fx = h.sin, fy = -h.cos;  // forward
+    const double sx = h.cos, sy = h.sin;   // to the robot's right
     const double ax = mPose.x + mA.sensorAheadMm * fx;
     const double ay = mPose.y + mA.sensorAheadMm * fy;
     const double half = mA.sensorSpacingMm / 2;
@@ -107,22 +125,6 @@ void RobotRun::readSensors(bool recordChange)
     }
 }
 
-bool RobotRun::conditionHolds(int condition) const
-{
-    const bool lw = !mSensors.leftBlack, rw = !mSensors.rightBlack;
-    switch (condition) {
-    case 0: return lw && rw;                                  // 両方 白
-    case 1: return lw || rw;                                  // 片側 白
-    case 2: return !lw && !rw;                                // 両方 黒
-    case 3: return !lw || !rw;                                // 片側 黒
-    case 4: return lw;                                        // 左側 白
-    case 5: return !lw;                                       // 左側 黒
-    case 6: return rw;                                        // 右側 白
-    case 7: return !rw;                                       // 右側 黒
-    default: return true;
-    }
-}
-
 // The innermost repeat block around the running entry, looked for from the
 // list that runs outwards: a sub-list called inside the main list's block
 // runs in that block's pass.
@@ -130,16 +132,16 @@ void RobotRun::currentRepeat(int *pass, int *count) const
 {
     *pass = 0;
     *count = 0;
-    for (qsizetype i = mStack.size() - 1; i >= 0; --i) {
+    for (std::size_t i = mStack.size(); i-- > 0;) {
         const Frame &f = mStack[i];
         const int at = f.next - 1;
-        const QList<int> &starts = mBlockStart[f.list];
+        const std::vector<int> &starts = mBlockStart[f.list];
         // The first repeat end at or after the entry whose block starts at or
         // before it.
-        for (int r = qMax(0, at); r < starts.size(); ++r) {
-            if (starts[r] >= 0 && starts[r] <= at) {
-                *pass = f.passes[r] + 1;
-                *count = repeatCountOf(f.entries->at(r));
+        for (int r = std::max(0, at); r < int(starts.size()); ++r) {
+            if (starts[std::size_t(r)] >= 0 && starts[std::size_t(r)] <= at) {
+                *pass = f.passes[std::size_t(r)] + 1;
+                *count = repeatCountOf((*f.entries)[std::size_t(r)]);
                 return;
             }
         }
@@ -154,24 +156,41 @@ void RobotRun::record(RunEvent::Kind kind)
     e.pose = mPose;
     e.sensors = mSensors;
     e.end = mEnd;
-    if (!mStack.isEmpty()) {
-        const Frame &f = mStack.last();
+    if (!mStack.empty()) {
+        const Frame &f = mStack.back();
         e.list = f.list;
         e.entryIndex = f.next - 1;
         if (e.entryIndex >= 0 && e.entryIndex < int(f.entries->size()))
-            e.entry = f.entries->at(e.entryIndex);
+            e.entry = (*f.entries)[std::size_t(e.entryIndex)];
+        const std::vector<int> &steps = mSteps[std::size_t(f.list)];
+        if (e.entryIndex >= 0 && e.entryIndex < int(steps.size()))
+            e.gridStep = steps[std::size_t(e.entryIndex)];
         currentRepeat(&e.repeatPass, &e.repeatCount);
         if (mStack.size() > 1)
-            e.callerIndex = mStack.first().next - 1;
+            e.callerIndex = mStack.front().next - 1;
     }
     if (kind == RunEvent::Kind::StepStarted)
         mCurrentStepEvent = int(mEvents.size());
-    mEvents.append(e);
+    mEvents.push_back(e);
+}
+
+void RobotRun::notice(RunNotice what)
+{
+    record(RunEvent::Kind::Notice);
+    mEvents.back().notice = what;
+}
+
+void RobotRun::noticeOnce(RunNotice what, int list, int index)
+{
+    if (mNoticed[list][std::size_t(index)])
+        return;
+    mNoticed[list][std::size_t(index)] = true;
+    notice(what);
 }
 
 const RunEvent *RobotRun::currentStep() const
 {
-    return mCurrentStepEvent >= 0 ? &mEvents[mCurrentStepEvent] : nullptr;
+    return mCurrentStepEvent >= 0 ? &mEvents[std::size_t(mCurrentStepEvent)] : nullptr;
 }
 
 void RobotRun::finish(RunEnd end)
@@ -189,13 +208,13 @@ void RobotRun::startSteps()
 {
     int instant = 0;
     while (!ended()) {
-        Frame &f = mStack.last();
+        Frame &f = mStack.back();
         if (f.next >= int(f.entries->size())) {
             if (mStack.size() == 1) {
                 finish(RunEnd::MainListEnded);
                 return;
             }
-            mStack.removeLast();
+            mStack.pop_back();
             continue;
         }
         if (++instant > kMaxInstantEntries) {
@@ -213,40 +232,63 @@ void RobotRun::startSteps()
     }
 }
 
+void RobotRun::takeReference()
+{
+    mWhite = std::max(1, (mLeftGrey + mRightGrey + 1) / 2);
+}
+
 bool RobotRun::startEntry(int frameIndex, int index)
 {
-    const TransferEntry e = mStack[frameIndex].entries->at(index);
+    const TransferEntry e = (*mStack[std::size_t(frameIndex)].entries)[std::size_t(index)];
     const int action = e.action();
+    const Motion before = mMotion;
+    const int list = mStack[std::size_t(frameIndex)].list;
     record(RunEvent::Kind::StepStarted);
+    ++mStepsSinceAnchor;
 
     mActive = false;
-    mMotion = Motion::Stand;
     mWaitCondition = -1;
     mWaitTouch = false;
     mTakesReference = false;
     mStepEndsMs = -1;
+    mBusyUntilMs = mTimeMs + std::max(0, mA.stepMs);
+    // An entry that sets nothing leaves the motors as they were; with no time
+    // per step it takes no time at all.
+    const auto instant = [this] {
+        if (mBusyUntilMs <= mTimeMs)
+            return false;
+        mActive = true;
+        return true;
+    };
 
     switch (action) {
     case kActRepeat: {
-        Frame &f = mStack[frameIndex];
-        if (++f.passes[index] < repeatCountOf(e)) {
-            f.next = mBlockStart[f.list][index];
+        if (list != 0)
+            noticeOnce(RunNotice::RepeatInSubList, list, index);
+        else if (!mHasStart[list][std::size_t(index)])
+            noticeOnce(RunNotice::RepeatWithoutStart, list, index);
+        if (e.argument == 0)
+            noticeOnce(RunNotice::RepeatCountZero, list, index);
+        Frame &f = mStack[std::size_t(frameIndex)];
+        if (++f.passes[std::size_t(index)] < repeatCountOf(e)) {
+            f.next = mBlockStart[f.list][std::size_t(index)];
         } else {
-            f.passes[index] = 0;  // a later visit (a second call) starts afresh
+            f.passes[std::size_t(index)] = 0;  // a later visit (a second call) starts afresh
         }
-        return false;
+        return instant();
     }
     case kActCallSub1:
     case kActCallSub2: {
-        if (mStack[frameIndex].list != 0) {
-            record(RunEvent::Kind::SubCallPassedOver);
-            return false;
+        if (list != 0) {
+            notice(RunNotice::SubCallPassedOver);
+            return instant();
         }
-        const int list = action == kActCallSub1 ? 1 : 2;
-        mStack.append({list, &mLists[list], 0, QList<int>(qsizetype(mLists[list].size()), 0)});
-        return false;
+        const int sub = action == kActCallSub1 ? 1 : 2;
+        mStack.push_back({sub, &mLists[sub], 0, std::vector<int>(mLists[sub].size(), 0)});
+        return instant();
     }
     case kActTouch:
+        mMotion = Motion::Stand;
         mTouch = false;
         mWaitTouch = true;
         mActive = true;
@@ -254,32 +296,38 @@ bool RobotRun::startEntry(int frameIndex, int index)
     case kActForward: mMotion = Motion::Forward; break;
     case kActRightTurn: mMotion = Motion::Right; break;
     case kActLeftTurn: mMotion = Motion::Left; break;
-    default: break;  // 停止, no action or an unknown one: the robot stands
+    default: mMotion = Motion::Stand; break;  // 停止, no action or an unknown one: the robot stands
     }
 
     switch (e.kind()) {
     case kCondTime:
         if (e.argument == 0)
-            return false;
-        mStepEndsMs = mTimeMs + qint64(e.argument) * 100;
+            return instant();
+        mStepEndsMs = mTimeMs + std::int64_t(e.argument) * 100;
         break;
     case kCondLight:
         if (e.argument == kSensorReferenceCondition) {
             mMotion = Motion::Stand;
             mTakesReference = true;
-            mStepEndsMs = mTimeMs + qint64(std::llround(qMax(0.0, mA.referenceSeconds) * 1000));
+            mStepEndsMs = mTimeMs + std::int64_t(std::llround(std::max(0.0, mA.referenceSeconds) * 1000));
             if (mStepEndsMs == mTimeMs) {
-                mWhite = qMax(1, (mLeftGrey + mRightGrey + 1) / 2);
-                return false;
+                takeReference();
+                mTakesReference = false;
+                mStepEndsMs = -1;
+                return instant();
             }
             break;
         }
-        if (e.argument > 7 || conditionHolds(e.argument))
-            return false;
+        if (!waitsForColour(e.argument) || lightConditionHolds(e.argument, mSensors.leftBlack, mSensors.rightBlack)) {
+            // The robot tests the condition before it drives: one that
+            // already holds leaves the motors as they were.
+            mMotion = before;
+            return instant();
+        }
         mWaitCondition = e.argument;
         break;
     default:
-        return false;
+        return instant();
     }
     mActive = true;
     return true;
@@ -292,10 +340,10 @@ void RobotRun::move()
     case Motion::Stand:
         return;
     case Motion::Forward: {
-        const double h = mPose.heading * kDegToRad;
+        const exactmath::SinCos h = exactmath::sinCosDeg(mPose.heading);
         const double d = mA.speedCmPerS * 10.0 * dt;
-        mPose.x += d * std::sin(h);
-        mPose.y -= d * std::cos(h);
+        mPose.x += d * h.sin;
+        mPose.y -= d * h.cos;
         return;
     }
     case Motion::Right:
@@ -304,18 +352,36 @@ void RobotRun::move()
         const double turn = sign * mA.turnDegPerS * dt;
         if (mA.turnAboutWheel) {
             // Pivot about the inner wheel: the axle's middle swings round it.
-            const double h = mPose.heading * kDegToRad;
+            const exactmath::SinCos h = exactmath::sinCosDeg(mPose.heading);
             const double half = sign * mA.wheelTrackMm / 2;
-            const double px = mPose.x + half * std::cos(h);
-            const double py = mPose.y + half * std::sin(h);
-            const double t = turn * kDegToRad;
+            const double px = mPose.x + half * h.cos;
+            const double py = mPose.y + half * h.sin;
+            const exactmath::SinCos t = exactmath::sinCosDeg(turn);
             const double dx = mPose.x - px, dy = mPose.y - py;
-            mPose.x = px + dx * std::cos(t) - dy * std::sin(t);
-            mPose.y = py + dx * std::sin(t) + dy * std::cos(t);
+            mPose.x = px + dx * t.cos - dy * t.sin;
+            mPose.y = py + dx * t.sin + dy * t.cos;
         }
         mPose.heading += turn;
         return;
     }
+    }
+}
+
+// Steps go on while the robot stays within kNoProgressMm of where it stood:
+// said once, and again only after it has moved on.
+void RobotRun::watchProgress()
+{
+    const double dx = mPose.x - mAnchor.x, dy = mPose.y - mAnchor.y;
+    if (dx * dx + dy * dy >= kNoProgressMm * kNoProgressMm) {
+        mAnchor = mPose;
+        mAnchorMs = mTimeMs;
+        mStepsSinceAnchor = 0;
+        mStallTold = false;
+        return;
+    }
+    if (!mStallTold && !mWaitTouch && mStepsSinceAnchor > 1 && mTimeMs - mAnchorMs >= kNoProgressMs) {
+        mStallTold = true;
+        notice(RunNotice::NoProgress);
     }
 }
 
@@ -339,35 +405,31 @@ bool RobotRun::tick()
         return false;
     }
 
-    bool done = false;
-    if (mWaitTouch)
-        done = mTouch;
-    else if (mWaitCondition >= 0)
-        done = conditionHolds(mWaitCondition);
-    else if (mStepEndsMs >= 0)
-        done = mTimeMs >= mStepEndsMs;
+    bool done = mTimeMs >= mBusyUntilMs;
+    if (done) {
+        if (mWaitTouch)
+            done = mTouch;
+        else if (mWaitCondition >= 0)
+            done = lightConditionHolds(mWaitCondition, mSensors.leftBlack, mSensors.rightBlack);
+        else if (mStepEndsMs >= 0)
+            done = mTimeMs >= mStepEndsMs;
+    }
     mTouch = false;
     if (done) {
         if (mTakesReference)
-            mWhite = qMax(1, (mLeftGrey + mRightGrey + 1) / 2);
+            takeReference();
         mActive = false;
         startSteps();
     }
+    watchProgress();
     if (!ended() && mTimeMs >= mLimitMs)
         finish(RunEnd::TimeLimit);
     return !ended();
 }
 
-void RobotRun::runUntil(qint64 untilMs)
+void RobotRun::runUntil(std::int64_t untilMs)
 {
     while (!ended() && mTimeMs < untilMs)
-        tick();
-}
-
-void RobotRun::runToNextStep()
-{
-    const int before = mCurrentStepEvent;
-    while (!ended() && mCurrentStepEvent == before)
         tick();
 }
 
@@ -384,53 +446,73 @@ void RobotRun::pressTouch()
     record(RunEvent::Kind::TouchPressed);
 }
 
-QString runEndText(RunEnd end, const RobotAssumptions &a)
+std::string runEndText(RunEnd end, const RobotAssumptions &a)
 {
     switch (end) {
-    case RunEnd::None: return QString();
-    case RunEnd::MainListEnded: return QStringLiteral(u"メインの最後まで動いて止まりました");
-    case RunEnd::LeftCourse: return QStringLiteral(u"ロボットがコースの外に出ました");
+    case RunEnd::None: return {};
+    case RunEnd::MainListEnded: return "メインの最後まで動いて止まりました";
+    case RunEnd::LeftCourse: return "ロボットがコースの外に出ました";
     case RunEnd::TimeLimit: {
         const int s = int(std::lround(a.timeLimitS));
-        const QString limit = s % 60 == 0 ? QStringLiteral(u"%1 分").arg(s / 60) : QStringLiteral(u"%1 秒").arg(s);
-        return QStringLiteral(u"制限時間 (%1) になりました").arg(limit);
+        const std::string limit = s % 60 == 0 ? std::to_string(s / 60) + " 分" : std::to_string(s) + " 秒";
+        return "制限時間 (" + limit + ") になりました";
     }
-    case RunEnd::StoppedByUser: return QStringLiteral(u"止めました");
+    case RunEnd::StoppedByUser: return "止めました";
     }
-    return QString();
+    return {};
 }
 
-QString runStepText(int list, const TransferEntry &e)
+std::string runStepText(const RunEvent &step)
 {
-    const QString where = list == 0 ? QStringLiteral(u"メニュー") : QString::fromStdString(actionWord(list == 1 ? kActCallSub1 : kActCallSub2));
-    QString what;
+    const TransferEntry &e = step.entry;
+    // Without the grid's step, the entry's place in its string, worded alike.
+    const std::string where = step.gridStep >= 0 ? stepPlace(step.list, step.gridStep)
+        : listName(step.list) + (step.list == 0 ? " " : " の ") + std::to_string(e.position) + " 番";
+    std::string what;
     const int action = e.action();
     if (e.kind() == kCondLight && e.argument == kSensorReferenceCondition && action != kActRepeat) {
-        what = QStringLiteral(u"センサ－基準の設定");
+        what = sensorReferenceText();
     } else {
-        what = QString::fromStdString(actionWord(action));
-        QString condition;
+        what = actionWord(action);
+        std::string condition;
         if (action == kActRepeat)
-            condition = QStringLiteral(u"%1 回").arg(int(e.argument));
+            condition = std::to_string(int(e.argument)) + " 回";
         else if (e.kind() == kCondTime)
-            condition = QString::fromStdString(secondsText(e.argument));
+            condition = secondsText(e.argument);
         else if (e.kind() == kCondLight)
-            condition = QString::fromStdString(lightConditionText(e.argument));
+            condition = lightConditionText(e.argument);
         else if (action == kActTouch)
-            condition = QStringLiteral(u"押されるまで");
-        if (what.isEmpty())
-            what = condition.isEmpty() ? QStringLiteral(u"(動作なし)") : condition;
-        else if (!condition.isEmpty())
-            what += QStringLiteral(u" · ") + condition;
+            condition = "押されるまで";
+        if (what.empty())
+            what = condition.empty() ? "(動作なし)" : condition;
+        else if (!condition.empty())
+            what += " · " + condition;
     }
-    return QStringLiteral(u"%1 %2 番: %3").arg(where).arg(e.position).arg(what);
+    return where + ": " + what;
 }
 
-QString repeatPassText(int pass, int count)
+std::string repeatPassText(int pass, int count)
 {
     if (pass <= 0)
-        return QString();
-    return QStringLiteral(u"リピート %1 / %2 回目").arg(pass).arg(count);
+        return {};
+    return "リピート " + std::to_string(pass) + " / " + std::to_string(count) + " 回目";
+}
+
+std::string runNoticeText(RunNotice notice)
+{
+    switch (notice) {
+    case RunNotice::SubCallPassedOver:
+        return "サブリストの中の呼び出しは動かしません (テキスト表示と同じです)";
+    case RunNotice::RepeatWithoutStart:
+        return "リピート開始点がないので、リストの最初から繰り返します";
+    case RunNotice::RepeatInSubList:
+        return "サブリストの中のリピートも、メインと同じように繰り返します";
+    case RunNotice::RepeatCountZero:
+        return "リピート 0 回: ここまでを 1 回動いたので、繰り返しません";
+    case RunNotice::NoProgress:
+        return "ロボットが 10 秒のあいだ 1 cm も進んでいません";
+    }
+    return {};
 }
 
 } // namespace robomichi

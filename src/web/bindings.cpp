@@ -8,7 +8,9 @@
 #include "abortflag.h"
 #include "accessiblenames.h"
 #include "course.h"
+#include "celllook.h"
 #include "digitlogic.h"
+#include "encodedmenu.h"
 #include "encoder.h"
 #include "flashlink.h"
 #include "listing.h"
@@ -97,33 +99,12 @@ val tabsOf(const MenuDocument::TabIndexes &t)
     return o;
 }
 
-const char *laneKey(Lane lane)
-{
-    return lane == Lane::Repeat ? "repeat" : lane == Lane::Action ? "action" : "condition";
-}
-
-// The picture a cell shows: the icon of its code, or the lane's empty,
-// blocked or unknown template.
-std::string pictureKey(Lane lane, CellCode code)
-{
-    const std::string l = laneKey(lane);
-    if (code == kEmptyCode)
-        return "empty-" + l;
-    if (code == kBlockedCode)
-        return "blocked-" + l;
-    const int icon = paletteIconOf(code);
-    Lane iconLane;
-    if (icon == kNoPaletteIcon || !laneOfCategory(category(paletteCode(icon)), &iconLane) || iconLane != lane)
-        return "unknown-" + l;
-    return "icon-" + std::to_string(icon);
-}
-
 val cellView(const Menu &menu, int list, Lane lane, int step)
 {
     const CellCode code = menu.cell(list, lane, step);
     val o = object();
     o.set("code", code);
-    o.set("picture", pictureKey(lane, code));
+    o.set("picture", cellLook(lane, code).key());
     o.set("name", cellName(menu, list, lane, step));
     return o;
 }
@@ -177,7 +158,7 @@ val menuView(const Menu &menu)
 // The lights of a transfer as phases: from a virtual link port's record, each
 // phase with the lights it shows, how long it lasts at least, and the bytes
 // gone out whole when it begins; pauses between frames as phases of their own.
-val phasesOf(const VirtualLinkPort &port)
+val phasesOf(VirtualLinkPort &port)
 {
     struct Mark {
         std::int64_t ns;
@@ -283,8 +264,11 @@ RobotAssumptions assumptionsFrom(const val &v)
     if (v["blackBelow"].typeOf().as<std::string>() == "number")
         a.blackBelow = v["blackBelow"].as<int>();
     number("referenceSeconds", a.referenceSeconds);
+    if (v["stepMs"].typeOf().as<std::string>() == "number")
+        a.stepMs = v["stepMs"].as<int>();
     number("timeLimitS", a.timeLimitS);
-    return a;
+    // Held within the ranges the preview window allows.
+    return usableAssumptions(a);
 }
 
 val assumptionsOf(const RobotAssumptions &a)
@@ -299,6 +283,7 @@ val assumptionsOf(const RobotAssumptions &a)
     o.set("sensorSpotMm", a.sensorSpotMm);
     o.set("blackBelow", a.blackBelow);
     o.set("referenceSeconds", a.referenceSeconds);
+    o.set("stepMs", a.stepMs);
     o.set("timeLimitS", a.timeLimitS);
     return o;
 }
@@ -484,16 +469,24 @@ private:
 class RobotRunBinding
 {
 public:
-    RobotRunBinding(const TransferStrings &strings, Course course, const RobotPose &start, const RobotAssumptions &a)
-        : mStrings(strings), mCourse(std::move(course)), mAssumptions(a),
-          mRun(std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions))
+    RobotRunBinding(const Menu &menu, Course course, const RobotPose &start, const RobotAssumptions &a)
+        : mEncoded(encodeMenuWithOrigins(menu)), mCourse(std::move(course)), mAssumptions(a),
+          mRun(std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu)))
     {
     }
 
     static std::unique_ptr<RobotRunBinding> make(const DocumentBinding &doc, Course course, val start, val assumptions)
     {
-        const RobotPose pose = start.isNull() || start.isUndefined() ? course.suggestedStart() : poseFrom(start);
-        return std::make_unique<RobotRunBinding>(encodeMenu(doc.document().menu()), std::move(course), pose,
+        RobotPose pose = course.suggestedStart();
+        if (!start.isNull() && !start.isUndefined()) {
+            // A start off the sheet (or not a number) is no start: the course's own.
+            const RobotPose given = poseFrom(start);
+            if (const std::optional<RobotPose> usable = usableStart(given.x, given.y, given.heading, course))
+                pose = *usable;
+            else
+                return nullptr;
+        }
+        return std::make_unique<RobotRunBinding>(doc.document().menu(), std::move(course), pose,
                                                  assumptionsFrom(assumptions));
     }
     static std::unique_ptr<RobotRunBinding> onBuiltin(const DocumentBinding &doc, std::string name, val start,
@@ -544,17 +537,24 @@ public:
 private:
     val eventOf(const RunEvent &e) const
     {
-        static const char *const kinds[] = {"stepStarted", "sensorsChanged", "touchPressed", "subCallPassedOver", "ended"};
+        static const char *const kinds[] = {"stepStarted", "sensorsChanged", "touchPressed", "notice", "ended"};
+        static const char *const notices[] = {"subCallPassedOver", "repeatWithoutStart", "repeatInSubList",
+                                              "repeatCountZero", "noProgress"};
         static const char *const ends[] = {"", "mainListEnded", "leftCourse", "timeLimit", "stoppedByUser"};
+        const bool step = e.kind == RunEvent::Kind::StepStarted;
         val o = object();
         o.set("kind", std::string(kinds[int(e.kind)]));
         o.set("timeMs", double(e.timeMs));
         o.set("list", e.list);
         o.set("entryIndex", e.entryIndex);
-        o.set("stepText", e.kind == RunEvent::Kind::StepStarted ? runStepText(e.list, e.entry) : std::string());
-        o.set("listingLine", e.kind == RunEvent::Kind::StepStarted
-                                 ? listingLineOf(mStrings, e.list, e.entryIndex, e.callerIndex)
-                                 : -1);
+        o.set("step", step ? e.gridStep : -1);
+        o.set("stepPlace", step ? mEncoded.stepPlaceOf(e.list, e.entryIndex) : std::string());
+        o.set("stepText", step ? runStepText(e) : std::string());
+        o.set("repeatText", step ? repeatPassText(e.repeatPass, e.repeatCount) : std::string());
+        o.set("listingLine", step ? mEncoded.listingLineOf(e.list, e.entryIndex, e.callerIndex) : -1);
+        const bool notice = e.kind == RunEvent::Kind::Notice;
+        o.set("notice", std::string(notice ? notices[int(e.notice)] : ""));
+        o.set("noticeText", notice ? runNoticeText(e.notice) : std::string());
         o.set("pose", poseOf(e.pose));
         o.set("leftBlack", e.sensors.leftBlack);
         o.set("rightBlack", e.sensors.rightBlack);
@@ -563,7 +563,7 @@ private:
         return o;
     }
 
-    TransferStrings mStrings;
+    EncodedMenu mEncoded;
     Course mCourse;
     RobotAssumptions mAssumptions;
     std::unique_ptr<RobotRun> mRun;

@@ -113,7 +113,9 @@ void TestRobotRun::blankSheet()
     QFETCH(int, end);
 
     const Course course = Course::builtin(Course::Builtin::Blank);
+    // The geometry alone: no time per step.
     RobotAssumptions a;
+    a.stepMs = 0;
     a.turnAboutWheel = aboutWheel;
     a.timeLimitS = timeLimit;
     RobotRun run({toBytes(main), toBytes(sub1), {}}, course, course.suggestedStart(), a);
@@ -128,7 +130,7 @@ void TestRobotRun::blankSheet()
     QVERIFY2(std::abs(run.pose().x - endPose.x) < slack && std::abs(run.pose().y - endPose.y) < slack,
              qPrintable(QStringLiteral("at %1, %2").arg(run.pose().x).arg(run.pose().y)));
     QVERIFY(std::abs(run.pose().heading - endPose.heading) < 1e-6);
-    QCOMPARE(run.events().last().kind, RunEvent::Kind::Ended);
+    QCOMPARE(run.events().back().kind, RunEvent::Kind::Ended);
 
     // An ended run stays where it ended.
     const RobotPose at = run.pose();
@@ -155,22 +157,24 @@ void TestRobotRun::touchWaitsForThePress()
 void TestRobotRun::callInsideSubListIsPassedOver()
 {
     const Course course = Course::builtin(Course::Builtin::Blank);
-    // Sub-list 1 calls itself; the run goes on and ends.
+    // Sub-list 1 calls itself; the run goes on and ends. The two calls take
+    // the time of a step each (10 ms), the forward step its 0.5 s.
     RobotRun run({toBytes(hex("06 00")), toBytes(hex("06 00 11 05")), {}}, course, course.suggestedStart(), RobotAssumptions{});
     run.runUntil(10'000);
     QCOMPARE(run.endReason(), RunEnd::MainListEnded);
-    QCOMPARE(run.timeMs(), 500);
+    QCOMPARE(run.timeMs(), 520);
     int passedOver = 0;
     QStringList steps;
     for (const RunEvent &e : run.events()) {
-        if (e.kind == RunEvent::Kind::SubCallPassedOver)
+        if (e.kind == RunEvent::Kind::Notice && e.notice == RunNotice::SubCallPassedOver)
             ++passedOver;
         if (e.kind == RunEvent::Kind::StepStarted)
-            steps << runStepText(e.list, e.entry);
+            steps << toQString(runStepText(e));
     }
     QCOMPARE(passedOver, 1);
-    QCOMPARE(steps, (QStringList{u"メニュー 1 番: サブ１"_qs, u"サブ１ 1 番: サブ１"_qs,
-                                  u"サブ１ 2 番: 前進 · 0.5 秒"_qs}));
+    // Without the grid's steps, each entry's place in its string.
+    QCOMPARE(steps, (QStringList{u"メニュー 1 番: サブ１"_qs, u"サブメニュー 1 の 1 番: サブ１"_qs,
+                                  u"サブメニュー 1 の 2 番: 前進 · 0.5 秒"_qs}));
 }
 
 void TestRobotRun::stopBand()
@@ -202,7 +206,7 @@ void TestRobotRun::followsTheOval()
         run.sensorPoints(&lx, &ly, &rx, &ry);
         worst = qMax(worst, ovalLineDistance((lx + rx) / 2, (ly + ry) / 2));
     }
-    QVERIFY2(!run.ended(), qPrintable(runEndText(run.endReason(), {})));
+    QVERIFY2(!run.ended(), qPrintable(toQString(runEndText(run.endReason(), {}))));
     QVERIFY2(worst < 15, qPrintable(QString::number(worst)));
     // A lap of about 1.9 m at 10 cm/s, with the corrections.
     QVERIFY(run.timeMs() < 60'000);
@@ -232,7 +236,7 @@ void TestRobotRun::stopByUser()
     QCOMPARE(run.endReason(), RunEnd::StoppedByUser);
     QVERIFY(!run.tick());
     QCOMPARE(run.timeMs(), 300);
-    QCOMPARE(runEndText(run.endReason(), {}), u"止めました"_qs);
+    QCOMPARE(toQString(runEndText(run.endReason(), {})), u"止めました"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestRobotRun)

@@ -57,6 +57,8 @@ private slots:
     void modifiedSinceOpen_data();
     void modifiedSinceOpen();
     void modifiedSignals();
+    void everyVerbPushesAndTellsChanged_data();
+    void everyVerbPushesAndTellsChanged();
 };
 
 void TestMenuDocument::dropThenUndo_data()
@@ -382,6 +384,45 @@ void TestMenuDocument::modifiedSignals()
     QCOMPARE(doc.loadMenuFile(file), ReadResult::Ok);
     QCOMPARE(modified.count(), 4);
     QVERIFY(!doc.isModified());
+}
+
+// The contract of every editing verb: one snapshot of the menu as it was,
+// with the tabs the window set, then exactly one changed(), whether or not
+// the verb then found something to change (a cancelled dialog, a cell past
+// the list).
+void TestMenuDocument::everyVerbPushesAndTellsChanged_data()
+{
+    QTest::addColumn<DocumentSteps>("verb");
+    const auto row = [](const char *name, DocumentSteps verb) { QTest::addRow("%s", name) << verb; };
+    row("drop", [](EditorDocument &d) { d.dropIcon(DropTarget{0, 9, Lane::Action}, kStopCode); });
+    row("erase", [](EditorDocument &d) { d.eraseCell(0, Lane::Action, 2); });
+    row("erase an empty cell", [](EditorDocument &d) { d.eraseCell(2, Lane::Action, 0); });
+    row("delete step", [](EditorDocument &d) { d.deleteStep(0, Lane::Action, 2); });
+    row("insert step", [](EditorDocument &d) { d.insertStep(1, Lane::Condition, 5); });
+    row("insert past the list", [](EditorDocument &d) { d.insertStep(1, Lane::Action, 8); });
+    row("unplaced command", [](EditorDocument &d) { d.recordUnplacedCommand(); });
+    row("initialise menu", [](EditorDocument &d) { d.initialiseMenu(); });
+    row("initialise times", [](EditorDocument &d) { d.initialiseTimes(); });
+    row("preset time", [](EditorDocument &d) { d.editPresetTime(2, 75); });
+    row("preset dialog cancelled", [](EditorDocument &d) { d.editPresetTime(2, std::nullopt); });
+    row("preset outside 0-8", [](EditorDocument &d) { d.editPresetTime(9, 75); });
+    row("repeat count", [](EditorDocument &d) { d.editRepeatCount(9); });
+    row("count dialog cancelled", [](EditorDocument &d) { d.editRepeatCount(std::nullopt); });
+}
+
+void TestMenuDocument::everyVerbPushesAndTellsChanged()
+{
+    QFETCH(DocumentSteps, verb);
+    EditorDocument doc;
+    testkit::showMenu(doc, editedMenu());
+    doc.setTabIndexes({1, 0});
+    const Menu before = doc.menu();
+    const int count = doc.snapshotCount();
+    QSignalSpy changed(&doc, &EditorDocument::changed);
+    verb(doc);
+    QCOMPARE(doc.snapshotCount(), count + 1);
+    QCOMPARE(doc.record(doc.snapshotCount()), makeSnapshot(before, 1, 0));
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMenuDocument)

@@ -198,7 +198,7 @@ void tst_Pictures::lightPicturesShowTheListing()
         QVERIFY2(sameWord == (sensorsNamed(other) == sensors),
                  qPrintable(QStringLiteral("word of %1 against %2").arg(index).arg(other)));
     }
-    QCOMPARE(lightConditionLook(index).word, sensors);
+    QCOMPARE(toQString(lightConditionLook(index).word), sensors);
 }
 
 // The cover hides the main list's last repeat cell, so it must be exactly the

@@ -4,6 +4,7 @@
 // pictures are refused with a message and change nothing, and the listing's
 // line of each running step.
 
+#include "encodedmenu.h"
 #include "listgrid.h"
 #include "listing.h"
 #include "mainwindow.h"
@@ -140,7 +141,7 @@ void tst_Preview::spaceRunsAndLightsTheStep()
     QVERIFY(lit && lit->isVisible());
     QVERIFY(lit->geometry().contains(grid->cell(1, Lane::Action, 0)->geometry()));
     auto *step = p->findChild<QLabel *>(QStringLiteral("StepLabel"));
-    QCOMPARE(step->text(), u"サブ１ 1 番: 右折 · 1.0 秒"_qs);
+    QCOMPARE(step->text(), u"サブメニュー 1 の 1 番: 右折 · 1.0 秒"_qs);
     // The run ends at the main list's end, and says so.
     QTRY_VERIFY_WITH_TIMEOUT(p->run()->ended(), 10000);
     QCOMPARE(p->run()->endReason(), RunEnd::MainListEnded);
@@ -266,6 +267,7 @@ void tst_Preview::listingLines()
     // A repeat block, a call of each sub-list, an entry without a line.
     const TransferStrings s{toBytes(hex("91 0A 06 00 00 05 07 00 14 05 05 03")), toBytes(hex("13 05 12 0A")), toBytes(hex("22 03"))};
     const QStringList lines = toQStringList(fillMenuText(s));
+    const EncodedMenu places = describeStrings(s);
     struct Case {
         int list, entry, caller;
         const char *starts;
@@ -275,13 +277,13 @@ void tst_Preview::listingLines()
         {0, 3, -1, "04. "}, {2, 0, 3, "01. "},  {0, 4, -1, "05. "}, {0, 5, -1, "06. "},
     };
     for (const Case &c : cases) {
-        const int line = listingLineOf(s, c.list, c.entry, c.caller);
+        const int line = places.listingLineOf(c.list, c.entry, c.caller);
         QVERIFY2(line >= 0 && lines.value(line).startsWith(QLatin1String(c.starts)),
                  qPrintable(QStringLiteral("%1/%2: line %3").arg(c.list).arg(c.entry).arg(line)));
     }
     // Sub-list 2 is listed under the call of entry 3, after sub-list 1's lines.
-    QVERIFY(listingLineOf(s, 2, 0, 3) > listingLineOf(s, 1, 1, 1));
-    QCOMPARE(listingLineOf(s, 0, 2, -1), -1);
+    QVERIFY(places.listingLineOf(2, 0, 3) > places.listingLineOf(1, 1, 1));
+    QCOMPARE(places.listingLineOf(0, 2, -1), -1);
 }
 
 void tst_Preview::assumptionsAreKept()

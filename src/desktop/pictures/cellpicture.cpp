@@ -1,53 +1,24 @@
 #include "cellpicture.h"
 
-#include "paletteicons.h"
+#include "celllook.h"
 #include "pictures.h"
 
 namespace robomichi::Pictures {
 
-namespace {
-
-// Whether a lane shows the palette picture of a category: the action lane its
-// motions, calls and touch sensor and the repeat icon a stored menu may hold
-// there; the condition lane its times and light conditions.
-bool showsPaletteIcon(Lane lane, int cat)
-{
-    switch (cat) {
-    case kCatMotion:
-    case kCatRepeat:
-    case kCatCallSub1:
-    case kCatCallSub2:
-    case kCatTouch: return lane == Lane::Action;
-    case kCatTimePreset:
-    case kCatLight: return lane == Lane::Condition;
-    default: return false;
-    }
-}
-
-} // namespace
-
 QPixmap cellPicture(Lane lane, CellCode code, std::int32_t repeatCount)
 {
-    const int cat = category(code);
-    if (lane == Lane::Repeat) {
-        if (code == kEmptyCode)
-            return emptySmallCell();
-        if (code == kBlockedCode)
-            return blockedSmallCell();
-        if (cat == kCatRepeat)
-            return smallRepeat(repeatCount);
-        if (cat == kCatRepeatStart)
-            return smallRepeatStart();
-        return unknownSmallCell();
+    const CellLook look = cellLook(lane, code);
+    const bool small = lane == Lane::Repeat;
+    switch (look.kind) {
+    case CellLook::Kind::Empty: return small ? emptySmallCell() : emptyLargeCell();
+    case CellLook::Kind::Blocked: return small ? blockedSmallCell() : blockedLargeCell();
+    case CellLook::Kind::Unknown: return small ? unknownSmallCell() : unknownLargeCell();
+    case CellLook::Kind::Icon: break;
     }
-    if (code == kEmptyCode)
-        return emptyLargeCell();
-    if (code == kBlockedCode)
-        return blockedLargeCell();
-    const PaletteIcon icon = paletteIconOf(code);
-    if (icon != kNoPaletteIcon && showsPaletteIcon(lane, cat))
-        return paletteIcon(icon);
-    return unknownLargeCell();
+    // The repeat lane draws its two icons small, the repeat one with the count.
+    if (small)
+        return look.icon == kIconRepeat ? smallRepeat(repeatCount) : smallRepeatStart();
+    return paletteIcon(look.icon);
 }
 
 } // namespace robomichi::Pictures

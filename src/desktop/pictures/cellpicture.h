@@ -1,8 +1,8 @@
 #pragma once
-// The picture a grid cell shows for the code it holds: the lane's empty or
-// blocked template, the palette icon of the code, or, for a code that has no
-// picture in that lane, the lane's "unknown" picture rather than a stale one.
-// The repeat lane's repeat picture carries the menu's repeat count.
+// The picture a grid cell shows for the code it holds, as the core's
+// cellLook decides it: the lane's empty or blocked template, the palette icon
+// of the code, or the lane's "unknown" picture. The repeat lane's repeat
+// picture carries the menu's repeat count.
 
 #include "cellcode.h"
 

@@ -345,15 +345,20 @@ void PreviewWindow::resetRun(const QString &note)
     const bool wasRunning = isRunning();
     mTimer->stop();
     const Menu &menu = mDoc.menu();
-    mStrings = encodeMenu(menu);
-    for (int l = 0; l < kListCount; ++l)
-        encodeList(menu, l, &mEntrySteps[l]);
+    mEncoded = encodeMenuWithOrigins(menu);
 
     RobotPose start = mCourse.suggestedStart();
+    // A start kept for this course, if it is still a place on it.
     const QStringList saved = mSettings->value(poseKey(mCourseKey)).toString().split(QLatin1Char(','));
-    if (saved.size() == 3)
-        start = {saved[0].toDouble(), saved[1].toDouble(), saved[2].toDouble()};
-    mRun = std::make_unique<RobotRun>(mStrings, mCourse, start, mAssumptions);
+    if (saved.size() == 3) {
+        bool ok[3] = {};
+        const double v[3] = {saved[0].toDouble(&ok[0]), saved[1].toDouble(&ok[1]), saved[2].toDouble(&ok[2])};
+        if (ok[0] && ok[1] && ok[2]) {
+            if (const std::optional<RobotPose> kept = usableStart(v[0], v[1], v[2], mCourse))
+                start = *kept;
+        }
+    }
+    mRun = std::make_unique<RobotRun>(mEncoded.strings, mCourse, start, mAssumptions, entryStepsOf(menu));
     mShownEvents = 0;
     mPendingLight = {-1, -1, -1};
     mView->clearTrail(start);
@@ -367,10 +372,9 @@ void PreviewWindow::resetRun(const QString &note)
 
 void PreviewWindow::menuChanged()
 {
-    if (encodeMenu(mDoc.menu()) == mStrings) {
+    if (EncodedMenu now = encodeMenuWithOrigins(mDoc.menu()); now.strings == mEncoded.strings) {
         // Same bytes, but the steps may stand elsewhere in the grid.
-        for (int l = 0; l < kListCount; ++l)
-            encodeList(mDoc.menu(), l, &mEntrySteps[l]);
+        mEncoded = std::move(now);
         return;
     }
     resetRun(QStringLiteral(u"メニューが変わったので、最初からやり直しました。"));
@@ -476,20 +480,20 @@ void PreviewWindow::frame()
 
 void PreviewWindow::showRecord()
 {
-    const QList<RunEvent> &events = mRun->events();
+    const std::vector<RunEvent> &events = mRun->events();
     const RunEvent *step = nullptr;
     QString note;
     for (; mShownEvents < events.size(); ++mShownEvents) {
         const RunEvent &e = events[mShownEvents];
         if (e.kind == RunEvent::Kind::StepStarted)
             step = &e;
-        else if (e.kind == RunEvent::Kind::SubCallPassedOver)
-            note = QStringLiteral(u"サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+        else if (e.kind == RunEvent::Kind::Notice)
+            note = toQString(runNoticeText(e.notice)) + QStringLiteral(u"。");
         else if (e.kind == RunEvent::Kind::Ended)
-            note = QStringLiteral(u"終わり: ") + runEndText(e.end, mAssumptions);
+            note = QStringLiteral(u"終わり: ") + toQString(runEndText(e.end, mAssumptions));
     }
     if (step) {
-        const QString text = runStepText(step->list, step->entry);
+        const QString text = toQString(runStepText(*step));
         mStepText->setText(text);
         mPendingLight = {step->list, step->entryIndex, step->callerIndex};
         if (note.isEmpty())
@@ -516,7 +520,7 @@ void PreviewWindow::showState()
     const SensorReading s = mRun->sensors();
     mSensorText->setText(QStringLiteral(u"左 %1 · 右 %2").arg(sensorWord(s.leftBlack), sensorWord(s.rightBlack)));
     const RunEvent *step = mRun->currentStep();
-    const QString repeat = step ? repeatPassText(step->repeatPass, step->repeatCount) : QString();
+    const QString repeat = step ? toQString(repeatPassText(step->repeatPass, step->repeatCount)) : QString();
     mRepeatText->setText(repeat.isEmpty() ? QStringLiteral(u"—") : repeat);
     if (!step)
         mStepText->setText(QStringLiteral(u"—"));
@@ -526,9 +530,9 @@ void PreviewWindow::showState()
 void PreviewWindow::lightStep(int list, int entryIndex, int callerIndex)
 {
     if (mGrid)
-        mGrid->showRunningStep(list, entryIndex >= 0 && entryIndex < int(mEntrySteps[list].size()) ? mEntrySteps[list][std::size_t(entryIndex)] : -1);
+        mGrid->showRunningStep(list, mEncoded.stepOf(list, entryIndex));
     if (ListingWindow *listing = ListingWindow::shownOver(mMainWindow))
-        listing->showRunningLine(listingLineOf(mStrings, list, entryIndex, callerIndex));
+        listing->showRunningLine(mEncoded.listingLineOf(list, entryIndex, callerIndex));
 }
 
 void PreviewWindow::unlightStep()

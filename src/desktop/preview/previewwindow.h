@@ -10,8 +10,9 @@
 // the courses, start poses, speed and assumptions between runs.
 
 #include "course.h"
-#include "encoder.h"
+#include "encodedmenu.h"
 #include "robotassumptions.h"
+#include "robotrun.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -113,10 +114,10 @@ private:
     Course mCourse;
     QString mCourseKey;
     RobotAssumptions mAssumptions;
-    TransferStrings mStrings;
-    std::vector<int> mEntrySteps[3];
+    // The strings the robot runs and where each entry came from.
+    EncodedMenu mEncoded;
     std::unique_ptr<RobotRun> mRun;
-    qsizetype mShownEvents = 0;
+    std::size_t mShownEvents = 0;
     QTimer *mTimer = nullptr;
     QElapsedTimer mClock;
     QElapsedTimer mLightClock;

@@ -79,12 +79,13 @@ void TransferCommand::sendMenu()
 
     // Mistakes are caught before anything turns black: what the menu checker
     // finds (an empty menu among it) is shown first, and going back leaves the
-    // window as it was, with the menu in sight.
-    if (confirmFindings()) {
+    // window as it was, with the menu in sight. The menu cannot change while
+    // the questions are up (they are modal), so the strings encoded once here
+    // are the ones the check sees and the robot gets.
+    const TransferStrings encoded = encodeMenu(mDocument.menu());
+    if (confirmFindings(encoded)) {
         mPanel->cover();
-        // How long the transfer will take, announced in the instructions. The
-        // menu cannot change while they are up, so these are the strings sent.
-        const TransferStrings encoded = encodeMenu(mDocument.menu());
+        // How long the transfer will take, announced in the instructions.
         TransferStrings withChecksums = encoded;
         addChecksums(withChecksums);
         const qint64 durationMs = FlashLink::shortestTransferMs(withChecksums);
@@ -166,10 +167,10 @@ void TransferCommand::runLinkThread(qint64 durationMs)
     QCoreApplication::sendPostedEvents(mPanel);
 }
 
-bool TransferCommand::confirmFindings()
+bool TransferCommand::confirmFindings(const TransferStrings &strings)
 {
     QStringList lines;
-    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu()))
+    for (const MenuIssue &issue : checkBeforeTransfer(mDocument.menu(), strings))
         lines << toQString(issue.japaneseText());
     if (lines.isEmpty())
         return true;

@@ -66,7 +66,7 @@ private:
     // The steps of a transfer, in the order sendMenu takes them.
     QList<bool> disableCommands();
     // Shows what the menu checker finds, if anything; true to go on sending.
-    bool confirmFindings();
+    bool confirmFindings(const TransferStrings &strings);
     // The instructions with how long it will take; true on OK.
     bool confirmInstructions(qint64 durationMs);
     // Blinks mStrings out, keeping the screen awake; returns when it is done.
