@@ -64,13 +64,14 @@ test("the preview runs the menu, lights its steps, restarts on an edit and reads
         };
       });
       assert.ok(expected.length > 3);
-      assert.deepEqual(lit, expected);
+      // The run before (the course chosen anew) lit its first step too.
+      assert.deepEqual(lit.slice(-expected.length), expected);
       assert.ok(announced.some((a: string) => a.startsWith("メニュー ")), "each step is announced");
       assert.ok(announced.at(-1).startsWith("終わり: "), "the end is announced with its reason");
       assert.equal(await page.$eval("#StartButton", (e) => e.textContent), "開始");
 
       // An edit puts the run back to its start and says so.
-      await page.evaluate(() => (window as any).rooms.doc.eraseCell(0, 2, 0));
+      await page.evaluate(() => (window as any).rooms.doc.editRepeatCount(7));
       assert.equal(await text(page, "#StatusLabel"), "メニューが変わったので、最初からやり直しました。");
       assert.equal(await text(page, "#TimeLabel"), "0.00 秒");
       // 1 ステップ runs to the next step and lights it.
