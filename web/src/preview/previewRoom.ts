@@ -543,7 +543,7 @@ export class PreviewRoom {
     g.lineWidth = 1.5 / s;
     const body = Math.max(30, a.sensorSpacingMm + 20);
     g.beginPath();
-    g.roundRect(-body / 2, -20, body, a.sensorAheadMm + 30, 8);
+    g.roundRect(-body / 2, -(a.sensorAheadMm + 10), body, a.sensorAheadMm + 30, 8);
     g.fill();
     g.stroke();
     g.beginPath();
