@@ -23,12 +23,18 @@ await build({
 });
 cpSync(join(here, "static"), out, { recursive: true, filter: (p) => !p.endsWith("sw.js") });
 
+// The core module and the pictures: a site without them does not work, so
+// a build that names them and cannot find them fails.
 if (coreDir) {
   for (const f of ["robomichi_core.js", "robomichi_core.wasm"]) {
-    if (existsSync(join(coreDir, f))) cpSync(join(coreDir, f), join(out, f));
+    if (!existsSync(join(coreDir, f))) { console.error(`missing ${join(coreDir, f)}: build the core first (scripts/build-web)`); process.exit(1); }
+    cpSync(join(coreDir, f), join(out, f));
   }
 }
-if (picturesDir && existsSync(picturesDir)) cpSync(picturesDir, join(out, "pictures"), { recursive: true });
+if (picturesDir) {
+  if (!existsSync(join(picturesDir, "pictures.json"))) { console.error(`missing ${picturesDir}/pictures.json: run webpictures first`); process.exit(1); }
+  cpSync(picturesDir, join(out, "pictures"), { recursive: true });
+}
 
 // The service worker: its precache list and version come from what was built.
 const files = [];

@@ -453,8 +453,23 @@ std::string runEndText(RunEnd end, const RobotAssumptions &a)
     case RunEnd::MainListEnded: return "メインの最後まで動いて止まりました";
     case RunEnd::LeftCourse: return "ロボットがコースの外に出ました";
     case RunEnd::TimeLimit: {
-        const int s = int(std::lround(a.timeLimitS));
-        const std::string limit = s % 60 == 0 ? std::to_string(s / 60) + " 分" : std::to_string(s) + " 秒";
+        // The limit as the run keeps it, in whole milliseconds: whole minutes
+        // as minutes, anything else as seconds with the decimals it has
+        // ("0.5 秒", "59.5 秒", "90 秒", "10 分").
+        const long long ms = std::llround(a.timeLimitS * 1000.0);
+        std::string limit;
+        if (ms > 0 && ms % 60000 == 0) {
+            limit = std::to_string(ms / 60000) + " 分";
+        } else {
+            limit = std::to_string(ms / 1000);
+            if (const long long rest = ms % 1000; rest != 0) {
+                std::string decimals = std::to_string(1000 + rest).substr(1);
+                while (decimals.back() == '0')
+                    decimals.pop_back();
+                limit += "." + decimals;
+            }
+            limit += " 秒";
+        }
         return "制限時間 (" + limit + ") になりました";
     }
     case RunEnd::StoppedByUser: return "止めました";

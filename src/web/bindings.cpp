@@ -6,6 +6,9 @@
 // embind objects the page frees with delete().
 
 #include "abortflag.h"
+#include "celllook.h"
+#include "gridgeometry.h"
+#include "pagebindings.h"
 #include "accessiblenames.h"
 #include "course.h"
 #include "celllook.h"
@@ -99,12 +102,28 @@ val tabsOf(const MenuDocument::TabIndexes &t)
     return o;
 }
 
+// The picture a cell shows, as the core's cell look decides it for both
+// front ends, named by the file the build renders: in the repeat lane the
+// repeat and repeat-start icons are small pictures of their own, the repeat
+// one carrying the menu's count ("repeat-<count>", "repeat-start").
+std::string pictureKey(Lane lane, CellCode code, std::int32_t repeatCount)
+{
+    const CellLook look = cellLook(lane, code);
+    if (look.kind == CellLook::Kind::Icon && lane == Lane::Repeat) {
+        if (look.icon == kIconRepeat)
+            return "repeat-" + std::to_string(repeatCount);
+        if (look.icon == kIconRepeatStart)
+            return "repeat-start";
+    }
+    return look.key();
+}
+
 val cellView(const Menu &menu, int list, Lane lane, int step)
 {
     const CellCode code = menu.cell(list, lane, step);
     val o = object();
     o.set("code", code);
-    o.set("picture", cellLook(lane, code).key());
+    o.set("picture", pictureKey(lane, code, menu.repeatCount));
     o.set("name", cellName(menu, list, lane, step));
     return o;
 }
@@ -155,64 +174,69 @@ val menuView(const Menu &menu)
     return v;
 }
 
-// The lights of a transfer as phases: from a virtual link port's record, each
-// phase with the lights it shows, how long it lasts at least, and the bytes
-// gone out whole when it begins; pauses between frames as phases of their own.
-val phasesOf(VirtualLinkPort &port)
+// A virtual link port that also keeps, in the order they come, the phases
+// (with the lights they show and the bytes gone out whole) and the pauses.
+class PhaseRecorder : public VirtualLinkPort
 {
+public:
     struct Mark {
         std::int64_t ns;
         bool pause;
         int pauseMs;
+        bool clock;
+        bool data;
+        int progress;
     };
-    std::vector<Mark> marks;
-    std::size_t pauseIndex = 0;
-    const auto &pauses = port.pauses();
-    for (std::int64_t start : port.phaseStarts()) {
-        while (pauseIndex < std::size_t(pauses.size()) && pauses[pauseIndex].ns <= start) {
-            marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
-            ++pauseIndex;
-        }
-        marks.push_back({start, false, 0});
-    }
-    for (; pauseIndex < std::size_t(pauses.size()); ++pauseIndex)
-        marks.push_back({pauses[pauseIndex].ns, true, pauses[pauseIndex].ms});
 
-    const auto &changes = port.changes();
-    const auto &progress = port.progressSteps();
-    val phases = val::array();
-    std::size_t change = 0;
-    std::size_t steps = 0;
-    bool clock = false;
-    bool data = false;
-    const std::int64_t end = port.nowNs();
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const Mark &m = marks[i];
-        while (change < std::size_t(changes.size()) && changes[change].ns <= m.ns) {
-            clock = changes[change].clock;
-            data = changes[change].data;
-            ++change;
-        }
-        while (steps < std::size_t(progress.size()) && progress[steps] <= m.ns)
-            ++steps;
-        const std::int64_t next = i + 1 < marks.size() ? marks[i + 1].ns : end;
-        val p = object();
-        p.set("clock", clock);
-        p.set("data", data);
-        p.set("pause", m.pause);
-        p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
-        p.set("progress", int(steps));
-        phases.set(int(i), p);
+    PhaseRecorder() : VirtualLinkPort(VirtualLinkPort::Timing::ExactPhases) {}
+
+    void phaseBegins() override
+    {
+        VirtualLinkPort::phaseBegins();
+        mMarks.push_back({nowNs(), false, 0, clock(), data(), mProgress});
     }
-    return phases;
-}
+    void sleepMs(int ms) override
+    {
+        mMarks.push_back({nowNs(), true, ms, clock(), data(), mProgress});
+        VirtualLinkPort::sleepMs(ms);
+    }
+    void progressStep() override
+    {
+        VirtualLinkPort::progressStep();
+        ++mProgress;
+    }
+
+    // Each phase lasts until the next one or the end of the sequence; a pause
+    // as long as it was asked.
+    val phases()
+    {
+        val list = val::array();
+        const std::int64_t end = nowNs();
+        for (std::size_t i = 0; i < mMarks.size(); ++i) {
+            const Mark &m = mMarks[i];
+            const std::int64_t next = i + 1 < mMarks.size() ? mMarks[i + 1].ns : end;
+            val p = object();
+            p.set("clock", m.clock);
+            p.set("data", m.data);
+            p.set("pause", m.pause);
+            p.set("minMs", m.pause ? double(m.pauseMs) : double(next - m.ns) / 1e6);
+            p.set("progress", m.progress);
+            list.set(int(i), p);
+        }
+        return list;
+    }
+
+private:
+    std::vector<Mark> mMarks;
+    int mProgress = 0;
+};
 
 // One transfer of the strings (checksums in front) on a port whose every phase
 // lasts exactly 40 ms; with abortPhase >= 0, cancelled during that phase
 // (from 0).
 val runTransfer(const TransferStrings &s, int abortPhase)
 {
-    VirtualLinkPort port(VirtualLinkPort::Timing::ExactPhases);
+    PhaseRecorder port;
     if (abortPhase >= 0)
         port.abortDuringPhase(abortPhase + 1);
     if (!s.isEmpty()) {
@@ -221,7 +245,7 @@ val runTransfer(const TransferStrings &s, int abortPhase)
         link.sendMenu(s.main, s.sub1, s.sub2);
         setAbortFlag(false);
     }
-    return phasesOf(port);
+    return port.phases();
 }
 
 val findingOf(const MenuIssue &issue)
@@ -408,10 +432,13 @@ public:
     }
     val saveFile() const
     {
-        // The value label places are written as the recovery copy writes
-        // them: nothing reads them back.
+        // The value labels' places as the desktop's Save As writes them, so
+        // that both front ends give the same bytes for the same menu.
         return bytesOf(writeMenuFile(
-            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int) { return MenuDocument::LabelPlace{}; })));
+            mDoc.recordToSave(mDoc.tabIndexes(), [](int, int step) {
+                const PlacePoint at = valueLabelPlace(step);
+                return MenuDocument::LabelPlace{at.x, at.y};
+            })));
     }
     void markSaved(std::string name) { mDoc.markSaved(name); }
 
@@ -614,6 +641,9 @@ val pictureKeys()
         for (const char *lane : {"repeat", "action", "condition"})
             a.set(n++, std::string(kind) + lane);
     }
+    a.set(n++, std::string("repeat-start"));
+    for (int count = kCountLow; count <= kCountHigh; ++count)
+        a.set(n++, "repeat-" + std::to_string(count));
     return a;
 }
 
@@ -663,6 +693,7 @@ val words()
     }
     for (int k = 0; k < kPresetCount; ++k)
         w.set("presetTitle" + std::to_string(k), presetTitle(k));
+    addCommandWords(w);
     return w;
 }
 

@@ -17,7 +17,8 @@ export interface TabIndexes { palette: number; list: number; }
 // pictures the build renders, see pictureKeys()), its accessible name.
 export interface CellView {
   code: number;
-  picture: string;      // "icon-<1..27>", "empty-<lane>", "blocked-<lane>", "unknown-<lane>"; lane: repeat, action, condition
+  picture: string;      // "icon-<1..27>", "empty-<lane>", "blocked-<lane>", "unknown-<lane>"; lane: repeat, action, condition;
+                        // in the repeat lane "repeat-start" and "repeat-<count>" (the repeat picture carries the menu's count)
   name: string;         // accessible name, as the desktop gives it
 }
 
@@ -169,8 +170,16 @@ export interface CoreModule {
   defaultAssumptions(): Assumptions;
 
   palette(doc: Document): PaletteIconView[];                // the 27 icons, 1 first
+  // Where things stand in the window, in desktop pixels (gridgeometry.h): a
+  // cell inside its list's scroll box; a palette icon on its page (its size
+  // is its picture's).
+  cellRect(list: number, lane: Lane, step: number): { x: number; y: number; width: number; height: number };
+  paletteIconPlace(icon: number): { x: number; y: number };
   pictureKeys(): string[];                                  // every picture a front end must have
 
+  digitBounds(kind: "time" | "count"): { low: number; high: number };   // 5-255, 1-255
+  digitPlaceName(kind: "time" | "count", position: number): string;      // a digit panel's name
+  digitStepName(kind: "time" | "count", position: number, step: number): string;   // its plus or minus button
   digitsOf(value: number): number[];
   stepDigit(digits: number[], position: number, step: number, low: number, high: number): number[];
   typeDigit(digits: number[], position: number, digit: number, low: number, high: number): number[];
@@ -179,8 +188,18 @@ export interface CoreModule {
   digitValueText(kind: "time" | "count", value: number): string;
 
   // Words the page shows: "listTitle0".."listTitle2" (tab captions),
-  // "listName0".."listName2" (in running text), "presetTitle0".."presetTitle8".
+  // "listName0".."listName2" (in running text), "presetTitle0".."presetTitle8";
+  // and, keyed by the desktop's run-time names, the commands and windows
+  // (commandwords.h): "File1" "ファイル (&F) ", "Open1", "Close1", "Print1",
+  // "SaveImage1", "Edit1", "Undo1", "InitialMenu1", "InitialTime1", "extShow1",
+  // "Run1", "DataSend1", "Preview1", "Help1", "KeyTable1", "Abort1"; the cell
+  // menu "N4", "N6", "N7"; the palette tabs "FlatTab1.0", "FlatTab1.1"; "OK",
+  // "Cancel", "Yes", "No"; the error box title "errorTitle"; "seconds" (秒);
+  // the browser's own: "restoreQuestion", "newVersion", "dropNowhere", "dropTwoCells".
   words(): Record<string, string>;
+  // The key table of ヘルプ → キーボード操作; web: true gives the browser's keys
+  // (Alt+Shift+letter where the browser keeps a key).
+  keyTable(web: boolean): { where: string; keys: string; what: string }[];
   version(): string;
 }
 

@@ -60,6 +60,8 @@ private slots:
     void followsTheOval();
     void sameRunTwice();
     void stopByUser();
+    void timeLimitText_data();
+    void timeLimitText();
 };
 
 void TestRobotRun::blankSheet_data()
@@ -237,6 +239,28 @@ void TestRobotRun::stopByUser()
     QVERIFY(!run.tick());
     QCOMPARE(run.timeMs(), 300);
     QCOMPARE(toQString(runEndText(run.endReason(), {})), u"止めました"_qs);
+}
+
+// The time limit as it was set, never rounded to a whole second or minute.
+void TestRobotRun::timeLimitText_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("half a second") << 0.5 << u"制限時間 (0.5 秒) になりました"_qs;
+    QTest::addRow("a millisecond") << 0.001 << u"制限時間 (0.001 秒) になりました"_qs;
+    QTest::addRow("whole seconds") << 3.0 << u"制限時間 (3 秒) になりました"_qs;
+    QTest::addRow("half a second short of a minute") << 59.5 << u"制限時間 (59.5 秒) になりました"_qs;
+    QTest::addRow("a minute and a half") << 90.0 << u"制限時間 (90 秒) になりました"_qs;
+    QTest::addRow("ten minutes") << 600.0 << u"制限時間 (10 分) になりました"_qs;
+}
+
+void TestRobotRun::timeLimitText()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    RobotAssumptions a;
+    a.timeLimitS = seconds;
+    QCOMPARE(toQString(runEndText(RunEnd::TimeLimit, a)), text);
 }
 
 QTEST_GUILESS_MAIN(TestRobotRun)

@@ -15,7 +15,7 @@ EM_JS(int, robomichi_stdout_was_closed, (), {
         var fs = require('fs');
         if (fs.readlinkSync('/proc/self/fd/1') !== '/dev/null')
             return 0;
-        var flags = /flags:\s*([0-7]+)/.exec(fs.readFileSync('/proc/self/fdinfo/1', 'utf8'));
+        var flags = /flags:[^0-7]*([0-7]+)/.exec(fs.readFileSync('/proc/self/fdinfo/1', 'utf8'));
         return flags && (parseInt(flags[1], 8) & 3) === 2 ? 1 : 0;
     } catch (e) {
         return 0;

@@ -1,0 +1,10 @@
+# Renders the pictures with the desktop's picture code and builds the site.
+file(REMOVE_RECURSE ${PICTURES} ${SITE})
+execute_process(COMMAND ${PICTURES_TOOL} ${PICTURES} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "webpictures failed: ${failed}")
+endif()
+execute_process(COMMAND ${NODE} build.mjs ${SITE} ${CORE} ${PICTURES} WORKING_DIRECTORY ${WEB} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the site build failed: ${failed}")
+endif()
