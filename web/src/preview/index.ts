@@ -8,6 +8,7 @@ function storage(): Storage | null {
 export async function startPreview(ctx: RunContext): Promise<void> {
   openPreview({
     core: ctx.core, doc: ctx.doc, side: ctx.side, announce: ctx.announce, storage: storage(),
+    showRunningStep: ctx.showRunningStep,
     onMenuChange: ctx.onMenuChange ?? ((listener) => {
       document.addEventListener("robomichi:menu-changed", listener);
       return () => document.removeEventListener("robomichi:menu-changed", listener);

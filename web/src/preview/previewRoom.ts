@@ -24,6 +24,7 @@ export interface PreviewHost {
   storage: Storage | null;
   // Called after each edit of the menu; returns a function that stops it.
   onMenuChange(listener: () => void): () => void;
+  showRunningStep?(list: number, step: number, follow: boolean): void;
 }
 
 interface CourseRaster { key: string; label: string; width: number; height: number; widthMm: number; grey: Uint8Array; start: Pose; }
@@ -426,12 +427,14 @@ export class PreviewRoom {
   private light(list: number, step: number): void {
     this.unlight();
     this.lit = { list, step };
+    this.host.showRunningStep?.(list, step, this.follow.checked);
     document.dispatchEvent(new CustomEvent("robomichi:run-step", { detail: { list, step, follow: this.follow.checked } }));
   }
 
   private unlight(): void {
     if (!this.lit) return;
     this.lit = null;
+    this.host.showRunningStep?.(-1, -1, false);
     document.dispatchEvent(new CustomEvent("robomichi:run-step", { detail: { list: -1, step: -1, follow: false } }));
   }
 

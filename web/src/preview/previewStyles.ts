@@ -1,6 +1,7 @@
 // The preview room's look, added to the page once. Beside the lists on a wide
 // screen, below them on a narrow one (the side area's own layout decides).
 const css = `
+.running-step { outline: 3px solid #ffd600 !important; outline-offset: -3px; box-shadow: inset 0 0 0 6px rgba(255, 214, 0, 0.35); }
 .rm-preview { font-family: "MS UI Gothic", "IPAGothic", "Noto Sans CJK JP", sans-serif; font-size: 14px;
   padding: 8px; box-sizing: border-box; width: 100%; color: #282c3c; }
 .rm-preview h2 { font-size: 17px; margin: 0; flex: 1; }

@@ -10,6 +10,9 @@ export interface RunContext {
   // Called after every edit of the menu; returns a function that stops it.
   // Without it the rooms listen for "robomichi:menu-changed" on document.
   onMenuChange?(listener: () => void): () => void;
+  // Lights the running step of the run preview in the grid (list -1: none);
+  // follow: the grid may change its tab and scroll to it.
+  showRunningStep?(list: number, step: number, follow: boolean): void;
 }
 
 function storage(): Storage | null {
