@@ -28,7 +28,8 @@ async function pickPicture(page: Page, file: string, width: string | null): Prom
 test("the preview runs the menu, lights its steps, restarts on an edit and reads picture courses",
   { timeout: 300_000 }, async () => {
     const site = await buildRoomsSite();
-    const { server, url } = await serve(site);
+    const served = await serve(site);
+  const url = served.url;
     const { browser, close } = await launch({ width: 1180, height: 820 });
     try {
       const page = await browser.newPage();
@@ -101,6 +102,6 @@ test("the preview runs the menu, lights its steps, restarts on an edit and reads
       if (process.env.ROBOMICHI_SHOTS) await page.screenshot({ path: join(process.env.ROBOMICHI_SHOTS, "web-preview.png") });
     } finally {
       await close();
-      server.close();
+      await served.stop();
     }
   });

@@ -86,7 +86,8 @@ async function previewRate(page, throttle) {
 }
 
 const site = await buildRoomsSite();
-const { server, url } = await serve(site);
+const served = await serve(site);
+  const url = served.url;
 const profile = mkdtempSync(join(tmpdir(), "robomichi-bench-"));
 const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, "--window-size=1024,768"];
@@ -104,6 +105,6 @@ try {
   await previewRate(page, 4);
 } finally {
   await browser.close();
-  server.close();
+  await served.stop();
   rmSync(profile, { recursive: true, force: true });
 }

@@ -67,7 +67,8 @@ const samples = (rec: Rec): Sample[] => rec.frames.map((f) => ({ t: f.t, clock: 
 
 test("transfers in chromium read back as the native trace, whole and cancelled", { timeout: 420_000 }, async () => {
   const site = await buildRoomsSite();
-  const { server, url } = await serve(site);
+  const served = await serve(site);
+  const url = served.url;
   const { browser, close } = await launch({ width: 1024, height: 768 });
   try {
     const page = await browser.newPage();
@@ -134,6 +135,6 @@ test("transfers in chromium read back as the native trace, whole and cancelled",
     }
   } finally {
     await close();
-    server.close();
+    await served.stop();
   }
 });
