@@ -133,14 +133,19 @@ export class PreviewRoom {
     close.addEventListener("click", () => this.close());
     this.root.addEventListener("keydown", (e) => this.onKey(e));
     this.bindPlacing();
-    this.stopListening = host.onMenuChange(() => this.menuChanged());
+    const stopMenu = host.onMenuChange(() => this.menuChanged());
+    const onResize = (): void => this.draw();
+    window.addEventListener("resize", onResize);
+    this.stopListening = () => { stopMenu(); window.removeEventListener("resize", onResize); };
 
     this.chooseCourse(choice.course);
     this.courseChoice.value = choice.course;
   }
 
   private buildAssumptions(): HTMLElement {
-    const box = el("fieldset", { id: "Assumptions", className: "rm-assumptions" }, {}, el("legend", { textContent: "前提" }));
+    // Folded away until wanted, so the course and the controls keep the room.
+    const box = el("details", { id: "Assumptions", className: "rm-assumptions" }, { "aria-label": "前提" },
+      el("summary", { textContent: "前提" }));
     const field = (key: keyof Assumptions, label: string, unit: string, min: number, max: number, step: number,
       scale = 1): void => {
       const input = el("input", { id: `Assume-${key}`, type: "number", min: String(min), max: String(max), step: String(step) });
@@ -457,7 +462,7 @@ export class PreviewRoom {
       }
       return;
     }
-    if (t.closest("input, select, textarea, fieldset, dialog")) return;
+    if (t.closest("input, select, textarea, details, dialog")) return;
     if (e.key === " " && t.tagName !== "BUTTON") { e.preventDefault(); this.togglePlay(); }
     else if (e.key === "ArrowRight" && t !== this.canvas) { e.preventDefault(); this.stepOnce(); }
     else if (e.key === "Home") { e.preventDefault(); this.reset("最初に戻りました。"); }
@@ -606,6 +611,7 @@ export class PreviewRoom {
     this.run = null;
     this.root.remove();
     this.host.side.classList.remove("rm-side-open");
+    window.dispatchEvent(new Event("resize"));
     closed(this);
   }
 }
@@ -621,8 +627,10 @@ export function openPreview(host: PreviewHost): PreviewRoom {
     current = new PreviewRoom(host);
     host.side.append(current.root);
     host.side.classList.add("rm-side-open");
+    // The window lays itself out anew for the side area now in use.
+    window.dispatchEvent(new Event("resize"));
     current.draw();
   }
-  (current.root.querySelector("#StartButton") as HTMLElement).focus();
+  (current.root.querySelector("#StartButton") as HTMLElement).focus({ preventScroll: true });
   return current;
 }

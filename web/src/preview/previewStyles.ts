@@ -14,7 +14,9 @@ const css = `
 .rm-preview .rm-info dd { margin: 0; }
 .rm-preview .rm-problem { color: #b00020; font-weight: bold; }
 .rm-preview .rm-status { min-height: 1.4em; margin: 4px 0; }
-.rm-preview .rm-assumptions { border: 1px solid #bbb; border-radius: 6px; }
+.rm-preview .rm-assumptions { border: 1px solid #bbb; border-radius: 6px; padding: 4px 8px; }
+.rm-preview .rm-assumptions summary { font-weight: bold; cursor: pointer; }
+.rm-preview canvas { max-height: 55vh; object-fit: contain; }
 .rm-preview .rm-assumptions label { display: block; margin: 3px 0; }
 .rm-preview .rm-assumptions input { width: 6em; }
 `;
