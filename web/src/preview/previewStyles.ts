@@ -16,7 +16,6 @@ const css = `
 .rm-preview .rm-status { min-height: 1.4em; margin: 4px 0; }
 .rm-preview .rm-assumptions { border: 1px solid #bbb; border-radius: 6px; padding: 4px 8px; }
 .rm-preview .rm-assumptions summary { font-weight: bold; cursor: pointer; }
-.rm-preview canvas { max-height: 55vh; object-fit: contain; }
 .rm-preview .rm-assumptions label { display: block; margin: 3px 0; }
 .rm-preview .rm-assumptions input { width: 6em; }
 `;
