@@ -203,13 +203,18 @@ function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: Ta
 function placeSquares(panel: Panel, targets: TargetSettings): void {
   // Over the position panel's targets where the page shows one, else where
   // the desktop's panel stands in its window.
+  // The window may be shown scaled to the screen: the squares' centres follow
+  // the panel's scale, their size stays the one set for this device.
   const anchor = document.getElementById("FlatPanel3")?.getBoundingClientRect();
   const left = anchor ? anchor.left : 6;
   const top = anchor ? anchor.top : 4;
+  const scale = anchor && anchor.width > 0 ? anchor.width / 218 : 1;
   const places = squarePlaces(targets);
   for (const [sq, r] of [[panel.clock, places.clock], [panel.data, places.data]] as const) {
-    sq.style.left = `${left + (r.x ?? 0)}px`;
-    sq.style.top = `${top + (r.y ?? 0)}px`;
+    const cx = (r.x ?? 0) + (r.width ?? 0) / 2;
+    const cy = (r.y ?? 0) + (r.height ?? 0) / 2;
+    sq.style.left = `${Math.round(left + cx * scale - (r.width ?? 0) / 2)}px`;
+    sq.style.top = `${Math.round(top + cy * scale - (r.height ?? 0) / 2)}px`;
     sq.style.width = `${r.width}px`;
     sq.style.height = `${r.height}px`;
   }
