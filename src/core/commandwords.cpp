@@ -42,7 +42,8 @@ const std::vector<std::pair<std::string, std::string>> &commandWords()
         {"FlatTab1.0", "基 本 動 作"},
         {"FlatTab1.1", "応 用 動 作"},
         {"FlatTab2", "メニュー選択"},
-        {"FlatPanel3", "転送位置"},
+        {"FlatPanel3", "メニュー転送位置"},
+        {"TntPanel1", "メニュー転送位置"},
         {"FlatScrollbar1", "メニューのスクロール"},
         {"headingMotion", "動作"},
         {"headingTime", "時間"},
@@ -88,8 +89,10 @@ std::vector<KeyRow> keyTable(bool web)
         {"時間とリピートの画面", "0〜9、↑ ↓、← → / Tab、Enter、Escape", "数字を入れる、1 増やす・減らす、桁を移る、OK、キャンセル"},
     };
     if (web) {
-        // A browser keeps Alt+letter (and F5, Ctrl+Q) for itself in places:
-        // the page also answers Alt+Shift+letter, and the preview has its own.
+        // A browser keeps Alt+letter, Ctrl+Tab, Ctrl+PgUp / PgDn, F5 and
+        // Ctrl+Q for itself in places: the page also answers these.
+        rows.push_back({"パレット", "Alt+Shift+PgUp / Alt+Shift+PgDn", "パレットのもう一つのページへ（Ctrl+PgUp / Ctrl+PgDn をブラウザーが使うとき）"});
+        rows.push_back({"リスト", "Alt+Shift+→ / Alt+Shift+←", "次のリスト、前のリストへ（Ctrl+Tab をブラウザーが使うとき）"});
         rows.push_back({"メニュー", "Alt+Shift と下線の文字（Alt と下線の文字）", "メニューを開く"});
         rows.push_back({"メニュー", "Ctrl+O、Ctrl+S、Ctrl+P、Ctrl+Z", "開く、名前をつけて保存、印刷、元に戻す"});
         rows.push_back({"どこでも", "Alt+Shift+V", "動作確認"});

@@ -83,6 +83,7 @@ export class App {
       toWindow: (x, y) => this.toWindow(x, y),
       announce: (t, u) => this.announcer.say(t, u),
       showNote: (t, c) => this.showNote(t, c),
+      hideNote: () => this.hideNote(),
       openDigitDialog: (icon) => this.digitDialog(icon),
       afterDrop: (c) => this.afterDrop(c),
     });
@@ -305,8 +306,7 @@ export class App {
 async function registerWorker(announce: (t: string) => void): Promise<void> {
   if (!("serviceWorker" in navigator)) return;
   try {
-    const reg = await navigator.serviceWorker.register("sw.js");
-    const ask = (sw: ServiceWorker | null) => sw?.postMessage("version");
+    await navigator.serviceWorker.register("sw.js");
     navigator.serviceWorker.addEventListener("message", (e) => {
       const v = (e.data as { version?: string }).version;
       if (!v) return;
@@ -318,7 +318,10 @@ async function registerWorker(announce: (t: string) => void): Promise<void> {
         announce(w("newVersion"));
       }
     });
-    ask(navigator.serviceWorker.controller ?? reg.active);
+    // The version this visit runs: the controlling worker's, or on a first
+    // visit the one just installed, once it is active.
+    const worker = navigator.serviceWorker.controller ?? (await navigator.serviceWorker.ready).active;
+    worker?.postMessage("version");
   } catch { /* a page from file: or without a worker still works online */ }
 }
 
@@ -328,6 +331,7 @@ export async function startApp(): Promise<void> {
   const doc = new core.Document();
   const app = new App(core, doc);
   document.body.dataset.ready = "1";
+  performance.mark("robomichi-ready");
   void registerWorker((t) => app.announcer.say(t));
   await app.offerDraft();
 }

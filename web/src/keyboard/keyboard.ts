@@ -95,7 +95,9 @@ export class Keyboard {
     const icons = win.paletteIcons.filter((i) => i.page === page && !win.icons.get(i.icon)?.hidden);
     const me = icons.find((i) => i.icon === icon)!;
     const dir: Record<string, [number, number]> = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-    if (e.ctrlKey && (e.key === "PageUp" || e.key === "PageDown")) {
+    // Ctrl+PgUp / Ctrl+PgDn, and Alt+Shift+PgUp / PgDn where the browser
+    // keeps Ctrl+PgUp / PgDn for its own tabs.
+    if ((e.ctrlKey || (e.altKey && e.shiftKey)) && (e.key === "PageUp" || e.key === "PageDown")) {
       e.preventDefault();
       const other = page === 0 ? 1 : 0;
       if (other === 1 && win.listTab !== 0) return;
@@ -136,6 +138,13 @@ export class Keyboard {
     const lanes = c.list === 0 ? kLanes : kLanes.filter((l) => l !== 1);
     const count = (lane: number) => Math.min(win.cellCount(c.list, lane as 1 | 2 | 3), c.list === 0 ? 24 : 8);
     const move = (step: number, lane = c.lane) => this.focusCell({ list: c.list, lane, step: Math.max(0, Math.min(count(lane) - 1, step)) });
+    // Alt+Shift+→ / ← for the next or previous list, where the browser keeps
+    // Ctrl+Tab for its own tabs.
+    if (e.altKey && e.shiftKey && (e.key === "ArrowRight" || e.key === "ArrowLeft")) {
+      e.preventDefault();
+      this.nextList(e.key === "ArrowRight" ? 1 : 2);
+      return;
+    }
     switch (e.key) {
       case "ArrowLeft": move(c.step - 1); break;
       case "ArrowRight": move(c.step + 1); break;
@@ -164,11 +173,19 @@ export class Keyboard {
       case "F10": if (!e.shiftKey) return; this.app.openCellMenuAt(c); break;
       case "Tab":
         if (!e.ctrlKey) return;
-        { const n = (win.listTab + (e.shiftKey ? 2 : 1)) % 3; win.selectList(n, true); this.focusCell(this.cell[n]); }
+        this.nextList(e.shiftKey ? 2 : 1);
         break;
       default: return;
     }
     e.preventDefault();
+  }
+
+  private nextList(by: number): void {
+    const win = this.app.win;
+    const n = (win.listTab + by) % 3;
+    if (n !== 0 && win.paletteTab === 1) win.selectPalette(0, true);
+    win.selectList(n, true);
+    this.focusCell(this.cell[n]);
   }
 
   private tabKey(e: KeyboardEvent, tab: HTMLElement): void {

@@ -19,7 +19,7 @@ interface Armed { pointerId: number; icon: number; code: number; x: number; y: n
 interface Dragging {
   pointerId: number; icon: number; code: number; touch: boolean;
   grabX: number; grabY: number; width: number; height: number;
-  box: Box; eligible: CellRef[]; target: CellRef | null;
+  box: Box; eligible: CellRef[]; rects: Box[]; target: CellRef | null;
 }
 
 export interface DragHost {
@@ -28,6 +28,7 @@ export interface DragHost {
   toWindow(clientX: number, clientY: number): { x: number; y: number };
   announce(text: string, urgent?: boolean): void;
   showNote(text: string, near: CellRef | null): void;
+  hideNote(): void;
   openDigitDialog(icon: number): void;
   afterDrop(c: CellRef): void;
 }
@@ -61,6 +62,7 @@ export class DragController {
   private press(ev: PointerEvent, icon: number): void {
     if (!ev.isPrimary || (ev.pointerType === "mouse" && ev.button !== 0) || this.drag) return;
     ev.preventDefault();
+    this.host.hideNote();
     const p = this.host.toWindow(ev.clientX, ev.clientY);
     this.armed = { pointerId: ev.pointerId, icon, code: this.codeOf(icon), x: p.x, y: p.y };
     (ev.currentTarget as HTMLElement).setPointerCapture(ev.pointerId);
@@ -112,7 +114,9 @@ export class DragController {
       for (let step = 0; step < n; step++)
         if (this.host.doc.dropRefusal(list, lane, step, a.code) === 0) eligible.push({ list, lane, step });
     }
-    this.drag = { pointerId: a.pointerId, icon: a.icon, code: a.code, touch, grabX, grabY, width, height, box: { x: 0, y: 0, width, height }, eligible, target: null };
+    // Their places inside the list, asked once too; a move only adds the scroll.
+    const rects = eligible.map((c) => { const r = win.core.cellRect(c.list, c.lane, c.step); return { x: kGridArea.x + r.x, y: kGridArea.y + r.y, width: r.width, height: r.height }; });
+    this.drag = { pointerId: a.pointerId, icon: a.icon, code: a.code, touch, grabX, grabY, width, height, box: { x: 0, y: 0, width, height }, eligible, rects, target: null };
     document.documentElement.classList.add("dragging");
     document.documentElement.style.setProperty("--drag-cursor", cursorCss("cursor-drag", "grabbing"));
     win.dragImage.hidden = false;
@@ -130,14 +134,16 @@ export class DragController {
     let x = Math.round(p.x - d.grabX), y = Math.round(p.y - d.grabY);
     if (d.touch) { x = Math.round(p.x - d.width / 2); y = Math.round(p.y - d.height - kFingerGap); }
     d.box = { x, y, width: d.width, height: d.height };
-    const img = this.host.win.dragImage;
-    img.style.transform = `translate(${x}px, ${y}px)`;
-    this.findTarget();
+    // The list's scroll is read before the image moves, so a move costs no
+    // layout of its own.
+    const scroll = this.host.win.boxes[this.host.win.listTab].scrollLeft;
+    this.host.win.dragImage.style.transform = `translate(${x}px, ${y}px)`;
+    this.findTarget(scroll);
   }
 
   // The placement rules' geometry: every corner inside the list area, and
   // exactly one eligible cell touched by a corner.
-  private findTarget(): void {
+  private findTarget(scroll: number): void {
     const d = this.drag!;
     const win = this.host.win;
     const area: Box = { x: kGridArea.x, y: kGridArea.y, width: kGridArea.w, height: kGridArea.h };
@@ -145,9 +151,10 @@ export class DragController {
     let target: CellRef | null = null;
     if (pts.every((q) => inside(q, area))) {
       let hits = 0;
-      for (const c of d.eligible) {
-        const r = win.cellBox(c);
-        if (pts.some((q) => inside(q, r))) { hits++; target = c; if (hits > 1) break; }
+      for (let i = 0; i < d.eligible.length; i++) {
+        const r = d.rects[i];
+        const shifted = { x: r.x - scroll, y: r.y, width: r.width, height: r.height };
+        if (pts.some((q) => inside(q, shifted))) { hits++; target = d.eligible[i]; if (hits > 1) break; }
       }
       if (hits !== 1) target = null;
     }

@@ -67,6 +67,16 @@ export class MainWindow {
 
     this.positionPanel = el("div", { id: "FlatPanel3", class: "position-panel", role: "region", "aria-label": w("FlatPanel3") }, this.root);
     place(this.positionPanel, kPositionPanel.x, kPositionPanel.y, kPositionPanel.w, kPositionPanel.h);
+    // Its caption and the two targets where the robot's sensors sit (the
+    // transfer room moves them with the sensor spread).
+    const caption = el("div", { id: "TntPanel1", class: "panel-caption", text: w("TntPanel1") }, this.positionPanel);
+    place(caption, 16, 8, 185, 23);
+    for (const [id, top] of [["FlatImage37", 120], ["FlatImage38", 220]] as const) {
+      const t = el("div", { id, class: "target picture", "aria-hidden": "true" }, this.positionPanel);
+      t.dataset.homeTop = String(top);
+      place(t, 48, top, 110, 109);
+      showPicture(t, "target");
+    }
 
     this.buildPalette();
     this.gridArea = this.buildLists();

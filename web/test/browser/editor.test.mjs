@@ -43,32 +43,32 @@ async function over(page, id, touch = false, imageHeight = 55) {
 
 const spoken = (page) => page.evaluate(() => [document.getElementById("live").textContent, document.getElementById("alert").textContent].join("|"));
 
-test("a mouse drag and a finger's drag place icons where the red frame shows", async (t) => {
+test("a mouse drag and a finger's drag place icons where the red frame shows", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
-  assert.equal((await cell(page, "MlxImg2000")).name, "メニュー 1 番 動作: 空き");
-  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg2000"));
-  const forward = await cell(page, "MlxImg2000");
+  assert.equal((await cell(page, "MlxImg200")).name, "メニュー 1 番 動作: 空き");
+  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg200"));
+  const forward = await cell(page, "MlxImg200");
   assert.equal(forward.picture, "icon-1");
   assert.equal(forward.name, "メニュー 1 番 動作: 前進");
   assert.match(await spoken(page), /メニュー 1 番 動作: 前進/);
   // the motion brought preset ① with it, its value label shown
-  assert.equal((await cell(page, "MlxImg3000")).picture, "icon-5");
-  assert.equal(await page.$eval("#MlxLbl1000", (e) => !e.hidden && e.textContent), "1.0");
+  assert.equal((await cell(page, "MlxImg300")).picture, "icon-5");
+  assert.equal(await page.$eval("#MlxLbl100", (e) => !e.hidden && e.textContent), "1.0");
 
-  await touchDrag(page, await centre(page, "#FlatImage7"), await over(page, "MlxImg3000", true));
-  const preset = await cell(page, "MlxImg3000");
+  await touchDrag(page, await centre(page, "#FlatImage7"), await over(page, "MlxImg300", true));
+  const preset = await cell(page, "MlxImg300");
   assert.equal(preset.picture, "icon-7");
-  assert.equal(preset.name, "メニュー 1 番 時間: 時間 ③ 3.0 秒");
-  assert.equal(await page.$eval("#MlxLbl1000", (e) => e.textContent), "3.0");
+  assert.equal(preset.name, "メニュー 1 番 時間: ③ 3.0 秒");
+  assert.equal(await page.$eval("#MlxLbl100", (e) => e.textContent), "3.0");
   assert.equal(await page.$eval(".drop-frame:not([hidden])", () => true).catch(() => false), false, "no frame after the drop");
 });
 
-test("a refused drop changes nothing and says why", async (t) => {
+test("a refused drop changes nothing and says why", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const rows = [
     // [icon, cell under it, the core's reason]
-    ["FlatImage7", "MlxImg3004", "条件は、同じ番号に動作を置いてから使えます"],
-    ["FlatImage14", "MlxImg3000", "光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます"],
+    ["FlatImage7", "MlxImg304", "条件は、同じ番号に動作を置いてから使えます"],
+    ["FlatImage14", "MlxImg300", "光センサーの条件は、メニュー 1 番にセンサー基準を置いてから使えます"],
   ];
   const before = await page.$$eval(".cell", (cs) => cs.map((c) => c.dataset.code).join());
   for (const [icon, target, why] of rows) {
@@ -77,16 +77,18 @@ test("a refused drop changes nothing and says why", async (t) => {
     assert.match(await spoken(page), new RegExp(why));
   }
   assert.equal(await page.$$eval(".cell", (cs) => cs.map((c) => c.dataset.code).join()), before);
-  assert.equal(await page.$eval("#Undo1", (e) => e.getAttribute("aria-disabled")).catch(() => null) !== "false", true, "nothing to undo");
+  await page.click("#Edit1");
+  assert.equal(await page.$eval("#Undo1", (e) => e.getAttribute("aria-disabled")), "true", "nothing to undo");
+  await page.keyboard.press("Escape");
   // A drag that ends over the palette puts the icon back, without a word.
   await mouseDrag(page, await centre(page, "#FlatImage1"), await centre(page, "#FlatImage4"));
   assert.equal(await page.$eval("#DropNote", (e) => e.hidden), true);
 });
 
-test("a long press opens the cell menu; its command runs on the cell", async (t) => {
+test("a long press opens the cell menu; its command runs on the cell", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
-  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg2001"));
-  const at = await centre(page, "#MlxImg2001");
+  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg201"));
+  const at = await centre(page, "#MlxImg201");
   const cdp = await page.createCDPSession();
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
   await page.waitForSelector("#PopupMenu1");   // opens while the finger is still down
@@ -94,19 +96,19 @@ test("a long press opens the cell menu; its command runs on the cell", async (t)
   await cdp.detach();
   assert.deepEqual(await page.$$eval("#PopupMenu1 [role=menuitem]", (items) => items.map((i) => i.getAttribute("aria-label"))), ["消去", "１行削除", "１行挿入"]);
   await page.click("#N4");
-  assert.equal((await cell(page, "MlxImg2001")).name, "メニュー 2 番 動作: 空き");
+  assert.equal((await cell(page, "MlxImg201")).name, "メニュー 2 番 動作: 空き");
   assert.equal(await page.$("#PopupMenu1"), null);
   // right click and the keyboard reach the same menu
-  await page.click("#MlxImg2002", { button: "right" });
+  await page.click("#MlxImg202", { button: "right" });
   await page.waitForSelector("#PopupMenu1");
   await page.keyboard.press("Escape");
   assert.equal(await page.$("#PopupMenu1"), null);
-  assert.equal(await page.evaluate(() => document.activeElement?.id), "MlxImg2002", "the focus back on the cell");
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "MlxImg202", "the focus back on the cell");
   await page.keyboard.down("Shift"); await page.keyboard.press("F10"); await page.keyboard.up("Shift");
   await page.waitForSelector("#PopupMenu1");
 });
 
-test("the time dialog by a double tap and by keys; undo takes it back", async (t) => {
+test("the time dialog by a double tap and by keys; undo takes it back", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const icon = await centre(page, "#FlatImage7");
   await touchTap(page, icon);
@@ -142,25 +144,27 @@ test("the time dialog by a double tap and by keys; undo takes it back", async (t
 });
 
 // The golden file's edits, made as a child makes them; then 名前をつけて保存.
-test("the saved bytes are the desktop's for the same edits", async (t) => {
+test("the saved bytes are the desktop's for the same edits", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const downloads = mkdtempSync(join(tmpdir(), "robomichi-save-"));
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
+  const cdp = await chrome.browser.target().createCDPSession();
+  t.after(() => cdp.detach());
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true,
+    browserContextId: page.browserContext().id });
   // The browser's own save picker cannot be answered here; the page saves as a download where there is none.
   await page.evaluate(() => { delete window.showSaveFilePicker; });
-  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg2000"));
-  await touchDrag(page, await centre(page, "#FlatImage7"), await over(page, "MlxImg3000", true));
-  await mouseDrag(page, await centre(page, "#FlatImage3"), await over(page, "MlxImg2001"));
+  await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg200"));
+  await touchDrag(page, await centre(page, "#FlatImage7"), await over(page, "MlxImg300", true));
+  await mouseDrag(page, await centre(page, "#FlatImage3"), await over(page, "MlxImg201"));
   await page.click("#FlatTab1-tab1");
-  await mouseDrag(page, await centre(page, "#FlatImage24"), await over(page, "MlxImg1000"));
-  await touchDrag(page, await centre(page, "#FlatImage23"), await over(page, "MlxImg1002", true, 28));
-  assert.equal((await cell(page, "MlxImg1002")).picture, "repeat-5");
+  await mouseDrag(page, await centre(page, "#FlatImage24"), await over(page, "MlxImg100"));
+  await touchDrag(page, await centre(page, "#FlatImage23"), await over(page, "MlxImg102", true, 28));
+  assert.equal((await cell(page, "MlxImg102")).picture, "repeat-5");
   await page.click("#FlatImage23", { clickCount: 1 }); await page.click("#FlatImage23", { clickCount: 2 });
   await page.waitForSelector("#TFrmCyc");
   for (const k of ["0", "1", "2"]) await page.keyboard.press(k);
   await page.click("#FlatSpeedButton1");
-  assert.equal((await cell(page, "MlxImg1002")).picture, "repeat-12");
+  assert.equal((await cell(page, "MlxImg102")).picture, "repeat-12");
   await page.click("#FlatTab1-tab0");
   await page.click("#FlatImage7", { clickCount: 1 }); await page.click("#FlatImage7", { clickCount: 2 });
   await page.waitForSelector("#TTimeFrm");
@@ -178,9 +182,18 @@ test("the saved bytes are the desktop's for the same edits", async (t) => {
   const first = saved.findIndex((b, i) => b !== golden[i]);
   assert.equal(first, -1, `first differing byte at ${first}`);
   assert.equal(await page.title(), "menu.dat - ロボミチ");
+
+  // 画像として保存: a PNG of the lists, named after the menu
+  const png = new Promise((ok) => cdp.on("Browser.downloadProgress", (e) => { if (e.state === "completed") ok(); }));
+  await page.click("#File1");
+  await page.click("#SaveImage1");
+  await png;
+  const picture = readFileSync(join(downloads, "menu.png"));
+  assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.ok(picture.readUInt32BE(16) > 1700 * 2 && picture.readUInt32BE(20) > 3 * 170 * 2, "the three lists at 2x");
 });
 
-test("a file that is not a menu is refused with the desktop's message", async (t) => {
+test("a file that is not a menu is refused with the desktop's message", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const dir = mkdtempSync(join(tmpdir(), "robomichi-open-"));
   const rows = [
@@ -197,37 +210,37 @@ test("a file that is not a menu is refused with the desktop's message", async (t
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.getElementById("TMessageBox"));
   }
-  assert.equal((await cell(page, "MlxImg2000")).name, "メニュー 1 番 動作: 空き");
+  assert.equal((await cell(page, "MlxImg200")).name, "メニュー 1 番 動作: 空き");
   // a good one opens, the caption names it
   writeFileSync(join(dir, "good.dat"), readFileSync(join(here, "data", "edits.dat")));
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#File1").then(() => page.click("#Open1"))]);
   await chooser.accept([join(dir, "good.dat")]);
   await page.waitForFunction(() => document.title === "good.dat - ロボミチ");
-  assert.equal((await cell(page, "MlxImg2001")).name, "メニュー 2 番 動作: 右折");
+  assert.equal((await cell(page, "MlxImg201")).name, "メニュー 2 番 動作: 右折");
 });
 
-test("the accessibility tree has the desktop's names", async (t) => {
+test("the accessibility tree has the desktop's names", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const cdp = await page.createCDPSession();
   const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-  const named = new Map();
-  for (const n of nodes) if (n.name?.value) named.set(n.name.value, n.role?.value);
+  const named = new Set();
+  for (const n of nodes) if (n.name?.value) named.add(`${n.role?.value}:${n.name.value}`);
   const want = [
     ["前進", "button"], ["時間 ① 1.0 秒", "button"], ["メニュー 1 番 動作: 空き", "gridcell"],
     ["メニュー 24 番 時間: 空き", "gridcell"], ["メニュー", "tab"], ["サブメニュー 1", "tab"],
     ["基本動作", "tab"], ["応用動作", "tab"], ["動作パレット", "tablist"], ["メニュー選択", "tablist"],
     ["基本動作のアイコン", "tabpanel"], ["順序 リピート", "image"], ["ファイル", "menuitem"], ["編集", "menuitem"],
   ];
-  const missing = want.filter(([name, role]) => named.get(name) !== role);
-  assert.deepEqual(missing, [], `names seen: ${[...named.keys()].slice(0, 60).join(" / ")}`);
+  const missing = want.filter(([name, role]) => !named.has(`${role}:${name}`));
+  assert.deepEqual(missing, [], `names seen: ${[...named].slice(0, 60).join(" / ")}`);
 });
 
-test("screenshots at 1024 x 768 and 1366 x 768 fit without scroll bars", async (t) => {
+test("screenshots at 1024 x 768 and 1366 x 768 fit without scroll bars", { timeout: 60_000 }, async (t) => {
   mkdirSync(shots, { recursive: true });
   for (const [width, height, dpr] of [[1024, 768, 1], [1366, 768, 1], [1180, 820, 2], [1920, 1080, 1]]) {
     const page = await editor(t, { width, height, dpr });
-    await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg2000"));
-    await mouseDrag(page, await centre(page, "#FlatImage3"), await over(page, "MlxImg2001"));
+    await mouseDrag(page, await centre(page, "#FlatImage1"), await over(page, "MlxImg200"));
+    await mouseDrag(page, await centre(page, "#FlatImage3"), await over(page, "MlxImg201"));
     await page.evaluate(() => document.fonts.ready);
     const fits = await page.evaluate(() => ({
       w: document.documentElement.scrollWidth <= innerWidth, h: document.documentElement.scrollHeight <= innerHeight,

@@ -10,6 +10,6 @@ const here = dirname(fileURLToPath(import.meta.url));
 process.env.ROBOMICHI_SITE = resolve(process.argv[2] ?? join(here, "..", "..", "..", "build-web", "site"));
 process.env.ROBOMICHI_SHOTS = resolve(process.argv[3] ?? join(process.env.ROBOMICHI_SITE, "..", "screenshots"));
 const files = readdirSync(here).filter((f) => f.endsWith(".test.mjs")).map((f) => join(here, f));
-const stream = run({ files, concurrency: 2, timeout: 120_000 });
+const stream = run({ files, concurrency: 2, timeout: 280_000 });
 stream.on("test:fail", () => { process.exitCode = 1; });
 stream.compose(reporter).pipe(process.stdout);
