@@ -133,6 +133,27 @@ test("transfers in chromium read back as the native trace, whole and cancelled",
       const counts = await page.evaluate(() => (window as any).wakeLockCounts);
       assert.deepEqual([counts.requested, counts.released], [wakeRequests, wakeRequests], `${where}: wake lock`);
     }
+    // The page going out of sight mid-transfer (as the browser tells it when
+    // another tab or app comes to the front): no more frames would come, so
+    // the transfer ends there and says why; the wake lock is let go.
+    await page.evaluate((n) => (window as any).rooms.open(n), "run.dat");
+    await page.click("#RunTransfer");
+    await page.waitForSelector("#FrmWarnOk");
+    await page.click("#FrmWarnOk");
+    await page.waitForFunction(() => ((window as any).robomichiLastTransfer?.frames.length ?? 0) > 60, { timeout: 30_000 });
+    await page.evaluate(() => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await page.waitForSelector("#TransferEnd");
+    assert.equal(await page.$eval("#TransferEnd", (e) => e.textContent), "画面が隠れたので、転送を中止しました");
+    const hidden = await page.evaluate(() => (window as any).robomichiLastTransfer);
+    assert.equal(hidden.hidden, true);
+    assert.ok(hidden.frames.at(-1).end);
+    const counts = await page.evaluate(() => (window as any).wakeLockCounts);
+    assert.deepEqual([counts.requested, counts.released], [wakeRequests + 1, wakeRequests + 1], "wake lock after the page hid");
+    await page.waitForFunction(() => !document.getElementById("FlatPanel4"));
   } finally {
     await close();
     await served.stop();
