@@ -200,15 +200,33 @@ function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: Ta
   });
 }
 
-function placeSquares(panel: Panel, targets: TargetSettings): void {
+// Where the page's top left corner stands on the screen, in CSS pixels: the
+// browser's bars are taken to be above the page and its frame even on the
+// other sides (full screen has neither).
+function viewportOnScreen(): { x: number; y: number } {
+  const side = Math.max(0, (window.outerWidth - window.innerWidth) / 2);
+  return { x: window.screenX + side, y: window.screenY + Math.max(0, window.outerHeight - window.innerHeight - side) };
+}
+
+// The position panel as the child saw it when pressing OK: its place on the
+// screen, which is where the robot is held.
+interface Anchor { left: number; top: number; width: number; screen: { x: number; y: number } }
+
+function takeAnchor(): Anchor {
+  const r = document.getElementById("FlatPanel3")?.getBoundingClientRect();
+  return { left: r ? r.left : 6, top: r ? r.top : 4, width: r ? r.width : 218, screen: viewportOnScreen() };
+}
+
+function placeSquares(panel: Panel, targets: TargetSettings, anchor: Anchor): void {
   // Over the position panel's targets where the page shows one, else where
-  // the desktop's panel stands in its window.
-  // The window may be shown scaled to the screen: the squares' centres follow
-  // the panel's scale, their size stays the one set for this device.
-  const anchor = document.getElementById("FlatPanel3")?.getBoundingClientRect();
-  const left = anchor ? anchor.left : 6;
-  const top = anchor ? anchor.top : 4;
-  const scale = anchor && anchor.width > 0 ? anchor.width / 218 : 1;
+  // the desktop's panel stands in its window; on the same place of the
+  // screen as before full screen moved the page. The window may be shown
+  // scaled to the screen: the squares' centres follow the panel's scale,
+  // their size stays the one set for this device.
+  const now = viewportOnScreen();
+  const left = anchor.left + anchor.screen.x - now.x;
+  const top = anchor.top + anchor.screen.y - now.y;
+  const scale = anchor.width > 0 ? anchor.width / 218 : 1;
   const places = squarePlaces(targets);
   for (const [sq, r] of [[panel.clock, places.clock], [panel.data, places.data]] as const) {
     const cx = (r.x ?? 0) + (r.width ?? 0) / 2;
@@ -267,6 +285,7 @@ async function flash(host: TransferHost, plan: TransferPlan, targets: TargetSett
 
   // Full screen and the wake lock are asked for inside OK's click; either may
   // be refused, and the transfer runs all the same.
+  const anchor = takeAnchor();
   const notes: string[] = [];
   let fullscreen = false;
   try {
@@ -287,7 +306,7 @@ async function flash(host: TransferHost, plan: TransferPlan, targets: TargetSett
   if (!wakeLock) notes.push(W.kNoWakeLock);
   panel.notes.textContent = notes.join(" ");
 
-  placeSquares(panel, targets);
+  placeSquares(panel, targets, anchor);
   panel.gauge.setAttribute("aria-valuemax", String(plan.progressMaximum));
   panel.seconds.hidden = false;
   panel.clock.style.background = panel.data.style.background = "#000";
