@@ -99,7 +99,7 @@ test("the preview runs the menu, lights its steps, restarts on an edit and reads
       await page.click("#StartButton");
       await page.waitForFunction(() => document.getElementById("StatusLabel")!.textContent!.startsWith("終わり: "),
         { timeout: 120_000, polling: 100 });
-      if (process.env.ROBOMICHI_SHOTS) await page.screenshot({ path: join(process.env.ROBOMICHI_SHOTS, "web-preview.png") });
+      if (process.env.ROBOMICHI_SHOTS) await page.screenshot({ path: join(process.env.ROBOMICHI_SHOTS, "web-preview-picture.png") });
     } finally {
       await close();
       await served.stop();

@@ -13,6 +13,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const browser = process.argv.includes("--browser");
 const testRoot = resolve(here, "..");
 process.env.ROBOMICHI_SOURCE ??= resolve(testRoot, "..", "..");
+if (process.env.ROBOMICHI_SHOTS) mkdirSync(process.env.ROBOMICHI_SHOTS, { recursive: true });
 const sources = ["transfer", "preview"]
   .map((d) => join(testRoot, d))
   .filter((d) => existsSync(d))
