@@ -95,6 +95,8 @@ export class App {
     this.win.onTabsChanged = () => this.keep();
     this.updateCaption();
     window.addEventListener("resize", () => this.fit());
+    // The run preview's room fills the side area; the window makes room.
+    new MutationObserver(() => this.fit()).observe(document.getElementById("side")!, { childList: true });
     this.fit();
     window.addEventListener("beforeunload", (e) => { if (doc.isModified()) { e.preventDefault(); e.returnValue = ""; } });
     window.addEventListener("beforeprint", () => buildPrintSheet(this));

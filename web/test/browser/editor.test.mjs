@@ -219,6 +219,44 @@ test("a file that is not a menu is refused with the desktop's message", { timeou
   assert.equal((await cell(page, "MlxImg201")).name, "メニュー 2 番 動作: 右折");
 });
 
+// Whether the browser's storage holds a kept menu (read as the page keeps it).
+const storedDraft = () => new Promise((ok) => {
+  const r = indexedDB.open("robomichi", 1);
+  r.onsuccess = () => {
+    const g = r.result.transaction("drafts").objectStore("drafts").get("menu");
+    g.onsuccess = () => { ok(g.result ? g.result.bytes.length : 0); r.result.close(); };
+    g.onerror = () => ok(-1);
+  };
+  r.onerror = () => ok(-1);
+});
+
+test("an unsaved menu is offered back on the next visit", { timeout: 60_000 }, async (t) => {
+  const page = await editor(t);
+  await mouseDrag(page, await centre(page, "#FlatImage3"), await over(page, "MlxImg205"));
+  assert.equal(await page.title(), "ロボミチ*");
+  await page.waitForFunction(async (f) => (await eval(f)()) === 739, {}, storedDraft.toString());
+  const context = page.browserContext();
+  await page.close();   // the visit ends without saving
+  const next = await context.newPage();
+  await next.goto(server.url, { waitUntil: "load" });
+  // (a page opened after another closed may get no animation frames in
+  // headless chromium, so these waits poll instead)
+  const asked = (p) => p.waitForFunction(() => document.getElementById("RestoreQuestion") !== null, { polling: 50 });
+  await asked(next);
+  assert.equal(await next.$eval("#RestoreQuestionText", (e) => e.textContent), "前回保存されなかったメニューがあります。復元しますか？");
+  await next.click("#RestoreQuestionYes");
+  await next.waitForFunction(() => document.getElementById("MlxImg205").getAttribute("aria-label") === "メニュー 6 番 動作: 右折", { polling: 50 });
+  await next.close();
+  // いいえ forgets it
+  const third = await context.newPage();
+  await third.goto(server.url, { waitUntil: "load" });
+  await asked(third);
+  await third.click("#RestoreQuestionNo");
+  await third.waitForFunction(async (f) => (await eval(f)()) === 0, { polling: 50 }, storedDraft.toString());
+  assert.equal((await cell(third, "MlxImg205")).name, "メニュー 6 番 動作: 空き");
+  await third.close();
+});
+
 test("the accessibility tree has the desktop's names", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const cdp = await page.createCDPSession();
