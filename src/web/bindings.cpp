@@ -483,6 +483,15 @@ public:
         addChecksums(s);
         return runTransfer(s, phase < 0 ? 0 : phase);
     }
+    // The grid step each entry of a list's transfer string came from, entry by
+    // entry: what the run preview lights for a run event's entry.
+    val entrySteps(int list) const
+    {
+        std::vector<int> steps;
+        if (list >= 0 && list < kListCount)
+            encodeList(mDoc.menu(), list, &steps);
+        return arrayOf(steps, [](int step) { return step; });
+    }
 
 private:
     static bool dialogValue(const val &v, int low, int high, std::optional<std::int32_t> *value)
@@ -771,7 +780,8 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
         .function("listing", &DocumentBinding::listing)
         .function("check", &DocumentBinding::check)
         .function("transfer", &DocumentBinding::transfer)
-        .function("transferAbortedAt", &DocumentBinding::transferAbortedAt);
+        .function("transferAbortedAt", &DocumentBinding::transferAbortedAt)
+        .function("entrySteps", &DocumentBinding::entrySteps);
 
     class_<RobotRunBinding>("RobotRun")
         .class_function("onBuiltin", &RobotRunBinding::onBuiltin)

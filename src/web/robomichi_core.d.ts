@@ -153,6 +153,7 @@ export interface Document {
   check(): Finding[];           // the findings before a transfer
   transfer(): TransferPlan;
   transferAbortedAt(phase: number): LightPhase[];   // the phases when cancel is pressed during phases[phase] (from 0): it runs out, the rest follows at once
+  entrySteps(list: number): number[];   // the grid step each entry of the list's transfer string came from
   delete(): void;
 }
 

@@ -106,7 +106,21 @@ export class App {
   }
 
   runContext() {
-    return { core: this.core, doc: this.doc, side: document.getElementById("side")!, announce: (t: string) => this.announcer.say(t) };
+    return {
+      core: this.core, doc: this.doc, side: document.getElementById("side")!, announce: (t: string) => this.announcer.say(t),
+      // The run preview's step, lit in the grid; the tab changes only when the child asked to follow.
+      showRunningStep: (list: number, step: number, follow: boolean) => {
+        document.querySelectorAll(".running-step").forEach((e) => { e.classList.remove("running-step"); e.removeAttribute("aria-current"); });
+        if (list < 0 || step < 0) return;
+        if (follow && this.win.listTab !== list) this.win.selectList(list, true);
+        for (const lane of [1, 2, 3] as const) {
+          const cell = this.win.cellElement({ list, lane, step });
+          cell?.classList.add("running-step");
+          if (lane === 2) cell?.setAttribute("aria-current", "step");
+        }
+        if (follow) this.win.cellElement({ list, lane: 2, step })?.scrollIntoView({ block: "nearest", inline: "nearest" });
+      },
+    };
   }
 
   // Window pixels of a point in the viewport.
@@ -138,6 +152,7 @@ export class App {
 
   private changed(): void {
     this.win.refresh();
+    document.dispatchEvent(new Event("robomichi:menu-changed"));
     this.updateCaption();
     this.keep();
     this.keyboard.refreshCarry();
