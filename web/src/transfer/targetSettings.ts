@@ -60,3 +60,15 @@ export function squarePlaces(t: TargetSettings): { clock: DOMRectInit; data: DOM
   });
   return { clock: at(upperCy), data: at(lowerCy) };
 }
+
+// The spread is one value for the page: the bar under the position panel and
+// the instructions' setting both go through here, and each hears the other.
+export const kSpreadEvent = "robomichi:spread";
+
+export function setSpread(storage: (Pick<Storage, "getItem" | "setItem">) | null, spread: number): number {
+  const t = readTargets(storage);
+  t.spread = Math.min(100, Math.max(0, Math.round(Number.isFinite(spread) ? spread : 0)));
+  writeTargets(storage, t);
+  if (typeof document !== "undefined") document.dispatchEvent(new CustomEvent(kSpreadEvent, { detail: t.spread }));
+  return t.spread;
+}

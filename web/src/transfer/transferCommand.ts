@@ -11,7 +11,7 @@ import type { Document, TransferPlan } from "../../../src/web/robomichi_core";
 import { LightPhase, framesForPhase, medianInterval, transferMs, wholeSecondsUp } from "./lightPhases.js";
 import { LightRecord, LightRecorder } from "./lightRecord.js";
 import { LightSequencer, kPreRollFrames, kPreRollMs } from "./lightSequencer.js";
-import { TargetSettings, readTargets, squarePlaces, writeTargets } from "./targetSettings.js";
+import { TargetSettings, kSpreadEvent, readTargets, setSpread, squarePlaces, writeTargets } from "./targetSettings.js";
 import * as W from "./transferWords.js";
 import { installTransferStyles } from "./transferStyles.js";
 
@@ -166,14 +166,20 @@ function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: Ta
     const keep = (): void => {
       targets.width = Math.min(400, Math.max(20, Math.round(Number(size.value) || targets.width)));
       targets.height = targets.width === 110 ? 109 : targets.width;
-      targets.spread = Math.min(100, Math.max(0, Math.round(Number(spread.value))));
+      writeTargets(host.storage, { ...readTargets(host.storage), width: targets.width, height: targets.height });
+    };
+    // The spread is the position panel's bar: one value, kept per device.
+    const showSpread = (e: Event): void => {
+      targets.spread = (e as CustomEvent<number>).detail;
+      spread.value = String(targets.spread);
       spreadValue.textContent = `${100 + 2 * targets.spread} px`;
       spread.setAttribute("aria-valuetext", `${100 + 2 * targets.spread} ピクセル`);
-      writeTargets(host.storage, targets);
     };
+    document.addEventListener(kSpreadEvent, showSpread);
     size.addEventListener("change", keep);
-    spread.addEventListener("input", keep);
+    spread.addEventListener("input", () => { setSpread(host.storage, Number(spread.value)); });
     const done = (yes: boolean): void => {
+      document.removeEventListener(kSpreadEvent, showSpread);
       dialog.close();
       dialog.remove();
       resolve(yes);

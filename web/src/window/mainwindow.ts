@@ -6,6 +6,7 @@
 import type { CellView, CoreModule, Document, Lane, ListView, MenuView, PaletteIconView } from "../../../src/web/robomichi_core";
 import { showPicture, pictureInfo } from "../pictures/pictures";
 import { w, plain } from "../words";
+import { SpreadBar } from "./spreadBar";
 import {
   kGridArea, kLaneHeaderLeft, kListTab, kPaletteTab, kPositionPanel, kScrollBar, kWindow, captionBox,
 } from "./geometry";
@@ -47,6 +48,7 @@ export class MainWindow {
   readonly dragPicture: HTMLElement;
   readonly dragCaption: HTMLElement;
   readonly positionPanel: HTMLElement;
+  readonly spreadBar: SpreadBar;
   readonly scrollBar: HTMLInputElement;
   paletteTab = 0;
   listTab = 0;
@@ -77,6 +79,7 @@ export class MainWindow {
       place(t, 48, top, 110, 109);
       showPicture(t, "target");
     }
+    this.spreadBar = new SpreadBar(this.positionPanel);
 
     this.buildPalette();
     this.gridArea = this.buildLists();
