@@ -28,8 +28,14 @@ export function fitFrame(viewW: number, viewH: number, frameW: number, frameH: n
 }
 
 // Where the side area (the run preview) goes: beside the frame when the screen
-// is wide enough for both at the same scale, else below it.
+// is wide enough for both at the same scale, else below it. A landscape
+// screen that leaves the side area room enough for the course keeps it beside
+// even where the window would be larger above it: below, the running step
+// would sit under the fold (1024 × 768, 1180 × 820).
+export const kSideMinWidth = 300;
+
 export function sideAreaPlacement(viewW: number, viewH: number, frameW: number, frameH: number, sideW: number): "beside" | "below" {
+  if (viewW >= viewH && (viewW * sideW) / (frameW + sideW) >= kSideMinWidth) return "beside";
   const beside = Math.min(viewW / (frameW + sideW), viewH / frameH);
   const below = Math.min(viewW / frameW, viewH / (frameH + frameH / 2));
   return beside >= below ? "beside" : "below";

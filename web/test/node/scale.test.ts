@@ -31,6 +31,12 @@ test("a viewport with no size gives the plain scale", () => {
 });
 
 test("the preview goes beside the window on a wide screen, below it in portrait", () => {
-  assert.equal(sideAreaPlacement(1920, 1080, W, H, 420), "beside");
-  assert.equal(sideAreaPlacement(820, 1180, W, H, 420), "below");
+  const rows: [number, number, string][] = [
+    [1920, 1080, "beside"], [820, 1180, "below"],
+    // landscape tablets: beside, so the running step stays in sight
+    [1024, 768, "beside"], [1180, 820, "beside"],
+    // too narrow for the course beside the window
+    [900, 800, "below"],
+  ];
+  for (const [vw, vh, where] of rows) assert.equal(sideAreaPlacement(vw, vh, W, H, 420), where, `${vw}×${vh}`);
 });
