@@ -56,7 +56,12 @@ export class Modal<T> {
       document.getElementById("TFrmMain")?.removeAttribute("inert");
       document.getElementById("menubar")?.removeAttribute("inert");
     }
-    if (this.before instanceof HTMLElement && this.before.isConnected) this.before.focus();
+    // Back where it was; opened by a tap on something that takes no focus
+    // (a value label), to the list's cell, so the keys go on from there.
+    const before = this.before instanceof HTMLElement && this.before.isConnected && this.before !== document.body ? this.before : null;
+    before?.focus();
+    if (document.activeElement === document.body || !document.activeElement)
+      document.querySelector<HTMLElement>("#TFrmMain .cell[tabindex='0']")?.focus({ preventScroll: true });
     this.resolve(value);
   }
 

@@ -75,7 +75,16 @@ export class MenuBar {
     return true;
   }
 
+  // Where the focus goes back to once a command runs: what had it before the
+  // menu opened, or the menu's own title (a hidden item would leave it nowhere,
+  // and a dialog would give it back to nothing).
+  private returnTo: HTMLElement | null = null;
+
   show(i: number, focusItem: boolean): void {
+    if (this.open < 0) {
+      const a = document.activeElement;
+      this.returnTo = a instanceof HTMLElement && a !== document.body && !this.tops.some((t) => t.parentElement?.parentElement?.contains(a)) ? a : null;
+    }
     this.close(false);
     this.open = i;
     this.menus[i].hidden = false;
@@ -99,7 +108,11 @@ export class MenuBar {
 
   private run(c: Command): void {
     if (c.enabled && !c.enabled()) return;
+    const i = this.open;
     this.close(false);
+    const back = this.returnTo?.isConnected ? this.returnTo : i >= 0 ? this.tops[i] : null;
+    this.returnTo = null;
+    back?.focus({ preventScroll: true });
     c.run();
   }
 
