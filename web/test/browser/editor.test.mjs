@@ -289,6 +289,24 @@ test("the keyboard carries an icon into the list and shows the listing", { timeo
   assert.equal(await page.$("#TFrmText"), null);
 });
 
+test("a dialog opened from the menu gives the focus back where it was", { timeout: 60_000 }, async (t) => {
+  const page = await editor(t);
+  const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+  // by keys from a cell: the cell again; by the mouse: the menu's title
+  const rows = [
+    { how: "keys", from: "MlxImg200", open: async () => { await page.keyboard.down("Alt"); await page.keyboard.press("KeyH"); await page.keyboard.up("Alt"); await page.keyboard.press("Enter"); }, back: "MlxImg200" },
+    { how: "mouse", from: null, open: async () => { await page.click("#Help1"); await page.waitForSelector("#Abort1", { visible: true }); await page.click("#Abort1"); }, back: "Help1" },
+  ];
+  for (const r of rows) {
+    if (r.from) await page.focus(`#${r.from}`);
+    await r.open();
+    await page.waitForSelector(".modal");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$(".modal"), null, r.how);
+    assert.equal(await focused(), r.back, r.how);
+  }
+});
+
 test("the accessibility tree has the desktop's names", { timeout: 60_000 }, async (t) => {
   const page = await editor(t);
   const cdp = await page.createCDPSession();
