@@ -127,7 +127,9 @@ function buildPanel(): Panel {
   const data = el("div", { id: "Shape5", className: "rm-square", hidden: true }, { "aria-hidden": "true" });
   const notes = el("div", { id: "TransferNotes", className: "rm-notes" }, { role: "status" });
   const squares = el("div", { id: "FlatPanel5", className: "rm-squares" }, {}, clock, data);
-  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending },
+  // Black behind the instructions, its words and button shown once the squares
+  // blink: behind the dialog they would peek out around it, cut off.
+  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending, "data-state": "waiting" },
     squares, el("div", { id: "FlatPanel6", className: "rm-caption", textContent: W.kSending }),
     gauge, seconds, cancel, notes);
   return { root, gauge, seconds, cancel, clock, data, notes };
@@ -317,6 +319,7 @@ async function flash(host: TransferHost, plan: TransferPlan, targets: TargetSett
   panel.seconds.hidden = false;
   panel.clock.style.background = panel.data.style.background = "#000";
   panel.clock.hidden = panel.data.hidden = false;
+  delete panel.root.dataset.state;
   panel.cancel.focus();
   if (notes.length) host.announce(notes.join(" "));
 

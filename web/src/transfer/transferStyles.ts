@@ -1,6 +1,7 @@
 // The transfer room's look, added to the page once.
 const css = `
 .rm-transfer { position: fixed; inset: 0; background: #000; color: #fff; z-index: 1000; }
+.rm-transfer[data-state="waiting"] > :not(.rm-squares) { visibility: hidden; }
 .rm-transfer .rm-caption { position: absolute; left: 296px; top: 246px; font-weight: bold; font-size: 19px; }
 .rm-transfer .rm-gauge { position: absolute; left: 296px; top: 272px; width: 281px; height: 25px;
   border: 1px solid #c8c8c8; background: #202020; }
