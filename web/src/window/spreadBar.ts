@@ -45,6 +45,8 @@ export class SpreadBar {
     this.bar = bar;
 
     bar.addEventListener("keydown", (e) => this.onKey(e));
+    // The window's scale may have changed since: the distance said anew.
+    bar.addEventListener("focus", () => this.show(this.value));
     bar.addEventListener("pointerdown", (e) => {
       if (e.button !== 0) return;
       e.preventDefault();
