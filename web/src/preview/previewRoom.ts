@@ -421,9 +421,8 @@ export class PreviewRoom {
       this.info.step.textContent = e.stepText;
       this.light(e.list, this.entrySteps[e.list]?.[e.entryIndex] ?? -1);
       this.say(e.stepText);
-    } else if (e.kind === "subCallPassedOver" || (e.kind as string) === "notice") {
-      const note = (e as { noticeText?: string }).noticeText;
-      this.say(note || "サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+    } else if (e.kind === "notice") {
+      this.say(e.noticeText);
     } else if (e.kind === "ended") {
       this.say("終わり: " + e.endText);
     }
