@@ -67,6 +67,15 @@ const std::vector<std::pair<std::string, std::string>> &commandWords()
     return kWords;
 }
 
+std::string_view commandWord(std::string_view key)
+{
+    for (const auto &[k, text] : commandWords()) {
+        if (k == key)
+            return text;
+    }
+    return {};
+}
+
 std::vector<KeyRow> keyTable(bool web)
 {
     std::vector<KeyRow> rows = {

@@ -6,6 +6,7 @@
 // browser keeps a key for itself.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace robomichi {
 
 // Every word, as (key, text) pairs.
 const std::vector<std::pair<std::string, std::string>> &commandWords();
+
+// The text of one word by its key ("Open1" gives "開く (&O)"); empty for a key
+// that is not in the table.
+std::string_view commandWord(std::string_view key);
 
 struct KeyRow { std::string where; std::string keys; std::string what; };
 
