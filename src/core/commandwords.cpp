@@ -75,6 +75,7 @@ const std::vector<std::pair<std::string, std::string>> &commandWords()
         {"instructionStep2", "ロボミチの電源が入っていたら、\n電源を切って５秒以上待ってください。"},
         {"instructionStep3", "ロボミチの電源を入れ、ピー音という音が\n鳴り終わるまで待ちます。"},
         {"instructionStep4", "「OK」をクリックすると転送が開始されます。"},
+        {"FlatPanel6", "転送中"},
         {"FlatGauge1", "転送の進み具合"},
         {"transferCancel", "転送中止"},
         {"transferDone", "転送が終わりました"},

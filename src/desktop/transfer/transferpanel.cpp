@@ -67,7 +67,7 @@ void TransferPanel::build()
     QFont captionFont = mClient->font();
     captionFont.setPixelSize(19);
     captionFont.setBold(true);
-    mGaugeCaption = new QLabel(QStringLiteral("転送中"), this);
+    mGaugeCaption = new QLabel(toQString(commandWord("FlatPanel6")), this);
     mGaugeCaption->setObjectName(QStringLiteral("FlatPanel6"));
     mGaugeCaption->setGeometry(296, 246, 185, 25);
     mGaugeCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -127,8 +127,8 @@ function buildPanel(): Panel {
   const data = el("div", { id: "Shape5", className: "rm-square", hidden: true }, { "aria-hidden": "true" });
   const notes = el("div", { id: "TransferNotes", className: "rm-notes" }, { role: "status" });
   const squares = el("div", { id: "FlatPanel5", className: "rm-squares" }, {}, clock, data);
-  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending },
-    squares, el("div", { id: "FlatPanel6", className: "rm-caption", textContent: W.kSending }),
+  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending() },
+    squares, el("div", { id: "FlatPanel6", className: "rm-caption", textContent: W.kSending() }),
     gauge, seconds, cancel, notes);
   return { root, gauge, seconds, cancel, clock, data, notes };
 }

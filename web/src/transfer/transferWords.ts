@@ -16,7 +16,7 @@ export const kInstructionsHeading = (): string => w("instructionsHeading");
 export const kInstructionSteps = (): string[] => [1, 2, 3, 4].map((n) => w(`instructionStep${n}`));
 export const kOk = "OK";
 
-export const kSending = "転送中";
+export const kSending = (): string => w("FlatPanel6");
 export const kGaugeName = (): string => w("FlatGauge1");
 export const kCancel = (): string => w("transferCancel");
 export const kEndDone = (): string => w("transferDone");
