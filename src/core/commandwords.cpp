@@ -63,8 +63,34 @@ const std::vector<std::pair<std::string, std::string>> &commandWords()
         {"newVersion", "新しい版のロボミチになりました。"},
         {"dropNowhere", "ここには置けません。"},
         {"dropTwoCells", "二つのセルにかかっています。一つのセルの上で離してください。"},
+        // The transfer: the check before it, the instructions, the panel's
+        // gauge and cancel button, and the words at its end.
+        {"TransferCheck", "メニューの確認"},
+        {"CheckHeading", "このメニューには次のことがあります。"},
+        {"CheckFindings", "見つかったこと"},
+        {"CheckQuestion", "このまま転送しますか？"},
+        {"FrmWarn", "メニュー転送"},
+        {"instructionsHeading", "メニュー転送方法"},
+        {"instructionStep1", "なるべく部屋を暗くしてください。"},
+        {"instructionStep2", "ロボミチの電源が入っていたら、\n電源を切って５秒以上待ってください。"},
+        {"instructionStep3", "ロボミチの電源を入れ、ピー音という音が\n鳴り終わるまで待ちます。"},
+        {"instructionStep4", "「OK」をクリックすると転送が開始されます。"},
+        {"FlatPanel6", "転送中"},
+        {"FlatGauge1", "転送の進み具合"},
+        {"transferCancel", "転送中止"},
+        {"transferDone", "転送が終わりました"},
+        {"transferCancelled", "転送を中止しました"},
     };
     return kWords;
+}
+
+std::string_view commandWord(std::string_view key)
+{
+    for (const auto &[k, text] : commandWords()) {
+        if (k == key)
+            return text;
+    }
+    return {};
 }
 
 std::vector<KeyRow> keyTable(bool web)

@@ -34,6 +34,14 @@ inline constexpr int kLargeCellWidth = 57, kLargeCellHeight = 56;
 LayoutBox cellBox(int list, Lane lane, int cell);
 // The cover over the main list's 25th repeat cell.
 LayoutBox endCoverBox();
+// The line height of the label font (the palette captions' font, 12 pixels
+// bold) in the Japanese font the set-up installs, IPA P Gothic: what the
+// desktop measures from that font at run time, and the figure a front end
+// without the font's metrics (the browser's save) places value labels by. On
+// another font the desktop measures its own; the labels' places in a saved file
+// are layout data no reader uses, so only a byte-for-byte comparison of files
+// sees the difference.
+inline constexpr int kStandardLabelHeight = 13;
 // A step's value label, captioned right-aligned along the bottom of its
 // condition cell, for a label font whose lines are labelHeight high.
 LayoutBox valueLabelBox(int list, int step, int labelHeight);

@@ -441,11 +441,11 @@ public:
         r.set("tabs", tabsOf(mDoc.tabIndexes()));
         return r;
     }
-    // labelHeight: the line height of the page's value label font, which
-    // places the labels as the desktop's font places its own (17 pixels there).
+    // labelHeight: the line height of the value label font, which places the
+    // labels in the file; without it, the desktop's figure on its standard font.
     val saveFile(val labelHeight) const
     {
-        const int height = labelHeight.typeOf().as<std::string>() == "number" ? labelHeight.as<int>() : 17;
+        const int height = labelHeight.typeOf().as<std::string>() == "number" ? labelHeight.as<int>() : kStandardLabelHeight;
         return bytesOf(writeMenuFile(mDoc.recordToSave(mDoc.tabIndexes(), [height](int list, int step) {
             const LayoutBox box = valueLabelBox(list, step, height);
             return MenuDocument::LabelPlace{box.x, box.y};

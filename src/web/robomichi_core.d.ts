@@ -144,8 +144,10 @@ export interface Document {
 
   loadFile(bytes: Uint8Array, name: string): LoadResult;   // history kept; on ok the tabs are set on the document
   // The 739 bytes of this menu and these tabs, each value label's place packed
-  // in as the layout puts it for a label font of that line height (default
-  // 17, the desktop's).
+  // in as the layout puts it for a label font of that line height. The default,
+  // 13, is the desktop's own on its standard font (IPA P Gothic, 12 px bold):
+  // the desktop measures its font at run time, so on another font its saved
+  // places differ (layout data only; no reader uses them).
   saveFile(labelHeight?: number): Uint8Array;
   markSaved(name: string): void;
 

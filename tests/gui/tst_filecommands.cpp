@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -205,6 +206,10 @@ void tst_FileCommands::savedBytesNeedNoWidgets()
     const MenuSnapshot fromWidgets = mWin->document().recordToSave(
         tabs, [&](int list, int step) { return grid.valueLabelPosition(list, step); });
     const int height = grid.valueLabel(0, 0)->fontMetrics().height();
+    // On the font the set-up installs, the height the desktop measures is the
+    // figure the browser's save places labels by when it is given none.
+    if (QFontInfo(grid.valueLabel(0, 0)->font()).family() == QLatin1String("IPAPGothic"))
+        QCOMPARE(height, kStandardLabelHeight);
     const MenuSnapshot fromLayout = mWin->document().recordToSave(tabs, [&](int list, int step) {
         const LayoutBox box = valueLabelBox(list, step, height);
         return MenuDocument::LabelPlace{box.x, box.y};

@@ -18,6 +18,8 @@
 #include <QFontDatabase>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -58,6 +60,8 @@ private slots:
     void aboutBoxOpensAndCloses();
     void commandKeys_data();
     void commandKeys();
+    void menuWords_data();
+    void menuWords();
 
 private:
     template<typename T> T *child(const QString &name) const
@@ -477,6 +481,41 @@ void tst_MainWindow::commandKeys()
         QCOMPARE(mWin->menu().presets[0], 10);
     if (command == QLatin1String("Exit1"))
         QVERIFY(!mWin->isVisible());
+}
+
+// The menu bar says each command in the window's own words, in its order:
+// every menu and command, with its mnemonic and trailing marks.
+void tst_MainWindow::menuWords_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("commands");   // "name=text", "-" for a separator
+
+    QTest::addRow("File1") << "File1" << QStringLiteral("ファイル (&F) ")
+        << QStringList{"Open1=開く (&O)", "Close1=名前をつけて保存 (&S)", "-", "Print1=印刷 (&P)...",
+                       "ExportPdf1=PDF に書き出す (&D)...", "SaveImage1=画像として保存 (&G)...", "-", "Exit1=終了 (&X)"};
+    QTest::addRow("Edit1") << "Edit1" << QStringLiteral("編集 (&E)")
+        << QStringList{"Undo1=元に戻す (&U)", "-", "InitialMenu1=メニュー初期化 (&P)", "InitialTime1=時間初期化(&T)", "-",
+                       "extShow1=テキスト表示(&Z)"};
+    QTest::addRow("Run1") << "Run1" << QStringLiteral("実行 (&R)")
+        << QStringList{"DataSend1=メニュー転送 (&T)", "Preview1=動作確認 (&V)..."};
+    QTest::addRow("Help1") << "Help1" << QStringLiteral("ヘルプ (&H)")
+        << QStringList{"KeyTable1=キーボード操作 (&K)", "Abort1=バージョン情報 (&A)"};
+}
+
+void tst_MainWindow::menuWords()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, title);
+    QFETCH(QStringList, commands);
+
+    auto *m = child<QMenu>(menu);
+    QCOMPARE(m->title(), title);
+    QVERIFY(mWin->menuBar()->actions().contains(m->menuAction()));
+    QStringList shown;
+    for (const QAction *a : m->actions())
+        shown << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
+    QCOMPARE(shown, commands);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -4,6 +4,8 @@
 #include "listgrid.h"
 #include "editordocument.h"
 #include "rowcommands.h"
+#include "commandwords.h"
+#include "qtstd.h"
 
 #include <QAccessibleObject>
 #include <QApplication>
@@ -164,7 +166,7 @@ CellMenu::CellMenu(ListGrid &lists, EditorDocument &document)
     setObjectName(QStringLiteral("CellMenu"));
     mPopup = new CommandFirstMenu(mLists.window());
     mPopup->setObjectName(QStringLiteral("PopupMenu1"));
-    mPopup->setAccessibleName(QStringLiteral(u"セルのメニュー"));
+    mPopup->setAccessibleName(toQString(commandWord("PopupMenu1")));
     listPopupUnderApplication(mPopup);
     // Closed without a command (Escape, a click elsewhere): the keys are back
     // on the cell, and a screen reader is told so (Qt tells it nothing, the
@@ -178,12 +180,12 @@ CellMenu::CellMenu(ListGrid &lists, EditorDocument &document)
             }
         });
     });
-    mEraseAction = mPopup->addAction(QStringLiteral("消去 (&X)"));
+    mEraseAction = mPopup->addAction(toQString(commandWord("N4")));
     mEraseAction->setObjectName(QStringLiteral("N4"));
     mPopup->addSeparator();
-    mDeleteStepAction = mPopup->addAction(QStringLiteral("１行削除 (&Y)"));
+    mDeleteStepAction = mPopup->addAction(toQString(commandWord("N6")));
     mDeleteStepAction->setObjectName(QStringLiteral("N6"));
-    mInsertStepAction = mPopup->addAction(QStringLiteral("１行挿入 (&Z)"));
+    mInsertStepAction = mPopup->addAction(toQString(commandWord("N7")));
     mInsertStepAction->setObjectName(QStringLiteral("N7"));
     const std::pair<QAction *, CellVerb> verbs[] = {{mEraseAction, &EditorDocument::eraseCell},
                                                     {mDeleteStepAction, &EditorDocument::deleteStep},

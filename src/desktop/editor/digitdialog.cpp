@@ -1,5 +1,6 @@
 #include "digitdialog.h"
 #include "announcer.h"
+#include "commandwords.h"
 #include "qtstd.h"
 #include "uifont.h"
 
@@ -130,7 +131,7 @@ void DigitDialog::addCommandButtons(const QString &okName, QPoint okAt, const QS
     });
     mCancel = new PictureButton(Pictures::cancelButton(), this);
     mCancel->setObjectName(cancelName);
-    mCancel->setAccessibleName(QStringLiteral(u"キャンセル"));
+    mCancel->setAccessibleName(toQString(commandWord("Cancel")));
     mCancel->move(cancelAt);
     mCancel->takeFocusByTab();
     connect(mCancel, &QAbstractButton::clicked, this, &QDialog::reject);

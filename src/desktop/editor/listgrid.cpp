@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "cellpicture.h"
 #include "colours.h"
+#include "commandwords.h"
 #include "layoutgeometry.h"
 #include "picturewidget.h"
 #include "listcolours.h"
@@ -31,7 +32,7 @@ ListGrid::ListGrid(const QFont &labelFont, QWidget *parent)
     : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab2"));
-    setAccessibleName(QStringLiteral(u"メニュー選択"));
+    setAccessibleName(toQString(commandWord("FlatTab2")));
     setFont(uiFont(14));
     setTabPosition(TabStrip::fpTop);
     setTabHeight(20);

@@ -6,6 +6,7 @@
 #include "accessiblenames.h"
 #include "cellmenu.h"
 #include "colours.h"
+#include "commandwords.h"
 #include "dragcontroller.h"
 #include "encoder.h"
 #include "filecommands.h"
@@ -21,6 +22,7 @@
 #include "picturewidget.h"
 #include "positionpanel.h"
 #include "printcommands.h"
+#include "qtstd.h"
 #include "recoverycopy.h"
 #include "recoverynotice.h"
 #include "tabstripaccessible.h"
@@ -132,7 +134,7 @@ MainWindow::MainWindow(QWidget *parent)
     // At start no control shows the focus: the keys go to the window until
     // Tab or F6 moves the focus into a pane. A screen reader hears the window's
     // name there and how to go in.
-    mClient->setAccessibleName(QStringLiteral(u"メニューの編集"));
+    mClient->setAccessibleName(toQString(commandWord("TFrmMain.client")));
     mClient->setAccessibleDescription(QStringLiteral(u"F6 でパレットへ、もう一度 F6 でリストへ"));
     mClient->setFocus(Qt::OtherFocusReason);
     // After every dialog the focus comes back to the control that had it.
@@ -155,32 +157,37 @@ void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto add = [this](QMenu *menu, const QString &text, const char *name, void (MainWindow::*slot)()) {
-        QAction *a = menu->addAction(text);
+    // Each command's words are the core's, keyed by its run-time name, so the
+    // browser's menus say the same.
+    auto add = [this](QMenu *menu, const char *name, void (MainWindow::*slot)()) {
+        QAction *a = menu->addAction(toQString(commandWord(name)));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu *file = bar->addMenu(QStringLiteral("ファイル (&F) "));
-    file->setObjectName(QStringLiteral("File1"));
-    mOpenAction = add(file, QStringLiteral("開く (&O)"), "Open1", &MainWindow::openMenu);
-    mSaveAsAction = add(file, QStringLiteral("名前をつけて保存 (&S)"), "Close1", &MainWindow::saveAs);
+    auto addMenu = [bar](const char *name) {
+        QMenu *menu = bar->addMenu(toQString(commandWord(name)));
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    QMenu *file = addMenu("File1");
+    mOpenAction = add(file, "Open1", &MainWindow::openMenu);
+    mSaveAsAction = add(file, "Close1", &MainWindow::saveAs);
     file->addSeparator();
-    mPrintAction = add(file, QStringLiteral("印刷 (&P)..."), "Print1", &MainWindow::printMenu);
+    mPrintAction = add(file, "Print1", &MainWindow::printMenu);
     mPrintAction->setShortcut(QKeySequence::Print);
-    mExportPdfAction = add(file, QStringLiteral("PDF に書き出す (&D)..."), "ExportPdf1", &MainWindow::exportPdf);
-    mSaveImageAction = add(file, QStringLiteral("画像として保存 (&G)..."), "SaveImage1", &MainWindow::saveImage);
+    mExportPdfAction = add(file, "ExportPdf1", &MainWindow::exportPdf);
+    mSaveImageAction = add(file, "SaveImage1", &MainWindow::saveImage);
     file->addSeparator();
-    mExitAction = add(file, QStringLiteral("終了 (&X)"), "Exit1", &MainWindow::exitProgram);
+    mExitAction = add(file, "Exit1", &MainWindow::exitProgram);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("編集 (&E)"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    mUndoAction = add(edit, QStringLiteral("元に戻す (&U)"), "Undo1", &MainWindow::undo);
+    QMenu *edit = addMenu("Edit1");
+    mUndoAction = add(edit, "Undo1", &MainWindow::undo);
     edit->addSeparator();
-    mInitialMenuAction = add(edit, QStringLiteral("メニュー初期化 (&P)"), "InitialMenu1", &MainWindow::initialiseMenu);
-    mInitialTimesAction = add(edit, QStringLiteral("時間初期化(&T)"), "InitialTime1", &MainWindow::initialiseTimes);
+    mInitialMenuAction = add(edit, "InitialMenu1", &MainWindow::initialiseMenu);
+    mInitialTimesAction = add(edit, "InitialTime1", &MainWindow::initialiseTimes);
     edit->addSeparator();
-    mListingAction = add(edit, QStringLiteral("テキスト表示(&Z)"), "extShow1", &MainWindow::showListing);
+    mListingAction = add(edit, "extShow1", &MainWindow::showListing);
 
     // The desktop's usual keys besides the mnemonics; Ctrl+S is Save As, the
     // only save there is. The commands are disabled during a transfer, and so
@@ -190,16 +197,14 @@ void MainWindow::buildMenus()
     mExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mUndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
-    QMenu *run = bar->addMenu(QStringLiteral("実行 (&R)"));
-    run->setObjectName(QStringLiteral("Run1"));
-    mSendAction = add(run, QStringLiteral("メニュー転送 (&T)"), "DataSend1", &MainWindow::sendMenu);
-    mPreviewAction = add(run, QStringLiteral("動作確認 (&V)..."), "Preview1", &MainWindow::showPreview);
+    QMenu *run = addMenu("Run1");
+    mSendAction = add(run, "DataSend1", &MainWindow::sendMenu);
+    mPreviewAction = add(run, "Preview1", &MainWindow::showPreview);
     mPreviewAction->setShortcut(QKeySequence(Qt::Key_F5));
 
-    QMenu *help = bar->addMenu(QStringLiteral("ヘルプ (&H)"));
-    help->setObjectName(QStringLiteral("Help1"));
-    mKeyTableAction = add(help, QStringLiteral("キーボード操作 (&K)"), "KeyTable1", &MainWindow::showKeyTable);
-    mAboutAction = add(help, QStringLiteral("バージョン情報 (&A)"), "Abort1", &MainWindow::showAbout);
+    QMenu *help = addMenu("Help1");
+    mKeyTableAction = add(help, "KeyTable1", &MainWindow::showKeyTable);
+    mAboutAction = add(help, "Abort1", &MainWindow::showAbout);
 }
 
 QList<QAction *> MainWindow::menuCommands() const
@@ -255,9 +260,9 @@ void MainWindow::listShown(int list)
 // repeat icons and the touch sensor, a sub-list's do not.
 void MainWindow::nameLaneHeaders(int list)
 {
-    mRepeatLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"順序 リピート") : QStringLiteral(u"順序"));
-    mActionLaneHeader->setAccessibleName(list == 0 ? QStringLiteral(u"動作 タッチセンサー") : QStringLiteral(u"動作"));
-    mConditionLaneHeader->setAccessibleName(QStringLiteral(u"時間 光センサー"));
+    mRepeatLaneHeader->setAccessibleName(toQString(commandWord(list == 0 ? "header-repeat-main" : list == 1 ? "header-repeat-sub1" : "header-repeat-sub2")));
+    mActionLaneHeader->setAccessibleName(toQString(commandWord(list == 0 ? "header-action-main" : "header-action-sub")));
+    mConditionLaneHeader->setAccessibleName(toQString(commandWord("header-condition")));
 }
 
 void MainWindow::updateUndoCommand(bool available)

@@ -3,6 +3,7 @@
 #include "accessiblenames.h"
 #include "captionplacement.h"
 #include "colours.h"
+#include "commandwords.h"
 #include "layoutgeometry.h"
 #include "picturewidget.h"
 #include "menu.h"
@@ -52,19 +53,19 @@ Palette::Palette(QWidget *parent)
     : TabStrip(parent)
 {
     setObjectName(QStringLiteral("FlatTab1"));
-    setAccessibleName(QStringLiteral(u"動作パレット"));
+    setAccessibleName(toQString(commandWord("FlatTab1")));
     setFont(uiFont(14, true));
     setTabPosition(TabStrip::fpLeft);
     setTabWidth(30);
     setTabSpacing(1);
     resize(655, 242);
-    setTabs({QStringLiteral("基 本 動 作"), QStringLiteral("応 用 動 作")});
+    setTabs({toQString(commandWord("FlatTab1.0")), toQString(commandWord("FlatTab1.1"))});
     mBasicPage = new QWidget;
     mBasicPage->setObjectName(QStringLiteral("FlatPanel1"));
-    mBasicPage->setAccessibleName(QStringLiteral(u"基本動作のアイコン"));
+    mBasicPage->setAccessibleName(toQString(commandWord("FlatPanel1")));
     mAppliedPage = new QWidget;
     mAppliedPage->setObjectName(QStringLiteral("FlatPanel2"));
-    mAppliedPage->setAccessibleName(QStringLiteral(u"応用動作のアイコン"));
+    mAppliedPage->setAccessibleName(toQString(commandWord("FlatPanel2")));
     addPage(mBasicPage);
     addPage(mAppliedPage);
 
@@ -120,9 +121,9 @@ QLabel *Palette::addCaption(QWidget *page, const QString &name, const QColor &co
 // where the core's layout puts it.
 void Palette::buildBasicPage()
 {
-    heading(mBasicPage, QStringLiteral("動作"), 80, 16);
-    heading(mBasicPage, QStringLiteral("時間"), 272, 16);
-    heading(mBasicPage, QStringLiteral("光センサー"), 440, 16);
+    heading(mBasicPage, toQString(commandWord("headingMotion")), 80, 16);
+    heading(mBasicPage, toQString(commandWord("headingTime")), 272, 16);
+    heading(mBasicPage, toQString(commandWord("headingLight")), 440, 16);
     addIcon(mBasicPage, kIconForward);
     addIcon(mBasicPage, kIconLeftTurn);
     addIcon(mBasicPage, kIconRightTurn);

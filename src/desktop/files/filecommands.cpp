@@ -1,10 +1,12 @@
 #include "filecommands.h"
+#include "commandwords.h"
 
 #include "fileerrors.h"
 #include "listgrid.h"
 #include "menufileopen.h"
 #include "menufilesave.h"
 #include "overwritequestion.h"
+#include "qtstd.h"
 #include "startfolder.h"
 #include "unsavedquestion.h"
 #include "windowplacement.h"
@@ -24,7 +26,7 @@ namespace robomichi {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("错误");
+const QString kErrorTitle = toQString(commandWord("errorTitle"));
 const QString kMissingFile = QStringLiteral("文件不存在...");
 const QString kNotMenuFile = QString::fromUtf8(kNotMenuFileMessage);
 const QString kMenuFilter = QStringLiteral("data file (*.dat)");

@@ -3,9 +3,11 @@
 // picture has room for it.
 #include "dialogart.h"
 
+#include "commandwords.h"
 #include "paintkit.h"
 #include "picturecache.h"
 #include "programinfo.h"
+#include "qtstd.h"
 #include "robotart.h"
 
 #include <QFontMetricsF>
@@ -126,7 +128,7 @@ QPixmap okButton(qreal ratio)
 QPixmap cancelButton(qreal ratio)
 {
     return cached(QStringLiteral("cancel"), ratio,
-                  [](qreal r) { return plainFace(98, 31, r, QStringLiteral("キャンセル"), 14); });
+                  [](qreal r) { return plainFace(98, 31, r, toQString(commandWord("Cancel")), 14); });
 }
 
 QPixmap messageBand(qreal ratio)
@@ -169,13 +171,13 @@ QPixmap messageButtonBand(qreal ratio)
 QPixmap yesButton(qreal ratio)
 {
     return cached(QStringLiteral("yes"), ratio,
-                  [](qreal r) { return okFace(113, 30, r, QStringLiteral("はい（Y）"), 14); });
+                  [](qreal r) { return okFace(113, 30, r, toQString(commandWord("Yes")), 14); });
 }
 
 QPixmap noButton(qreal ratio)
 {
     return cached(QStringLiteral("no"), ratio,
-                  [](qreal r) { return plainFace(113, 30, r, QStringLiteral("いいえ（N）"), 14); });
+                  [](qreal r) { return plainFace(113, 30, r, toQString(commandWord("No")), 14); });
 }
 
 QPixmap transferInstructions(qreal ratio)
@@ -195,7 +197,7 @@ QPixmap abortTransferButton(qreal ratio)
 {
     return cached(QStringLiteral("abortTransfer"), ratio, [](qreal r) {
         return buttonFace(102, 28, r, QColor(250, 112, 100), QColor(210, 60, 52), QColor(150, 34, 30),
-                          QStringLiteral("転送中止"), 14, Qt::white);
+                          toQString(commandWord("transferCancel")), 14, Qt::white);
     });
 }
 

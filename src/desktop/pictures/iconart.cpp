@@ -4,7 +4,9 @@
 #include "iconart.h"
 
 #include "cellcode.h"
+#include "encoder.h"
 #include "lightconditions.h"
+#include "listing.h"
 #include "listcolours.h"
 #include "paintkit.h"
 #include "paletteicons.h"
@@ -115,7 +117,7 @@ QPixmap motionIcon(int index, qreal ratio)
         line.moveTo(27.5, 36);
         line.lineTo(27.5, 17);
         arrow(g, line, c, 7, 11, 20);
-        text(g, QRectF(0, 38, 55, 15), QStringLiteral("前進"), 12, true, kMotionStyle.text);
+        text(g, QRectF(0, 38, 55, 15), toQString(actionWord(kActForward)), 12, true, kMotionStyle.text);
         break;
     }
     case 1:     // left turn: up, then bending to the left
@@ -128,7 +130,7 @@ QPixmap motionIcon(int index, qreal ratio)
         line.quadTo(x(35), 17, x(25), 17);
         line.lineTo(x(22), 17);
         arrow(g, line, c, 7, 11, 20);
-        text(g, QRectF(0, 38, 55, 15), index == 1 ? QStringLiteral("左折") : QStringLiteral("右折"), 12,
+        text(g, QRectF(0, 38, 55, 15), toQString(actionWord(index == 1 ? kActLeftTurn : kActRightTurn)), 12,
              true, kMotionStyle.text);
         break;
     }
@@ -140,7 +142,7 @@ QPixmap motionIcon(int index, qreal ratio)
         g.setPen(QPen(QColor(164, 44, 40), 1.5));
         g.setBrush(grad);
         g.drawPath(roundedRect(sq, 4));
-        text(g, QRectF(0, 38, 55, 15), QStringLiteral("停止"), 12, true, kMotionStyle.text);
+        text(g, QRectF(0, 38, 55, 15), toQString(actionWord(kActStop)), 12, true, kMotionStyle.text);
         break;
     }
     }
@@ -258,7 +260,7 @@ void paintRepeat(QPainter &g)
     card(g, iconCard(), kRepeatStyle);
     circlingArrows(g, QPointF(27.5, 14), 9, QColor(255, 226, 120), 3.5);
     text(g, QRectF(33, 30, 16, 14), QStringLiteral("回"), 12, true, kRepeatStyle.text);
-    text(g, QRectF(2, 44, 51, 10), QStringLiteral("リピート"), 9.5, true, QColor(232, 222, 250));
+    text(g, QRectF(2, 44, 51, 10), toQString(actionWord(kActRepeat)), 9.5, true, QColor(232, 222, 250));
 }
 
 QPixmap repeatIcon(qreal ratio)
@@ -295,7 +297,7 @@ QPixmap repeatStartIcon(qreal ratio)
     prepare(g);
     card(g, iconCard(), kRepeatStartStyle);
     hookArrow(g, 1.05, QPointF(13, 4), kRepeatStartStyle.symbol, 3.8);
-    text(g, QRectF(2, 29, 51, 12), QStringLiteral("リピート"), 11, true, kRepeatStartStyle.text);
+    text(g, QRectF(2, 29, 51, 12), toQString(actionWord(kActRepeat)), 11, true, kRepeatStartStyle.text);
     text(g, QRectF(2, 41, 51, 12), QStringLiteral("開始点"), 11, true, kRepeatStartStyle.text);
     return p;
 }
@@ -357,7 +359,7 @@ QPixmap touchIcon(qreal ratio)
     prepare(g);
     card(g, iconCard(), kTouchStyle);
     pointingHand(g);
-    text(g, QRectF(2, 40, 51, 13), QStringLiteral("タッチセンサー"), 9.5, true, kTouchStyle.text);
+    text(g, QRectF(2, 40, 51, 13), toQString(actionWord(kActTouch)), 9.5, true, kTouchStyle.text);
     return p;
 }
 
@@ -412,7 +414,7 @@ QPixmap smallRepeatPicture(const QString &count, qreal ratio)
     card(g, QRectF(0, 0, 29, 28), kRepeatStyle, 5);
     circlingArrows(g, QPointF(14.5, 14), 9.5, QColor(168, 128, 226), 3.4);
     text(g, QRectF(1, 1.5, 27, 13), count + QStringLiteral("回"), 10, true, Qt::white);
-    text(g, QRectF(1.5, 14.5, 26, 11), QStringLiteral("リピート"), 8, true, QColor(255, 232, 140));
+    text(g, QRectF(1.5, 14.5, 26, 11), toQString(actionWord(kActRepeat)), 8, true, QColor(255, 232, 140));
     return p;
 }
 

@@ -1,7 +1,9 @@
 #include "positionpanel.h"
 #include "announcer.h"
 
+#include "commandwords.h"
 #include "pictures.h"
+#include "qtstd.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,11 +17,11 @@ TransferPositionPanel::TransferPositionPanel(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("FlatPanel3"));
-    setAccessibleName(QStringLiteral(u"メニュー転送位置"));
+    setAccessibleName(toQString(commandWord("FlatPanel3")));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    mCaption = new QLabel(QStringLiteral("メニュー転送位置"), this);
+    mCaption = new QLabel(toQString(commandWord("TntPanel1")), this);
     mCaption->setObjectName(QStringLiteral("TntPanel1"));
     mCaption->setGeometry(16, 8, 185, 23);
     mCaption->setAlignment(Qt::AlignCenter);

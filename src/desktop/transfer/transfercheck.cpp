@@ -1,7 +1,9 @@
 #include "transfercheck.h"
 
 #include "announcer.h"
+#include "commandwords.h"
 
+#include "qtstd.h"
 #include "uifont.h"
 #include "windowplacement.h"
 
@@ -19,16 +21,16 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TransferCheck"));
-    setWindowTitle(QStringLiteral("メニューの確認"));
+    setWindowTitle(toQString(commandWord("TransferCheck")));
     setFont(uiFont(14));
 
-    mHeading = new QLabel(QStringLiteral("このメニューには次のことがあります。"), this);
+    mHeading = new QLabel(toQString(commandWord("CheckHeading")), this);
     mHeading->setObjectName(QStringLiteral("CheckHeading"));
     mHeading->setFont(uiFont(15, true));
 
     mFindings = new QListWidget(this);
     mFindings->setObjectName(QStringLiteral("CheckFindings"));
-    mFindings->setAccessibleName(QStringLiteral("見つかったこと"));
+    mFindings->setAccessibleName(toQString(commandWord("CheckFindings")));
     mFindings->addItems(findings);
     mFindings->setWordWrap(true);
     mFindings->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -41,7 +43,7 @@ TransferCheck::TransferCheck(const QStringList &findings, QWidget *parent)
             Announcer::say(this, mFindings->item(row)->text());
     });
 
-    mQuestion = new QLabel(QStringLiteral("このまま転送しますか？"), this);
+    mQuestion = new QLabel(toQString(commandWord("CheckQuestion")), this);
     mQuestion->setObjectName(QStringLiteral("CheckQuestion"));
 
     mSend = new QPushButton(QStringLiteral("このまま転送 (&T)"), this);

@@ -1,6 +1,8 @@
 #include "transferinstructions.h"
 
 #include "announcer.h"
+#include "commandwords.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 #include "flashlink.h"
@@ -47,16 +49,16 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, con
 
 QString TransferInstructions::heading()
 {
-    return QStringLiteral("メニュー転送方法");
+    return toQString(commandWord("instructionsHeading"));
 }
 
 const QStringList &TransferInstructions::steps()
 {
     static const QStringList steps{
-        QStringLiteral("なるべく部屋を暗くしてください。"),
-        QStringLiteral("ロボミチの電源が入っていたら、\n電源を切って５秒以上待ってください。"),
-        QStringLiteral("ロボミチの電源を入れ、ピー音という音が\n鳴り終わるまで待ちます。"),
-        QStringLiteral("「OK」をクリックすると転送が開始されます。"),
+        toQString(commandWord("instructionStep1")),
+        toQString(commandWord("instructionStep2")),
+        toQString(commandWord("instructionStep3")),
+        toQString(commandWord("instructionStep4")),
     };
     return steps;
 }
@@ -66,7 +68,7 @@ TransferInstructions::TransferInstructions(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmWarn"));
-    setWindowTitle(QStringLiteral("メニュー転送"));
+    setWindowTitle(toQString(commandWord("FrmWarn")));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(uiFont(font().pixelSize() > 0 ? font().pixelSize() : 11));
 

@@ -1,9 +1,11 @@
 #include "transferpanel.h"
 
 #include "announcer.h"
+#include "commandwords.h"
 #include "lightsquare.h"
 #include "pictures.h"
 #include "positionpanel.h"
+#include "qtstd.h"
 #include "uifont.h"
 
 
@@ -65,7 +67,7 @@ void TransferPanel::build()
     QFont captionFont = mClient->font();
     captionFont.setPixelSize(19);
     captionFont.setBold(true);
-    mGaugeCaption = new QLabel(QStringLiteral("転送中"), this);
+    mGaugeCaption = new QLabel(toQString(commandWord("FlatPanel6")), this);
     mGaugeCaption->setObjectName(QStringLiteral("FlatPanel6"));
     mGaugeCaption->setGeometry(296, 246, 185, 25);
     mGaugeCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -75,7 +77,7 @@ void TransferPanel::build()
 
     mGauge = new QProgressBar(this);
     mGauge->setObjectName(QStringLiteral("FlatGauge1"));
-    mGauge->setAccessibleName(QStringLiteral("転送の進み具合"));
+    mGauge->setAccessibleName(toQString(commandWord("FlatGauge1")));
     mGauge->setGeometry(296, 272, 281, 25);
     mGauge->setAlignment(Qt::AlignCenter);
     mGauge->setRange(0, 1);
@@ -106,7 +108,7 @@ void TransferPanel::build()
     mCancelButton->setIconSize(QSize(102, 28));
     mCancelButton->setAutoRaise(true);
     mCancelButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    mCancelButton->setAccessibleName(QStringLiteral("転送中止"));
+    mCancelButton->setAccessibleName(toQString(commandWord("transferCancel")));
     mCancelButton->setToolTip(QStringLiteral("転送中止 (Esc)"));
     mCancelButton->installEventFilter(this);
     connect(mCancelButton, &QToolButton::clicked, this, &TransferPanel::cancelRequested);
@@ -144,7 +146,7 @@ void TransferPanel::build()
 
 QString TransferPanel::endText(bool cancelled)
 {
-    return cancelled ? QStringLiteral("転送を中止しました") : QStringLiteral("転送が終わりました");
+    return toQString(commandWord(cancelled ? "transferCancelled" : "transferDone"));
 }
 
 void TransferPanel::cover()

@@ -422,8 +422,7 @@ export class PreviewRoom {
       this.light(e.list, this.entrySteps[e.list]?.[e.entryIndex] ?? -1);
       this.say(e.stepText);
     } else if (e.kind === "notice") {
-      const note = e.noticeText;
-      this.say(note || "サブリストの中の呼び出しは動かしません (テキスト表示と同じです)。");
+      this.say(e.noticeText);
     } else if (e.kind === "ended") {
       this.say("終わり: " + e.endText);
     }

@@ -65,17 +65,17 @@ function preRollMs(iv: number): number {
 function confirmFindings(host: TransferHost, findings: string[]): Promise<boolean> {
   if (findings.length === 0) return Promise.resolve(true);
   return new Promise((resolve) => {
-    const list = el("ul", { id: "CheckFindings", tabIndex: 0 }, { role: "list", "aria-label": W.kCheckFindingsName });
+    const list = el("ul", { id: "CheckFindings", tabIndex: 0 }, { role: "list", "aria-label": W.kCheckFindingsName() });
     findings.forEach((f) => list.append(el("li", { tabIndex: -1, textContent: f })));
     const send = el("button", { id: "SendAnyway", type: "button", accessKey: "t" }, {},
       W.kSendAnyway + " (", el("u", { textContent: "T" }), ")");
     send.setAttribute("aria-label", W.kSendAnyway);
     const back = el("button", { id: "GoBack", type: "button", textContent: W.kGoBack });
-    const heading = el("p", { id: "CheckHeading", textContent: W.kCheckHeading });
+    const heading = el("p", { id: "CheckHeading", textContent: W.kCheckHeading() });
     const dialog = el("dialog", { id: "TransferCheck", className: "rm-dialog rm-check" },
       { "aria-labelledby": "TransferCheckTitle", "aria-describedby": "CheckHeading" },
-      el("h2", { id: "TransferCheckTitle", textContent: W.kCheckTitle }), heading, list,
-      el("p", { id: "CheckQuestion", textContent: W.kCheckQuestion }),
+      el("h2", { id: "TransferCheckTitle", textContent: W.kCheckTitle() }), heading, list,
+      el("p", { id: "CheckQuestion", textContent: W.kCheckQuestion() }),
       el("div", { className: "rm-buttons" }, {}, send, back));
     // ↑/↓ walk the findings; each is read as it gets the focus.
     list.addEventListener("keydown", (e) => {
@@ -102,7 +102,7 @@ function confirmFindings(host: TransferHost, findings: string[]): Promise<boolea
     document.body.append(dialog);
     dialog.showModal();
     back.focus();
-    host.announce(`${W.kCheckTitle}。${W.kCheckHeading} ${findings.join("。 ")}。${W.kCheckQuestion}`);
+    host.announce(`${W.kCheckTitle()}。${W.kCheckHeading()} ${findings.join("。 ")}。${W.kCheckQuestion()}`);
   });
 }
 
@@ -118,19 +118,19 @@ interface Panel {
 
 function buildPanel(): Panel {
   const gauge = el("div", { id: "FlatGauge1", className: "rm-gauge" },
-    { role: "progressbar", "aria-label": W.kGaugeName, "aria-valuemin": "0", "aria-valuenow": "0", "aria-valuemax": "0" },
+    { role: "progressbar", "aria-label": W.kGaugeName(), "aria-valuemin": "0", "aria-valuenow": "0", "aria-valuemax": "0" },
     el("div", { className: "rm-gauge-bar" }));
   const seconds = el("div", { id: "SecondsLeft", className: "rm-seconds", hidden: true }, { "aria-live": "off" });
-  const cancel = el("button", { id: "FlatButton1", type: "button", className: "rm-cancel", textContent: W.kCancel,
-    title: W.kCancel + " (Esc)" });
+  const cancel = el("button", { id: "FlatButton1", type: "button", className: "rm-cancel", textContent: W.kCancel(),
+    title: W.kCancel() + " (Esc)" });
   const clock = el("div", { id: "Shape4", className: "rm-square", hidden: true }, { "aria-hidden": "true" });
   const data = el("div", { id: "Shape5", className: "rm-square", hidden: true }, { "aria-hidden": "true" });
   const notes = el("div", { id: "TransferNotes", className: "rm-notes" }, { role: "status" });
   const squares = el("div", { id: "FlatPanel5", className: "rm-squares" }, {}, clock, data);
   // Black behind the instructions, its words and button shown once the squares
   // blink: behind the dialog they would peek out around it, cut off.
-  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending, "data-state": "waiting" },
-    squares, el("div", { id: "FlatPanel6", className: "rm-caption", textContent: W.kSending }),
+  const root = el("div", { id: "FlatPanel4", className: "rm-transfer" }, { role: "region", "aria-label": W.kSending(), "data-state": "waiting" },
+    squares, el("div", { id: "FlatPanel6", className: "rm-caption", textContent: W.kSending() }),
     gauge, seconds, cancel, notes);
   return { root, gauge, seconds, cancel, clock, data, notes };
 }
@@ -140,7 +140,7 @@ function buildPanel(): Panel {
 function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: TargetSettings): Promise<boolean> {
   return new Promise((resolve) => {
     const steps = el("ol", { className: "rm-steps" });
-    W.kInstructionSteps.forEach((s, i) => {
+    W.kInstructionSteps().forEach((s, i) => {
       const li = el("li", { id: `Step${i + 1}` });
       s.split("\n").forEach((line, k) => { if (k) li.append(el("br")); li.append(line); });
       li.setAttribute("aria-label", `${i + 1}. ${s.replace("\n", "")}`);
@@ -162,8 +162,8 @@ function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: Ta
       { "data-name": "FlatButton1" });
     const dialog = el("dialog", { id: "FrmWarn", className: "rm-dialog rm-warn" },
       { "aria-labelledby": "FrmWarnTitle" },
-      el("h2", { id: "FrmWarnTitle", className: "visually-hidden", textContent: W.kInstructionsTitle }),
-      el("h3", { id: "InstructionsHeading", textContent: W.kInstructionsHeading }),
+      el("h2", { id: "FrmWarnTitle", className: "visually-hidden", textContent: W.kInstructionsTitle() }),
+      el("h3", { id: "InstructionsHeading", textContent: W.kInstructionsHeading() }),
       steps, duration, why, settings, el("div", { className: "rm-buttons" }, {}, ok));
     const keep = (): void => {
       targets.width = Math.min(400, Math.max(20, Math.round(Number(size.value) || targets.width)));
@@ -191,7 +191,7 @@ function confirmInstructions(host: TransferHost, plan: TransferPlan, targets: Ta
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    host.announce(`${W.kInstructionsTitle}。${W.kInstructionSteps.map((s) => s.replace("\n", "")).join(" ")}`);
+    host.announce(`${W.kInstructionsTitle()}。${W.kInstructionSteps().map((s) => s.replace("\n", "")).join(" ")}`);
     if (!plan.empty) {
       void measureFrames(12).then((iv) => {
         const ms = transferMs(plan.phases as LightPhase[], iv, preRollMs(iv));
@@ -384,5 +384,5 @@ async function flash(host: TransferHost, plan: TransferPlan, targets: TargetSett
   if (document.fullscreenElement) {
     try { await document.exitFullscreen(); } catch { /* left already */ }
   }
-  showEndWords(host, record.hidden ? W.kEndHidden : seq.cancelled ? W.kEndCancelled : W.kEndDone);
+  showEndWords(host, record.hidden ? W.kEndHidden : seq.cancelled ? W.kEndCancelled() : W.kEndDone());
 }

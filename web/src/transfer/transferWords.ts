@@ -1,29 +1,26 @@
 // The words of the transfer as the browser shows them. The titles, the four
-// steps and the end words are the desktop's; the lines on the frame rate,
-// full screen and keeping the screen on are the browser's own.
+// steps, the gauge, the cancel button and the end words are the desktop's,
+// read from the core's word table; the lines on the frame rate, full screen
+// and keeping the screen on are the browser's own.
+import { w } from "../words.js";
 
-export const kCheckTitle = "メニューの確認";
-export const kCheckHeading = "このメニューには次のことがあります。";
-export const kCheckFindingsName = "見つかったこと";
-export const kCheckQuestion = "このまま転送しますか？";
+export const kCheckTitle = (): string => w("TransferCheck");
+export const kCheckHeading = (): string => w("CheckHeading");
+export const kCheckFindingsName = (): string => w("CheckFindings");
+export const kCheckQuestion = (): string => w("CheckQuestion");
 export const kSendAnyway = "このまま転送";
 export const kGoBack = "戻る";
 
-export const kInstructionsTitle = "メニュー転送";
-export const kInstructionsHeading = "メニュー転送方法";
-export const kInstructionSteps: readonly string[] = [
-  "なるべく部屋を暗くしてください。",
-  "ロボミチの電源が入っていたら、\n電源を切って５秒以上待ってください。",
-  "ロボミチの電源を入れ、ピー音という音が\n鳴り終わるまで待ちます。",
-  "「OK」をクリックすると転送が開始されます。",
-];
+export const kInstructionsTitle = (): string => w("FrmWarn");
+export const kInstructionsHeading = (): string => w("instructionsHeading");
+export const kInstructionSteps = (): string[] => [1, 2, 3, 4].map((n) => w(`instructionStep${n}`));
 export const kOk = "OK";
 
-export const kSending = "転送中";
-export const kGaugeName = "転送の進み具合";
-export const kCancel = "転送中止";
-export const kEndDone = "転送が終わりました";
-export const kEndCancelled = "転送を中止しました";
+export const kSending = (): string => w("FlatPanel6");
+export const kGaugeName = (): string => w("FlatGauge1");
+export const kCancel = (): string => w("transferCancel");
+export const kEndDone = (): string => w("transferDone");
+export const kEndCancelled = (): string => w("transferCancelled");
 export const kEndHidden = "画面が隠れたので、転送を中止しました";
 
 export const kTargetSizeLabel = "四角の大きさ (ピクセル)";

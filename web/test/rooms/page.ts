@@ -5,6 +5,7 @@
 import type { CoreModule, Document } from "../../../src/web/robomichi_core";
 import { startTransfer } from "../../src/transfer/index";
 import { startPreview } from "../../src/preview/index";
+import { setWords } from "../../src/words";
 
 // The module beside the page, loaded as the editor loads it.
 const coreUrl = "./robomichi_core.js";
@@ -13,6 +14,8 @@ const createRobomichiCore = (await import(/* @vite-ignore */ coreUrl)).default a
 const live = document.getElementById("live")!;
 const announced: string[] = [];
 const core = await createRobomichiCore();
+// The page's words from the core, as the editor takes them at its start.
+setWords(core);
 const doc: Document = new core.Document();
 const listeners = new Set<() => void>();
 doc.setChangeListener(() => listeners.forEach((l) => l()));
