@@ -643,6 +643,18 @@ val builtinCourse(std::string name)
     return o;
 }
 
+// The built-in courses in the order they are offered, with the words the
+// windows show for them.
+val builtinCourses()
+{
+    return arrayOf(Course::builtins(), [](const Course::BuiltinInfo &b) {
+        val o = object();
+        o.set("key", std::string(b.key));
+        o.set("caption", std::string(b.caption));
+        return o;
+    });
+}
+
 val defaultAssumptions() { return assumptionsOf(RobotAssumptions{}); }
 
 val palette(const DocumentBinding &doc)
@@ -797,6 +809,7 @@ EMSCRIPTEN_BINDINGS(robomichi_core)
         .function("eventsSince", &RobotRunBinding::eventsSince);
 
     function("builtinCourse", &builtinCourse);
+    function("builtinCourses", &builtinCourses);
     function("defaultAssumptions", &defaultAssumptions);
     function("palette", &palette);
     function("cellRect", &cellRect);

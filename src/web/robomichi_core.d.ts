@@ -184,6 +184,7 @@ export interface CoreModule {
     onRaster(doc: Document, width: number, height: number, grey: Uint8Array, widthMm: number,
              start: Pose | null, assumptions: Partial<Assumptions>): RobotRun | null;
   };
+  builtinCourses(): { key: string; caption: string }[];   // in the order offered, with the window's words
   builtinCourse(name: string): { width: number; height: number; widthMm: number; grey: Uint8Array; start: Pose } | null;
   defaultAssumptions(): Assumptions;
 

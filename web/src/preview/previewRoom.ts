@@ -15,6 +15,7 @@ import {
   readAssumptions, readChoice, readStart, writeAssumptions, writeChoice, writeStart,
 } from "./previewStorage.js";
 import { installPreviewStyles } from "./previewStyles.js";
+import { el } from "../dom.js";
 
 export interface PreviewHost {
   core: CoreModule;
@@ -29,18 +30,8 @@ export interface PreviewHost {
 
 interface CourseRaster { key: string; label: string; width: number; height: number; widthMm: number; grey: Uint8Array; start: Pose; }
 
-const kBuiltins: [string, string][] = [["blank", "白紙"], ["line", "直線と停止帯"], ["oval", "だ円"], ["eight", "8 の字"]];
 const kSpeeds: [string, number][] = [["1×", 1], ["2×", 2], ["4×", 4], ["最大", Infinity]];
 const kFastestChunkMs = 4000;   // robot time per frame at 最大
-
-function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {},
-  attrs: Record<string, string> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  Object.assign(e, props);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-  e.append(...children);
-  return e;
-}
 
 const sensorWord = (black: boolean): string => (black ? "黒" : "白");
 
@@ -82,7 +73,7 @@ export class PreviewRoom {
     this.assumptions = readAssumptions(host.storage, host.core.defaultAssumptions());
 
     this.courseChoice = el("select", { id: "CourseChoice" }, { "aria-label": "コース" });
-    for (const [key, label] of kBuiltins) this.courseChoice.append(el("option", { value: key, textContent: label }));
+    for (const { key, caption } of host.core.builtinCourses()) this.courseChoice.append(el("option", { value: key, textContent: caption }));
     this.fileInput = el("input", { type: "file", accept: "image/png,image/jpeg,image/gif,image/webp,image/bmp", hidden: true },
       { "aria-hidden": "true", tabindex: "-1" });
     const open = el("button", { id: "OpenCourseButton", type: "button", textContent: "コースを開く..." },
@@ -206,8 +197,10 @@ export class PreviewRoom {
     const picture = this.pictures.find((p) => p.key === key);
     if (picture) this.useCourse(picture);
     else {
-      const label = kBuiltins.find(([k]) => k === key)?.[1] ?? "だ円";
-      const name = kBuiltins.some(([k]) => k === key) ? key : "oval";
+      // An unknown name (an old choice kept in the browser) falls back to the oval.
+      const builtins = this.host.core.builtinCourses();
+      const known = builtins.find((b) => b.key === key) ?? builtins.find((b) => b.key === "oval")!;
+      const name = known.key, label = known.caption;
       const c = this.host.core.builtinCourse(name)!;
       this.useCourse({ key: name, label, width: c.width, height: c.height, widthMm: c.widthMm, grey: c.grey, start: c.start });
     }

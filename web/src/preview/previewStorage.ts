@@ -64,7 +64,8 @@ export function writeStart(s: Store, course: string, p: Pose): void {
 
 export function readChoice(s: Store): { course: string; speed: number; follow: boolean } {
   const v = readJson(s, kChoiceKey) ?? {};
-  const course = typeof v.course === "string" && ["blank", "line", "oval", "eight"].includes(v.course) ? v.course : "oval";
+  // Which names are courses is the core's to say (the preview checks the name).
+  const course = typeof v.course === "string" ? v.course : "oval";
   const speed = typeof v.speed === "number" && [0, 1, 2, 3].includes(v.speed) ? v.speed : 0;
   return { course, speed, follow: v.follow === true };
 }

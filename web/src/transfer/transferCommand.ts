@@ -14,6 +14,7 @@ import { LightSequencer, kPreRollFrames, kPreRollMs } from "./lightSequencer.js"
 import { TargetSettings, kSpreadEvent, readTargets, setSpread, squarePlaces, writeTargets } from "./targetSettings.js";
 import * as W from "./transferWords.js";
 import { installTransferStyles } from "./transferStyles.js";
+import { el } from "../dom.js";
 
 export interface TransferHost {
   doc: Document;
@@ -29,15 +30,6 @@ let running = false;
 
 export function transferRunning(): boolean {
   return running;
-}
-
-function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {},
-  attrs: Record<string, string> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  Object.assign(e, props);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-  e.append(...children);
-  return e;
 }
 
 // Resolves with the frame interval over n frames, at 60 Hz if frames do not come.
